@@ -1,0 +1,5 @@
+// The display layer.
+#pragma once
+
+// Releases the display.
+void gcShutdown();

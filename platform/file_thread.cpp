@@ -1,0 +1,4 @@
+#include "platform/file_thread.h"
+
+void StopFileThread() {}
+void WaitFileThreadIdle() {}

@@ -1,0 +1,3 @@
+#include "platform/sound.h"
+
+void ShutdownSoundIfRunning() {}

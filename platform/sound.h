@@ -1,0 +1,6 @@
+// Sound effects and music. Until the sound library starts, every call does nothing and the game
+// runs silently.
+#pragma once
+
+// Stops every sound and shuts the sound library down, if it is running.
+void ShutdownSoundIfRunning();

@@ -1,0 +1,3 @@
+#include "platform/timer.h"
+
+void StopTimer() {}

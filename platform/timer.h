@@ -1,0 +1,4 @@
+// The 17 ms periodic timer.
+#pragma once
+
+void StopTimer();

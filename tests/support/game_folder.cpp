@@ -1,0 +1,83 @@
+#include "tests/support/game_folder.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "host/exit.h"
+#include "host/paths.h"
+#include "platform/errors.h"
+
+namespace testsupport {
+namespace fs = std::filesystem;
+
+namespace {
+[[noreturn]] void Throw(int code) { throw host::ProcessEnded{code}; }
+}  // namespace
+
+void GameFolderTest::SetUp() {
+  std::string templ = (fs::temp_directory_path() / "kvtest-XXXXXX").string();
+  char* made = ::mkdtemp(templ.data());
+  ASSERT_NE(made, nullptr);
+  folder_ = made;
+  host::SetGameFolder(folder_);
+  host::ResetExitState();
+  host::SetTerminator(Throw);
+  ClearError();
+}
+
+void GameFolderTest::TearDown() {
+  host::ResetExitState();
+  host::SetTerminator(nullptr);
+  std::error_code ec;
+  if (!folder_.empty()) fs::remove_all(folder_, ec);
+}
+
+std::string GameFolderTest::Native(const std::string& relative) const {
+  return (fs::path(folder_) / relative).string();
+}
+
+void GameFolderTest::WriteFile(const std::string& relative, const tools::Bytes& data) const {
+  fs::path p = Native(relative);
+  fs::create_directories(p.parent_path());
+  std::ofstream out(p, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+}
+
+void GameFolderTest::WriteText(const std::string& relative, const std::string& text) const {
+  WriteFile(relative, tools::FromText(text));
+}
+
+std::string GameFolderTest::ReadText(const std::string& relative) const {
+  std::ifstream in(Native(relative), std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+bool GameFolderTest::Exists(const std::string& relative) const { return fs::exists(Native(relative)); }
+
+void CopyFolder(const std::string& from, const std::string& to) {
+  fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+int RunToExit(const std::function<void()>& body) {
+  try {
+    body();
+  } catch (const host::ProcessEnded& e) {
+    return e.code;
+  }
+  return -1;
+}
+
+std::string ExpectFatal(const std::function<void()>& body) {
+  int code = RunToExit(body);
+  EXPECT_EQ(code, 1) << "expected the fatal report";
+  std::ifstream in(fs::path(host::GameFolder()) / "error.log", std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+}  // namespace testsupport

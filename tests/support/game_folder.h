@@ -1,0 +1,40 @@
+// Test support: a fresh temporary game folder per test, and fatal errors caught inside the test.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "tools/bytes.h"
+
+namespace testsupport {
+
+// Makes a temporary folder the game folder, clears the error record and the exit handlers, and
+// makes the end of the process throw host::ProcessEnded instead of ending the test program.
+class GameFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // The native path of a folder-relative path.
+  std::string Native(const std::string& relative) const;
+  void WriteFile(const std::string& relative, const tools::Bytes& data) const;
+  void WriteText(const std::string& relative, const std::string& text) const;
+  std::string ReadText(const std::string& relative) const;
+  bool Exists(const std::string& relative) const;
+
+  std::string folder_;
+};
+
+// Copies a whole folder tree (the default game folder into a test's folder, say).
+void CopyFolder(const std::string& from, const std::string& to);
+
+// Runs `body`, which must end the process through the fatal report; returns the exit code it
+// ended with (-1 when it returned normally).
+int RunToExit(const std::function<void()>& body);
+
+// Runs `body`, expects the fatal report, and returns the error log's text ("" when none).
+std::string ExpectFatal(const std::function<void()>& body);
+
+}  // namespace testsupport

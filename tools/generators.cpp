@@ -1,0 +1,39 @@
+#include "tools/generators.h"
+
+#include "host/paths.h"
+#include "tools/gen_tree.h"
+
+namespace tools {
+
+const Generator kGenerators[] = {
+    {"folder tree", BuildTree, CheckTree},
+};
+const int kGeneratorCount = sizeof kGenerators / sizeof kGenerators[0];
+
+bool BuildGameFolder(const std::string& root, std::string& why) {
+  DataSet set;
+  for (int i = 0; i < kGeneratorCount; ++i) {
+    try {
+      kGenerators[i].build(set);
+    } catch (const std::exception& e) {
+      why = std::string(kGenerators[i].name) + ": " + e.what();
+      return false;
+    }
+  }
+  if (!WriteDataSet(set, root, why)) return false;
+  return CheckGameFolder(root, why);
+}
+
+bool CheckGameFolder(const std::string& root, std::string& why) {
+  host::SetGameFolder(root);
+  for (int i = 0; i < kGeneratorCount; ++i) {
+    std::string reason;
+    if (!kGenerators[i].check(reason)) {
+      why = std::string(kGenerators[i].name) + ": " + reason;
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace tools
