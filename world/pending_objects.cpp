@@ -1,0 +1,61 @@
+// Placeholders for the parts of this folder not built yet: the script image and interpreter, the
+// object programs, the map cursor and the destructors. Each is replaced by its own file.
+#include "world/objects.h"
+#include "world/programs.h"
+#include "world/scripts.h"
+
+namespace {
+// An image of the two leading END words only.
+constexpr uint16_t kPendingImage[2] = {0x4000, 0x4000};
+}  // namespace
+
+const uint16_t* SofSeq = kPendingImage;
+const uint16_t* EofSeq = kPendingImage + 2;
+
+// Only the channel reset; the interpreter adds the check of the stream against the image.
+void InitSeq(OPPN* rec, SeqRef stream) {
+  rec->gfx = 0;
+  rec->frameno = 0;
+  rec->seq_reploop = 0;
+  rec->mov_reploop = 0;
+  rec->seq_repeats = 0;
+  rec->mov_repeats = 0;
+  rec->sqf_noint = 0;
+  rec->sqf_trigger = 0;
+  rec->sqf_gp0 = 0;
+  rec->seq_ptr = stream;
+  rec->seq_start = stream;
+}
+
+void DESTR_Kill_Council(OPPN*, int32_t) {}
+void DESTR_Kill_Character(OPPN*, int32_t) {}
+void DESTR_Kill_Police(OPPN*, int32_t) {}
+void DESTR_Kill_Tenant(OPPN*, int32_t) {}
+void DESTR_Kill_Delivery(OPPN*, int32_t) {}
+void DESTR_Kill_Undes(OPPN*, int32_t) {}
+void DESTR_Kill_Child(OPPN*, int32_t) {}
+void DESTR_Kill_House(OPPN*, int32_t) {}
+void DESTR_Earthquake(OPPN*, int32_t) {}
+void DESTR_Kill_Zeppelin(OPPN*, int32_t) {}
+void DESTR_Kill_Cockroach(OPPN*, int32_t) {}
+void DESTR_Kill_Dog(OPPN*, int32_t) {}
+
+int32_t Animate_prg(OPPN*) { return 0; }
+int32_t AnimHouse_prg(OPPN*) { return 0; }
+int32_t AnimHseObj_prg(OPPN*) { return 0; }
+int32_t Bomb_prg(OPPN*) { return 0; }
+int32_t Cage_prg(OPPN*) { return 0; }
+int32_t Cursor_prg(OPPN*) { return 0; }
+int32_t Fireball_prg(OPPN*) { return 0; }
+int32_t Flames_prg(OPPN*) { return 0; }
+int32_t Gunk_prg(OPPN*) { return 0; }
+int32_t Highlight_prg(OPPN*) { return 0; }
+int32_t Object_prg(OPPN*) { return 0; }
+int32_t Pointer_prg(OPPN*) { return 0; }
+int32_t Projectile_prg(OPPN*) { return 0; }
+int32_t Shrapnel_prg(OPPN*) { return 0; }
+int32_t SimpleIcon_prg(OPPN*) { return 0; }
+int32_t Spirit_prg(OPPN*) { return 0; }
+int32_t SoundSeq_prg(OPPN*) { return 0; }
+int32_t Winch_prg(OPPN*) { return 0; }
+int32_t Zeppelin_prg(OPPN*) { return 0; }
