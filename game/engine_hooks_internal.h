@@ -10,4 +10,4 @@ struct EngineObservers {
   std::function<void()> subStepEnd;                  // after each sub-step
 };
 
-extern EngineObservers Observers;
+extern EngineObservers StepObservers;

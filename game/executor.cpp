@@ -11,7 +11,7 @@ void DoCommands() {
     uint16_t code = ReadCommandWord();
     const NetCommand* row = FindNetCommand(code);
     if (!row || !row->handler) FatalError("Illegal command in network buffer", 0);
-    if (Observers.command) Observers.command(code);
+    if (StepObservers.command) StepObservers.command(code);
     row->handler();
   }
 }

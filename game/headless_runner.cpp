@@ -169,15 +169,15 @@ std::string DiffSnapshots(const StateSnapshot& a, const StateSnapshot& b, int32_
 
 HeadlessRunner::HeadlessRunner(const HeadlessSetup& setup) : hashDays_(setup.hashDays) {
   SetUpHeadlessGame(setup);
-  Observers.command = [this](uint16_t code) { log_.push_back({SyncCount.load(), code}); };
-  Observers.subStepEnd = [this] {
+  StepObservers.command = [this](uint16_t code) { log_.push_back({SyncCount.load(), code}); };
+  StepObservers.subStepEnd = [this] {
     // The last sub-step of a day: the next one starts a new game day.
     if (hashDays_ && IntervalCount == GTU / SeqStep - 1)
       hashes_.push_back({GameTime, HashSnapshot(TakeStateSnapshot())});
   };
 }
 
-HeadlessRunner::~HeadlessRunner() { Observers = {}; }
+HeadlessRunner::~HeadlessRunner() { StepObservers = {}; }
 
 void HeadlessRunner::Script(std::vector<ScriptedCommand> commands) {
   script_.insert(script_.end(), std::make_move_iterator(commands.begin()),

@@ -45,7 +45,7 @@ int32_t NewServerTeam = 0;
 int32_t NewServerTime = 0;
 int32_t NewServerStage = 0;
 
-EngineObservers Observers;
+EngineObservers StepObservers;
 
 namespace {
 
@@ -169,12 +169,12 @@ void Housekeeping() {
     ProcessNME();
     int32_t event = EventCounter++;
     if (event >= 0 && event < kHousekeepingEvents) {
-      if (Observers.housekeeping) Observers.housekeeping(event);
+      if (StepObservers.housekeeping) StepObservers.housekeeping(event);
       RunHousekeepingEvent(event);
     }
     CheckConditions();
     UpdateTerritory();
-    if (Observers.subStepEnd) Observers.subStepEnd();
+    if (StepObservers.subStepEnd) StepObservers.subStepEnd();
   }
 }
 

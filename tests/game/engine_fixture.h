@@ -17,7 +17,7 @@ class EngineTest : public testsupport::GameFolderTest {
     SetUpHeadlessGame(setup_);
   }
   void TearDown() override {
-    Observers = {};
+    StepObservers = {};
     GameFolderTest::TearDown();
   }
 

@@ -23,7 +23,7 @@ class ExecutorTest : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     SyncCount = AllowedSyncCount;  // no step pending: the executor runs
-    Observers.command = [this](uint16_t code) {
+    StepObservers.command = [this](uint16_t code) {
       starts_.push_back({code, NetInfo[kMergedStream].readPos - 1});
     };
   }

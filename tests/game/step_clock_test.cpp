@@ -52,9 +52,9 @@ TEST_F(StepClockTest, TheFirstStepIsFreeAndEveryThreeTicksAllowOneMore) {
 
 TEST_F(StepClockTest, AdvanceSyncCarriesTheStepTheSeedAndTheCheckOfFiveStepsBack) {
   // Let the world draw from the synchronised generator, so that every step has its own seed.
-  Observers.housekeeping = [](int32_t) { SyncRandom(1000); };
+  StepObservers.housekeeping = [](int32_t) { SyncRandom(1000); };
   std::map<int32_t, uint32_t> seedWhenAllowed;
-  Observers.command = [&](uint16_t code) {
+  StepObservers.command = [&](uint16_t code) {
     if (code == kAdvanceSync) seedWhenAllowed[AllowedSyncCount + 1] = RndSeed;
   };
 
@@ -81,7 +81,7 @@ TEST_F(StepClockTest, AdvanceSyncCarriesTheStepTheSeedAndTheCheckOfFiveStepsBack
 
 TEST_F(StepClockTest, CommandsWrittenBetweenStepsRunBetweenTheSameSteps) {
   std::vector<std::pair<int32_t, uint16_t>> ran;
-  Observers.command = [&](uint16_t code) { ran.push_back({SyncCount.load(), code}); };
+  StepObservers.command = [&](uint16_t code) { ran.push_back({SyncCount.load(), code}); };
   SyncStep(1);
   RunManualClockTicks(3);
   SyncStep(1);
@@ -223,7 +223,7 @@ TEST_P(GameSpeedTest, EachStepRunsGameSpeedSubSteps) {
   const int32_t speed = GetParam();
   GameSpeed = speed;
   std::vector<int32_t> lastSubStep;
-  Observers.subStepEnd = [&] { lastSubStep.push_back(LastSubStep); };
+  StepObservers.subStepEnd = [&] { lastSubStep.push_back(LastSubStep); };
 
   SyncStep(1);
   for (int32_t i = 0; i < 9; ++i) {
@@ -242,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(Speeds, GameSpeedTest, ::testing::Values(0, 1, 3, 4, 64
 
 TEST_F(StepClockTest, TheFirstDayRunsNineteenEventsAndEveryLaterDayTwenty) {
   std::map<int32_t, std::vector<int32_t>> eventsByDay;
-  Observers.housekeeping = [&](int32_t e) { eventsByDay[GameTime].push_back(e); };
+  StepObservers.housekeeping = [&](int32_t e) { eventsByDay[GameTime].push_back(e); };
   SyncStep(1);
   while (GameTime < 3) {
     RunManualClockTicks(3);
@@ -283,7 +283,7 @@ TEST_F(StepClockTest, APulledOutTeamsNodeIsKilledOnceItsTimeHasPassed) {
 // every command arrives whole and in one piece.
 TEST_F(StepClockTest, AppendsOfTheTimerAndTheMainThreadNeverInterleave) {
   std::atomic<int32_t> newTeams{0}, advances{0};
-  Observers.command = [&](uint16_t code) {
+  StepObservers.command = [&](uint16_t code) {
     if (code == kNewTeam) ++newTeams;
     if (code == kAdvanceSync) ++advances;
   };
