@@ -5,9 +5,10 @@
 #include <cstring>
 
 #include "city/pending_objects.h"
-#include "game/pending_objects.h"
+#include "game/step_clock.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/memory.h"
 #include "platform/pending_objects.h"
 #include "screens/pending_objects.h"
 #include "world/scripts.h"
@@ -18,6 +19,7 @@ int32_t LocalOppnFreeCount = 0;
 int32_t BufferID = 0;
 int32_t BufferIDLocal = 0x8000;
 OPPN* OppnList = nullptr;
+OPPN* CurrOppn = nullptr;
 OPPN ProtoOppn{};
 const char* CurrentActivity = nullptr;
 LastAlloc LastAllocs[kLastRing];
@@ -273,4 +275,16 @@ OPPN* NewAnimOppnAt(int32_t x, int32_t y, SeqRef stream) {
 
 OPPN* NewLocalAnimOppnAt(int32_t x, int32_t y, SeqRef stream) {
   return StartAnim(AllocLocalOppn(), x, y, stream, OF_LOCAL);
+}
+
+void AllocOppnArea() {
+  OppnArea = static_cast<OppnAreaBlock*>(MemAlloc(sizeof(OppnAreaBlock), "oppn buffers"));
+  if (!OppnArea) FatalError("Not enough mem to allocate OPPN Area.", 0);
+}
+
+void FreeOppnArea() {
+  if (!OppnArea) return;
+  MemFree(OppnArea, sizeof(OppnAreaBlock));
+  OppnArea = nullptr;
+  OppnList = nullptr;
 }

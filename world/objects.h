@@ -23,6 +23,8 @@ extern int32_t BufferIDLocal;
 extern OPPN* OppnList;
 // The template record outside the area; AddOppn reads it as the head sentinel.
 extern OPPN ProtoOppn;
+// The selected person, or none.
+extern OPPN* CurrOppn;
 // What the main thread is doing, for diagnostics ("In ProcessNME"); null for nothing.
 extern const char* CurrentActivity;
 
@@ -80,6 +82,9 @@ void ResortOppn(OPPN* rec);
 
 // Empties the area and builds the two sentinels (slots 0 and 1).
 void ResetOppnList();
+// Allocates the object area ("oppn buffers"); a failure is fatal. FreeOppnArea returns it.
+void AllocOppnArea();
+void FreeOppnArea();
 // Forgets every record's last drawn rectangle, empties the restore list and asks for the whole
 // map view to be drawn again.
 void ClearRegions();

@@ -347,6 +347,9 @@ inline uint32_t OppnSlot(const OPPN* rec) {
   return slot < kOppnSlots ? static_cast<uint32_t>(slot) : kOppnSlots;
 }
 
+// The record of pool slot `slot` (below kOppnSlots).
+inline OPPN* OppnAtSlot(uint32_t slot) { return &OppnArea->slots[slot]; }
+
 inline OPPN* OppnRef::get() const {
   if (tag == 0) return nullptr;
   uint32_t slot = tag - OppnNum;

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "game/pending_objects.h"
+#include "game/step_clock.h"
 #include "platform/memory.h"
 #include "platform/random.h"
 #include "screens/pending_objects.h"

@@ -1,0 +1,50 @@
+// Placeholders for the city simulation that the game step calls, until the city issues land: the
+// team and house records with their pools, the game-state reset and every housekeeping event of
+// the city, each doing nothing.
+#include <cstring>
+
+#include "city/complaints.h"
+#include "city/computer_opponents.h"
+#include "city/daily_checks.h"
+#include "city/game_state.h"
+#include "city/houses.h"
+#include "city/team_data.h"
+#include "city/tenants.h"
+#include "game/flags.h"
+#include "game/step_clock.h"
+
+namespace {
+TeamRecord teamStore[kTeamRecords];
+HOUSE houseStore[kHouseSlots];
+}  // namespace
+
+TeamRecord* TeamData = teamStore;
+HOUSE* HouseSlot(int32_t slot) { return &houseStore[slot]; }
+
+void ResetGameState(int32_t) {
+  std::memset(teamStore, 0, sizeof teamStore);
+  std::memset(houseStore, 0, sizeof houseStore);
+  std::memset(Flags, 0, sizeof Flags);
+  GameTime = 0;
+}
+
+void BuildTeamLists() {}
+
+void UpdateHouses() {}
+void UpgradeHouses() {}
+void WorkInHouses() {}
+void Chk_TeamAccounts() {}
+void Chk_HBlkWorkers() {}
+void BuildHouseTiles() {}
+void Chk_Resources() {}
+void Chk_WorkerFatigue() {}
+void Chk_HBlkWorkers2() {}
+void Chk_HseState() {}
+void Chk_HouseTenants() {}
+void Chk_ZombieRising() {}
+void HouseTimers() {}
+void Chk_UndesAbodes() {}
+void Chk_EndGame() {}
+void RunAI() {}
+void Chk_SoldHouses() {}
+void Chk_Complaints() {}

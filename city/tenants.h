@@ -1,0 +1,5 @@
+// Tenants, rent and stress: the housekeeping events.
+#pragma once
+
+void UpdateHouses();
+void HouseTimers();

@@ -1,0 +1,287 @@
+#include "game/control_commands.h"
+
+#include <cstring>
+
+#include "city/team_data.h"
+#include "game/command_streams.h"
+#include "game/command_table.h"
+#include "game/current_game.h"
+#include "game/executor.h"
+#include "game/house_commands.h"
+#include "game/saved_games.h"
+#include "game/step_clock.h"
+#include "platform/balance.h"
+#include "platform/buttons.h"
+#include "platform/errors.h"
+#include "platform/memory.h"
+#include "platform/mouse.h"
+#include "platform/popups.h"
+#include "platform/random.h"
+#include "platform/text.h"
+#include "platform/timer.h"
+#include "screens/control_panel.h"
+#include "screens/frame_display.h"
+#include "screens/game_flow.h"
+#include "screens/modes.h"
+#include "screens/scrolling.h"
+
+std::atomic<int32_t> SeedHistory[kSeedHistory];
+int32_t fInSync = 1;
+std::atomic<int32_t> GamePaused{0};
+uint32_t CheatFlags = 0;
+int32_t fIgnoreComplaints = 0;
+uint8_t* TalkBuffer = nullptr;
+int32_t TalkPos = 0;
+
+namespace {
+
+constexpr const char* kWrongStringLength = "Wrong length of network string";
+constexpr int32_t kPullOutTicks = 30;
+constexpr int32_t kServerChangeTicks = 60;
+constexpr int32_t kChatKind = 0x400;
+constexpr int32_t kChatText = 314;
+constexpr int32_t kChatSound = 44;
+constexpr int32_t kOutOfSyncKind = 2;
+constexpr int32_t kOutOfSyncText = 984;
+constexpr int32_t kTeamEndedKind = 12;
+constexpr int32_t kTeamEndedDelay = 10;
+
+// The pop-up text that tells the player another team's game has ended, by reason.
+struct EndReasonText {
+  int32_t reason;
+  int32_t text;
+};
+constexpr EndReasonText kEndReasonTexts[] = {{4, 479}, {5, 477}, {6, 478}};
+constexpr int32_t kOtherEndText = 480;
+
+int32_t EndText(int32_t reason) {
+  for (const EndReasonText& row : kEndReasonTexts)
+    if (row.reason == reason) return row.text;
+  return kOtherEndText;
+}
+
+int32_t ReadTeam() { return ReadCommandWord(); }
+
+// The teams after `team` in the order team+1 .. 4, then 1 .. team.
+template <typename Test>
+int32_t NextTeamAfter(int32_t team, Test test) {
+  for (int32_t k = 1; k <= 4; ++k) {
+    int32_t t = (team + k - 1) % 4 + 1;
+    if (test(t)) return t;
+  }
+  return -1;
+}
+
+bool HumanTeam(int32_t t) { return TeamInfo[t].Active != 0 && TeamInfo[t].Computer == 0; }
+bool ComputerTeam(int32_t t) { return TeamInfo[t].Active != 0 && TeamInfo[t].Computer != 0; }
+
+// Where a chat text of `bytes` bytes (its NUL included) starts: the text starts again at the
+// front when it would not fit behind TalkPos.
+int32_t TalkStart(int32_t bytes) {
+  if (TalkPos + bytes + 2 > kTalkBufferSize) TalkPos = 0;
+  return TalkPos;
+}
+
+}  // namespace
+
+void AllocTalkBuffer() {
+  TalkBuffer = static_cast<uint8_t*>(MemAlloc(kTalkBufferSize, "Talk buffer"));
+  if (!TalkBuffer) FatalError("Insuff. mem for Talk buffer", 0);
+  TalkPos = 0;
+}
+
+void FreeTalkBuffer() {
+  if (TalkBuffer) MemFree(TalkBuffer, kTalkBufferSize);
+  TalkBuffer = nullptr;
+}
+
+void CmdAdvanceSync() {
+  int32_t step = ReadCommandLong();
+  uint16_t check = ReadCommandWord();
+  auto seed = static_cast<uint32_t>(ReadCommandLong());
+
+  if (step > AllowedSyncCount) {
+    // A step allowed while this machine is behind has no seed to compare later.
+    int32_t seen = SyncCount.load() == AllowedSyncCount ? static_cast<int32_t>(RndSeed.load()) : 0;
+    AllowedSyncCount = step;
+    SeedHistory[step & 15].store(seen);
+  }
+  int32_t own = SeedHistory[(AllowedSyncCount - 5) & 15].load() & 0xFFFF;
+  if (own != 0 && check != 0) fInSync = own == check ? 1 : 0;
+  RndSeed.store(seed);
+}
+
+void CmdMainPause() {
+  constexpr auto kPauseButton = static_cast<int32_t>(Cmd::MainPause);
+  if (GamePaused.load()) {
+    GamePaused.store(0);
+    // Clicks made during the pause do nothing.
+    if (Mouse) Mouse->overlayFrame = nullptr;
+    ReadMouse(Mouse);
+    for (int32_t button = 0; button < 2; ++button) {
+      GetButtonRelease(Mouse, button);
+      GetButtonPress(Mouse, button);
+    }
+    SelectButtonById(kPauseButton, 0);
+  } else {
+    GamePaused.store(1);
+    SelectButtonById(kPauseButton, 1);
+  }
+}
+
+void CmdAdjustSpeed() {
+  GameSpeed = ReadCommandWord();
+  RedrawPanelFigures = 1;
+}
+
+void CmdSignalReady() {
+  int32_t team = ReadTeam();
+  if (!IsTeam(team)) return;
+  NetInfo[team].ready = 1;
+  for (int32_t t = 0; t < kNetStreams; ++t)
+    if (HumanTeam(t) && NetInfo[t].ready == 0) return;
+  AllReady.store(1);
+}
+
+void CmdReqPullout() {
+  int32_t team = ReadTeam();
+  if (!IsTeam(team)) return;
+  if (ServerNode.load() == LocalNode.load()) {
+    PutCommandWord(Cmd::ConfirmPullout);
+    PutCommandWord(static_cast<uint16_t>(team));
+    SendCommands();
+  }
+  NetInfo[team].killTime = InternalClock.load() + kPullOutTicks;
+}
+
+void CmdConfirmPullout() {
+  int32_t team = ReadTeam();
+  if (!IsTeam(team)) return;
+  TeamInfo[team].Computer = 1;
+  EliminateTeam(team);
+}
+
+void CmdKillNode() {
+  int32_t team = ReadTeam();
+  if (!IsTeam(team)) return;
+  NetInfo[team].killTime = 0;
+}
+
+void CmdChangeServer() {
+  int32_t team = ReadTeam();
+  if (!IsTeam(team)) return;
+  int32_t next = NextTeamAfter(team, HumanTeam);
+  if (next < 0) return;
+  NewServerTeam = next;
+  NewServer = NetInfo[next].node;
+  NewServerTime = InternalClock.load() + kServerChangeTicks;
+  NewServerStage = 0;
+}
+
+void CmdChangeTeam() {
+  int32_t team = ReadTeam();
+  // Only a player's team has a stream of its own to hand over.
+  if (!IsPlayerTeam(team)) return;
+  if (NewServer >= 0 || (team == ServerTeam && NumNodes.load() > 1)) return;
+
+  fNetworkBusy.store(1);
+  TeamInfo[team].Computer = 1;
+  int32_t next = NextTeamAfter(team, [team](int32_t t) { return t != team && ComputerTeam(t); });
+  if (next < 0) next = team;
+  TeamInfo[next].Computer = 0;
+  if (next != team) {
+    NetInfoRecord& from = NetInfo[team];
+    NetInfoRecord& to = NetInfo[next];
+    to.node = from.node;
+    to.readPos = from.readPos;
+    to.writePos = from.writePos;
+    to.completePos = from.completePos;
+    to.sentPos = from.sentPos;
+    to.nextFrom = from.nextFrom;
+    to.recvPos = from.recvPos;
+    from.node = -1;
+    CurrGame.teamNodes[team] = kNoNode;
+    if (team == ServerTeam) ServerTeam = next;
+    if (MyTeam == team) MyTeam = next;
+  }
+  fNetworkBusy.store(0);
+  BuildTeamLists();
+  RefreshControlPanel();
+}
+
+void CmdSetView() {
+  Xorigin = ReadCommandWord();
+  Yorigin = ReadCommandWord();
+  fRedrawMap = 1;
+}
+
+void CmdSetCheat() {
+  CheatFlags = static_cast<uint32_t>(ReadCommandLong());
+  ShownStatusText = "";
+  ScreenLeave = 1;
+  RedrawPanelFigures = 1;
+}
+
+void CmdIgnoreComplaints() { fIgnoreComplaints = ReadCommandWord(); }
+
+void CmdOutOfSync() {
+  int32_t team = ReadTeam();
+  if (!IsTeam(team)) return;
+  const char* text = GetText(kOutOfSyncText);
+  auto bytes = static_cast<int32_t>(std::strlen(text)) + 1;
+  if (bytes > kTalkBufferSize) bytes = kTalkBufferSize;
+  int32_t start = TalkStart(bytes);
+  std::memcpy(TalkBuffer + start, text, static_cast<size_t>(bytes - 1));
+  TalkBuffer[start + bytes - 1] = 0;
+  TalkPos = start + bytes;
+  QueueMessage(kOutOfSyncKind, team, team, 0, 0, kChatText, kChatSound, 0, 0)->placeholderValue =
+      start;
+  SaveOutOfSyncGame();
+}
+
+void CmdNewTeam() { ReadCommandWord(); }
+
+void CmdEndGameForPlayer() {
+  int32_t team = ReadTeam();
+  int32_t reason = ReadCommandWord();
+  if (!IsTeam(team)) return;
+  if (team == MyTeam) {
+    // Leaving the in-game mode runs the end sequence queued under it.
+    if (ReturnToMode(kModeScrollMap)) PopMode();
+    EndReason = reason;
+    SavedModeChangeRequest = 1;
+  } else {
+    QueueMessage(kTeamEndedKind, 0, MyTeam, 0, 0, EndText(reason), kChatSound, 0, kTeamEndedDelay)
+        ->placeholderValue = team;
+    TeamData[team].flags |= kTeamFlagGameEnded;
+  }
+}
+
+void CmdSendMessage() {
+  int32_t sender = ReadTeam();
+  int32_t recipients = ReadCommandWord();
+  int32_t bytes = ReadCommandWord();
+  // A text longer than the buffer is refused before anything is stored.
+  if (bytes > kTalkBufferSize) FatalError(kWrongStringLength, 0);
+
+  int32_t start = TalkStart(bytes);
+  int32_t stored = 0;
+  bool ended = false;
+  while (!ended) {
+    uint16_t word = ReadCommandWord();
+    for (int32_t shift = 0; shift < 16 && !ended; shift += 8) {
+      if (stored == bytes) FatalError(kWrongStringLength, 0);  // not ended within its count
+      auto byte = static_cast<uint8_t>(word >> shift);
+      TalkBuffer[TalkPos++] = byte;
+      ++stored;
+      ended = byte == 0;
+    }
+  }
+  if (stored != bytes) FatalError(kWrongStringLength, 0);
+
+  for (int32_t i = 0; i < 4; ++i) {
+    if (recipients & (1 << i))
+      QueueMessage(kChatKind, sender, i + 1, 0, 0, kChatText, kChatSound, 0, 0)->placeholderValue =
+          start;
+  }
+}

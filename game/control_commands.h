@@ -1,0 +1,42 @@
+// The control commands of the executor (the step clock's AdvanceSync, pause and speed, the ready
+// and pull-out sequence, server and team changes, view, cheats, complaints, chat and the end of a
+// team's game) and the executor state they keep.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+// Per step number & 15: the RndSeed this machine had when it was allowed the step, or 0.
+constexpr int32_t kSeedHistory = 16;
+extern std::atomic<int32_t> SeedHistory[kSeedHistory];
+// 1 after an AdvanceSync whose check matched, 0 after a mismatch.
+extern int32_t fInSync;
+// The main pause. Read by the timer thread.
+extern std::atomic<int32_t> GamePaused;
+extern uint32_t CheatFlags;
+extern int32_t fIgnoreComplaints;
+
+// The chat text ring: NUL-ended texts that chat messages point into.
+constexpr int32_t kTalkBufferSize = 2048;
+extern uint8_t* TalkBuffer;
+extern int32_t TalkPos;
+// Start-up: allocates TalkBuffer ("Talk buffer"). Exit: returns it.
+void AllocTalkBuffer();
+void FreeTalkBuffer();
+
+void CmdAdvanceSync();
+void CmdMainPause();
+void CmdAdjustSpeed();
+void CmdSignalReady();
+void CmdReqPullout();
+void CmdConfirmPullout();
+void CmdKillNode();
+void CmdChangeServer();
+void CmdChangeTeam();
+void CmdSetView();
+void CmdSetCheat();
+void CmdIgnoreComplaints();
+void CmdOutOfSync();
+void CmdNewTeam();
+void CmdEndGameForPlayer();
+void CmdSendMessage();

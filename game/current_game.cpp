@@ -1,0 +1,3 @@
+#include "game/current_game.h"
+
+GameParameters CurrGame;

@@ -1,0 +1,3 @@
+#include "game/flags.h"
+
+int32_t Flags[kFlagCount];

@@ -1,0 +1,83 @@
+// The headless runner: a game on the manual clock with no screen, fed a scripted command stream.
+// It runs whole frames (the timer ticks of one step, then the frame's game step), writes each
+// scripted command once the game has run the command's step, and hashes the shared state at the
+// end of every game day. Tests and benchmarks use it; the game program does not.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/random.h"
+
+struct HeadlessSetup {
+  int32_t myTeam = 1;
+  uint32_t seed = kRndSeedStart;
+  int32_t gameSpeed = 1;
+  // Bit t: team t (1..4, not myTeam) takes part, played by the computer. The Council always does.
+  uint32_t computerTeams = 1u << 2;
+  bool hashDays = true;
+};
+
+// Prepares the state of a new one-machine game on the manual clock: streams empty, step clock at
+// step 1, the teams of the set-up taking part, and a game running.
+void SetUpHeadlessGame(const HeadlessSetup& setup);
+
+struct ScriptedCommand {
+  int32_t step;                 // written once SyncCount has reached it
+  std::vector<uint16_t> words;  // the code and its arguments
+};
+
+struct DayHash {
+  int32_t day;
+  uint64_t hash;
+  bool operator==(const DayHash&) const = default;
+};
+
+struct ExecutedCommand {
+  int32_t step;  // SyncCount when it ran: it ran after that step
+  uint16_t code;
+  bool operator==(const ExecutedCommand&) const = default;
+};
+
+// The shared state, section by section, as fixed-size records.
+struct StateSection {
+  std::string name;
+  size_t recordSize;
+  std::vector<std::string> recordNames;  // empty: records are named by index
+  std::vector<uint8_t> bytes;
+};
+using StateSnapshot = std::vector<StateSection>;
+
+StateSnapshot TakeStateSnapshot();
+uint64_t HashSnapshot(const StateSnapshot& snapshot);
+// One line per differing 32-bit word, "section[record] +offset: a -> b", at most `maxLines`.
+std::string DiffSnapshots(const StateSnapshot& a, const StateSnapshot& b, int32_t maxLines = 16);
+
+// One runner at a time: it observes the game step while it lives.
+class HeadlessRunner {
+ public:
+  explicit HeadlessRunner(const HeadlessSetup& setup = {});
+  ~HeadlessRunner();
+  HeadlessRunner(const HeadlessRunner&) = delete;
+  HeadlessRunner& operator=(const HeadlessRunner&) = delete;
+
+  // Adds commands to the script (kept in step order).
+  void Script(std::vector<ScriptedCommand> commands);
+  // Runs frames until `steps` more steps have run; false when the game stood still (paused or
+  // held) for a thousand frames on end.
+  bool RunSteps(int32_t steps);
+
+  const std::vector<DayHash>& DayHashes() const { return hashes_; }
+  const std::vector<ExecutedCommand>& CommandLog() const { return log_; }
+
+ private:
+  void Frame();
+  void FeedDueCommands();
+
+  bool hashDays_;
+  std::vector<ScriptedCommand> script_;
+  size_t nextCommand_ = 0;
+  std::vector<DayHash> hashes_;
+  std::vector<ExecutedCommand> log_;
+};

@@ -1,0 +1,64 @@
+// Placeholders for the start-up and platform services that the game step uses, until the parts
+// that own them land: the timer's clock words, the user settings and TEAMS flags, texts, pop-up
+// messages, the mouse object, buttons and the screen buffers' restore list.
+#include <cstring>
+
+#include "game/command_streams.h"
+#include "game/step_clock.h"
+#include "platform/balance.h"
+#include "platform/buttons.h"
+#include "platform/mouse.h"
+#include "platform/popups.h"
+#include "platform/screen_buffers.h"
+#include "platform/settings.h"
+#include "platform/text.h"
+#include "platform/timer.h"
+
+std::atomic<int32_t> InternalClock{0};
+std::atomic<int32_t> fStopClock{1};
+int32_t SeqStep = 3;
+int32_t GTU = 60;
+
+int32_t fPauseWait = 0;
+
+TeamInfoRow TeamInfo[5] = {{1, 1}, {0, 0}, {0, 0}, {0, 0}, {0, 0}};
+
+const char* GetText(int32_t) { return ""; }
+
+namespace {
+MessageRecord messageStore[kMessageRingSize + 1];
+MouseObject mouseStore;
+}  // namespace
+
+MessageRecord* MessageRing = messageStore;
+int32_t MessageWrite = 0;
+int32_t SavedModeChangeRequest = 0;
+
+MessageRecord* QueueMessage(int32_t kind, int32_t subjectTeam, int32_t team, int32_t value1,
+                            int32_t value2, int32_t textId, int32_t sound, int32_t picture,
+                            int32_t) {
+  bool kept = team == MyTeam || team == 0;
+  MessageRecord* r = kept ? &MessageRing[MessageWrite] : &MessageRing[kMessageRingSize];
+  std::memset(r, 0, sizeof *r);
+  r->kind = kind;
+  r->subjectTeam = subjectTeam;
+  r->team = team;
+  r->value1 = value1;
+  r->value2 = value2;
+  r->textId = textId;
+  r->picture = picture;
+  r->sound = sound;
+  r->time = LoopCounter;
+  if (kept) MessageWrite = (MessageWrite + 1) % kMessageRingSize;
+  return r;
+}
+
+MouseObject* Mouse = &mouseStore;
+void ReadMouse(MouseObject*) {}
+int32_t GetButtonPress(MouseObject*, int32_t) { return 0; }
+int32_t GetButtonRelease(MouseObject*, int32_t) { return 0; }
+
+void SelectButtonById(int32_t, int32_t) {}
+
+ScreenRect ViewRect = {0, 32, 800, 416};
+void RestoreRegns() {}

@@ -1,0 +1,43 @@
+// A one-machine game on the manual clock, fresh for each test, with helpers to write commands and
+// look into the merged stream.
+#pragma once
+
+#include <initializer_list>
+#include <vector>
+
+#include "game/command_streams.h"
+#include "game/engine_hooks_internal.h"
+#include "game/headless_runner.h"
+#include "tests/support/game_folder.h"
+
+class EngineTest : public testsupport::GameFolderTest {
+ public:
+  void SetUp() override {
+    GameFolderTest::SetUp();
+    SetUpHeadlessGame(setup_);
+  }
+  void TearDown() override {
+    StepObservers = {};
+    GameFolderTest::TearDown();
+  }
+
+  // Writes one command through this machine's stream and ends it.
+  static void Send(std::initializer_list<uint16_t> words) {
+    for (uint16_t w : words) PutCommandWord(w);
+    SendCommands();
+  }
+  static void Send(const std::vector<uint16_t>& words) {
+    for (uint16_t w : words) PutCommandWord(w);
+    SendCommands();
+  }
+  // The merged stream's words from absolute index `from` up to its write index.
+  static std::vector<uint16_t> MergedFrom(int32_t from) {
+    std::vector<uint16_t> out;
+    for (int32_t i = from; i < NetInfo[kMergedStream].writePos; ++i)
+      out.push_back(StreamWord(kMergedStream, i));
+    return out;
+  }
+
+ protected:
+  HeadlessSetup setup_;
+};
