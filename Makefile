@@ -8,7 +8,7 @@ play:
 	@tools/install-deps.sh build
 	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_TESTS=OFF
 	cmake --build build -j $(JOBS)
-	cd build/game && ../bin/KV
+	cd build/kestrav && ../bin/KV
 
 test:
 	@tools/install-deps.sh test
