@@ -476,7 +476,8 @@ void Validate() {
               std::to_string(line.values.size()) + " values, not " +
               std::to_string(s.valueCount));
       bool known = false;
-      for (int r = 0; r < s.rowCount; ++r) known = known || std::strcmp(s.rowName(r), line.name) == 0;
+      for (int r = 0; r < s.rowCount; ++r)
+        known = known || std::strcmp(s.rowName(r), line.name) == 0;
       if (!known) Fault(std::string(s.name) + " has no row " + line.name);
       // Keys match by prefix: an earlier line must not begin with this row's name.
       for (size_t j = 0; j < i; ++j)
