@@ -1,6 +1,6 @@
 // The twelve built-in balance tables: one row per kind, indexed by the kind's number. The built-in
 // part of each row (names, texts, graphics, flags, links) is compiled in (platform/tables/); the
-// balance values are filled from the balance file at start-up by row name (platform/settings.h).
+// balance values are filled from the balance file at start-up by row name (balance_file.h).
 //
 // Conventions: text ids 0 mean none; sprite ids follow the sprite-bank numbering (slot << 13 plus
 // frame, composite sprites from 0x400000); stems are file stems ending in a full stop, nullptr for

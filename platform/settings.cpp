@@ -101,26 +101,20 @@ const char* ReadUserKeys(IniFile* file) {
   return nullptr;
 }
 
+// Each value replaces the value of its key where the key is there; nothing is added. Every
+// write marks the file changed, so a file with any of the keys is written back.
 void WriteUserKeys(IniFile* file) {
   if (!IniFindSection(file, kFlagsSection)) return;
-  // Written in this order; each only when its key is there.
-  static const char* const kOrder[] = {
-      "AutoScroll", "UndesFlics", "ScrollSpeed", "MusicVolume", "PauseWait",
-      "CDFlics", "IgnoreHelpMessages", "IgnoreHints", "IgnoreHelpBox", "GameName",
-      "PlayerName", "DisplayAnims"};
-  for (const char* key : kOrder) {
-    const UserKey* k = nullptr;
-    for (const UserKey& u : kUserKeys)
-      if (std::strcmp(u.key, key) == 0) k = &u;
-    switch (k->kind) {
+  for (const UserKey& k : kUserKeys) {
+    switch (k.kind) {
       case UserKey::kSwitch:
-        IniSetBool(file, k->key, *k->value);
+        IniSetBool(file, k.key, *k.value);
         break;
       case UserKey::kInteger:
-        if (IniFindKey(file, k->key)) IniReplaceText(file, *k->value);
+        if (IniFindKey(file, k.key)) IniReplaceText(file, *k.value);
         break;
       case UserKey::kText:
-        if (IniFindKey(file, k->key)) IniSetString(file, k->text);
+        if (IniFindKey(file, k.key)) IniSetString(file, k.text);
         break;
     }
   }
