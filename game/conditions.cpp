@@ -27,7 +27,7 @@ void CheckPoliceStation() {
 // The bankruptcy watch of one team.
 void CheckDebt(int32_t team) {
   int32_t& since = Flags[kFlagDebtSince + team];
-  if (TeamInfo[team].Computer != 0 || TeamData[team].cash > kDebtLimit) {
+  if (TEAMS[team].Computer != 0 || TeamData[team].cash > kDebtLimit) {
     since = 0;
   } else if (since == 0) {
     QueueMessage(kWarningKind, 0, team, 0, 0, kDebtWarningText, 0, 0, 0);

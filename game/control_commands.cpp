@@ -72,8 +72,8 @@ int32_t NextTeamAfter(int32_t team, Test test) {
   return -1;
 }
 
-bool HumanTeam(int32_t t) { return TeamInfo[t].Active != 0 && TeamInfo[t].Computer == 0; }
-bool ComputerTeam(int32_t t) { return TeamInfo[t].Active != 0 && TeamInfo[t].Computer != 0; }
+bool HumanTeam(int32_t t) { return TEAMS[t].Active != 0 && TEAMS[t].Computer == 0; }
+bool ComputerTeam(int32_t t) { return TEAMS[t].Active != 0 && TEAMS[t].Computer != 0; }
 
 // Where a chat text of `bytes` bytes (its NUL included) starts: the text starts again at the
 // front when it would not fit behind TalkPos.
@@ -157,7 +157,7 @@ void CmdReqPullout() {
 void CmdConfirmPullout() {
   int32_t team = ReadTeam();
   if (!IsTeam(team)) return;
-  TeamInfo[team].Computer = 1;
+  TEAMS[team].Computer = 1;
   EliminateTeam(team);
 }
 
@@ -185,10 +185,10 @@ void CmdChangeTeam() {
   if (NewServer >= 0 || (team == ServerTeam && NumNodes.load() > 1)) return;
 
   fNetworkBusy.store(1);
-  TeamInfo[team].Computer = 1;
+  TEAMS[team].Computer = 1;
   int32_t next = NextTeamAfter(team, [team](int32_t t) { return t != team && ComputerTeam(t); });
   if (next < 0) next = team;
-  TeamInfo[next].Computer = 0;
+  TEAMS[next].Computer = 0;
   if (next != team) {
     NetInfoRecord& from = NetInfo[team];
     NetInfoRecord& to = NetInfo[next];

@@ -44,8 +44,8 @@ void SetUpHeadlessGame(const HeadlessSetup& setup) {
   ServerTeam = MyTeam;
   for (int32_t t = 0; t < kNetStreams; ++t) {
     bool computer = t == 0 || (t != MyTeam && (setup.computerTeams & (1u << t)) != 0);
-    TeamInfo[t].Active = (computer || t == MyTeam) ? 1 : 0;
-    TeamInfo[t].Computer = computer ? 1 : 0;
+    TEAMS[t].Active = (computer || t == MyTeam) ? 1 : 0;
+    TEAMS[t].Computer = computer ? 1 : 0;
   }
   NetInfo[MyTeam].node = 0;
   AllReady.store(1);
@@ -115,7 +115,7 @@ StateSnapshot TakeStateSnapshot() {
   std::vector<NamedValue> teams;
   static const char* const kTeamNames[] = {"Council", "Green", "Red", "Blue", "Yellow"};
   for (int32_t t = 0; t < kNetStreams; ++t) {
-    teams.push_back({kTeamNames[t], TeamInfo[t].Active | (TeamInfo[t].Computer << 1)});
+    teams.push_back({kTeamNames[t], TEAMS[t].Active | (TEAMS[t].Computer << 1)});
   }
   AddValues(s, "teaminfo", teams);
 

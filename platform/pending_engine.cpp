@@ -19,10 +19,6 @@ std::atomic<int32_t> fStopClock{1};
 int32_t SeqStep = 3;
 int32_t GTU = 60;
 
-int32_t fPauseWait = 0;
-
-TeamInfoRow TeamInfo[5] = {{1, 1}, {0, 0}, {0, 0}, {0, 0}, {0, 0}};
-
 const char* GetText(int32_t) { return ""; }
 
 namespace {

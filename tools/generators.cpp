@@ -1,12 +1,16 @@
 #include "tools/generators.h"
 
 #include "host/paths.h"
+#include "tools/gen_balance.h"
+#include "tools/gen_settings.h"
 #include "tools/gen_tree.h"
 
 namespace tools {
 
 const Generator kGenerators[] = {
     {"folder tree", BuildTree, CheckTree},
+    {"settings files", BuildSettings, CheckSettings},
+    {"balance file", BuildBalance, CheckBalance},
 };
 const int kGeneratorCount = sizeof kGenerators / sizeof kGenerators[0];
 

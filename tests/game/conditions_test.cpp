@@ -107,8 +107,8 @@ TEST_F(ConditionsTest, AComputerTeamInDebtIsNeitherWarnedNorEnded) {
 }
 
 TEST_F(ConditionsTest, AnotherPlayersWarningIsNotShownHereButSlowsTheGameAlike) {
-  TeamInfo[3].Active = 1;
-  TeamInfo[3].Computer = 0;
+  TEAMS[3].Active = 1;
+  TEAMS[3].Computer = 0;
   TeamData[3].cash = -2000;
   GameTime = 5;
   GameSpeed = 4;

@@ -57,7 +57,8 @@ TEST_F(ControlCommandTest, MainPauseTogglesAndAdjustSpeedSetsTheSpeed) {
 }
 
 TEST_F(ControlCommandTest, TheClockWaitsOnlyForTheActiveHumanTeams) {
-  TeamInfo[3] = {1, 0};  // a second human team
+  TEAMS[3].Active = 1;  // a second human team
+  TEAMS[3].Computer = 0;
   AllReady = 0;
   Run({838, 1});
   EXPECT_EQ(AllReady, 0);
@@ -72,7 +73,7 @@ TEST_F(ControlCommandTest, APullOutIsConfirmedThroughTheStreamAndItsNodeKilledLa
   InternalClock = 100;
   Run({834, 1});
   // The server's confirmation came back through the merged stream and ran in the same call.
-  EXPECT_EQ(TeamInfo[1].Computer, 1);
+  EXPECT_EQ(TEAMS[1].Computer, 1);
   EXPECT_EQ(NetInfo[1].killTime, 130);
   InternalClock = 131;
   SyncStep(1);
@@ -204,8 +205,8 @@ TEST_F(ControlCommandTest, ATeamChangeHandsThePlayersStreamToTheNextComputerTeam
   DoCommands();
   EXPECT_EQ(MyTeam, 2);
   EXPECT_EQ(ServerTeam, 2);
-  EXPECT_EQ(TeamInfo[1].Computer, 1);
-  EXPECT_EQ(TeamInfo[2].Computer, 0);
+  EXPECT_EQ(TEAMS[1].Computer, 1);
+  EXPECT_EQ(TEAMS[2].Computer, 0);
   EXPECT_EQ(NetInfo[2].node, 0);
   EXPECT_EQ(NetInfo[1].node, -1);
   EXPECT_EQ(NetInfo[2].writePos, write);

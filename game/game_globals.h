@@ -1,0 +1,10 @@
+// Globals of the lock-step game that other subsystems read and set.
+#pragma once
+
+#include <cstdint>
+
+// This machine's team: set from the balance file's "DefaultTeam", by the multiplayer set-up and
+// by a team-change command; it also indexes this machine's command stream.
+extern int32_t MyTeam;
+// The cheat switches; bit 0x80000 is free spending.
+extern int32_t CheatFlags;
