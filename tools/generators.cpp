@@ -1,12 +1,14 @@
 #include "tools/generators.h"
 
 #include "host/paths.h"
+#include "tools/gen_palettes.h"
 #include "tools/gen_tree.h"
 
 namespace tools {
 
 const Generator kGenerators[] = {
     {"folder tree", BuildTree, CheckTree},
+    {"palettes", BuildPalettes, CheckPalettes},
 };
 const int kGeneratorCount = sizeof kGenerators / sizeof kGenerators[0];
 
