@@ -50,22 +50,39 @@ bool MouseButtonOf(Uint8 sdl, MouseButton& out) {
   return true;
 }
 
+// The length of a UTF-8 sequence from its first byte, and the bits that byte carries; 0 for a
+// byte that cannot start one.
+int SequenceLength(unsigned char first, uint32_t& bits) {
+  if (first < 0x80) {
+    bits = first;
+    return 1;
+  }
+  if ((first & 0xE0) == 0xC0) {
+    bits = first & 0x1F;
+    return 2;
+  }
+  if ((first & 0xF0) == 0xE0) {
+    bits = first & 0x0F;
+    return 3;
+  }
+  if ((first & 0xF8) == 0xF0) {
+    bits = first & 0x07;
+    return 4;
+  }
+  return 0;
+}
+
 // Splits UTF-8 text into characters; code points of 256 and above have no character code.
 void QueueText(const char* text) {
   const auto* s = reinterpret_cast<const unsigned char*>(text);
   while (*s) {
     uint32_t cp;
-    int extra;
-    if (*s < 0x80) cp = *s, extra = 0;
-    else if ((*s & 0xE0) == 0xC0) cp = *s & 0x1F, extra = 1;
-    else if ((*s & 0xF0) == 0xE0) cp = *s & 0x0F, extra = 2;
-    else if ((*s & 0xF8) == 0xF0) cp = *s & 0x07, extra = 3;
-    else { ++s; continue; }
-    ++s;
-    bool ok = true;
-    for (int i = 0; i < extra; ++i, ++s) {
-      if ((*s & 0xC0) != 0x80) { ok = false; break; }
-      cp = (cp << 6) | (*s & 0x3F);
+    int length = SequenceLength(*s++, cp);
+    bool ok = length > 0;
+    // A broken sequence is dropped; the byte that broke it starts the next one.
+    for (int i = 1; ok && i < length; ++i) {
+      ok = (*s & 0xC0) == 0x80;
+      if (ok) cp = (cp << 6) | (*s++ & 0x3F);
     }
     if (ok && cp >= 0x20 && cp < 0x100 && cp != 0x7F) {
       Event e;

@@ -123,14 +123,14 @@ void LoadPalettes() {
   PaletteTables = static_cast<uint16_t*>(MemAlloc(kPaletteTablesSize, "RGB palettes"));
   if (!PaletteTables) FatalError("Not enough mem for RGB palettes", 0);
 
-  Load("MICE.COL", kMiceTable);
-  Load("ALLTEXT.COL", kAllTextTable);
-  Load("SUPBOL22.COL", kSupbolTable);
-  Load("CHICCOLR.COL", kChicTable);
-  Load("SYSTEM.COL", kSystemTable);
-  Load("STATUS02.COL", kStatusTable);
+  Load(kMicePaletteFile, kMiceTable);
+  Load(kAllTextPaletteFile, kAllTextTable);
+  Load(kSupbolPaletteFile, kSupbolTable);
+  Load(kChicPaletteFile, kChicTable);
+  Load(kSystemPaletteFile, kSystemTable);
+  Load(kStatusPaletteFile, kStatusTable);
   CopyTable(kStatusTable, 89);
-  Triples sprite = LoadTriples("SPRITE1.COL");
+  Triples sprite = LoadTriples(kSpritePaletteFile);
   PaletteToLookup(sprite.data(), kSpriteTable);
   for (int32_t t = kSpriteTable + 2; t <= 68; t += 2) CopyTable(kSpriteTable, t);
   MakeGreyPalette(sprite.data(), kSpriteGreyTable);

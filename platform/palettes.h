@@ -44,6 +44,13 @@ constexpr uint8_t kTeamColourIndexes[5][kTeamColourCount] = {
 constexpr int32_t kGreenTeam = 1;
 
 // The palette files loaded at start, by the tables they fill.
+inline constexpr const char* kSystemPaletteFile = "SYSTEM.COL";
+inline constexpr const char* kStatusPaletteFile = "STATUS02.COL";
+inline constexpr const char* kMicePaletteFile = "MICE.COL";
+inline constexpr const char* kSpritePaletteFile = "SPRITE1.COL";
+inline constexpr const char* kAllTextPaletteFile = "ALLTEXT.COL";
+inline constexpr const char* kSupbolPaletteFile = "SUPBOL22.COL";
+inline constexpr const char* kChicPaletteFile = "CHICCOLR.COL";
 inline constexpr const char* kMenPaletteFiles[6] = {"MEN_PUR.COL", "MEN_GRN.COL", "MEN_RED.COL",
                                                     "MEN_BLU.COL", "MEN_YEL.COL", "MEN_GRY.COL"};
 inline constexpr const char* kHqPaletteFiles[5] = {"HQ_GRN.COL", "HQ_GRN.COL", "HQ_RED.COL",

@@ -15,7 +15,7 @@
 #include "platform/window_internal.h"
 #include "screens/modes.h"
 
-int32_t AppActive = 0;
+int32_t AppActive = 1;
 int32_t ClipInterrupted = 0;
 int32_t LastKey = 0;
 int32_t ShiftHeld = 0;

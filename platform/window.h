@@ -9,7 +9,7 @@
 
 #include "host/events.h"
 
-// 1 while the game has the focus.
+// 1 while the game has the focus (from the start: a new window gets it).
 extern int32_t AppActive;
 // Set on every loss of the focus; a modal clip clears it when it starts and ends when it is set.
 extern int32_t ClipInterrupted;

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <cstdio>
 
+#include "host/paths.h"
 #include "platform/directories.h"
 #include "platform/display.h"
 #include "platform/files.h"
 #include "platform/palettes.h"
-#include "host/paths.h"
 
 namespace tools {
 namespace {
@@ -88,23 +88,24 @@ struct PaletteFileRow {
 };
 
 const PaletteFileRow kFiles[] = {
-    {"SYSTEM.COL", BasePalette},
-    {"STATUS02.COL", BasePalette},
-    {"ALLTEXT.COL", BasePalette},
-    {"SUPBOL22.COL", BasePalette},
-    {"CHICCOLR.COL", BasePalette},
-    {"MICE.COL", MicePalette},
-    {"SPRITE1.COL", SpritePalette},
-    {"MEN_PUR.COL", [] { return WithTeamRamp(kTeamHue[0]); }},
-    {"MEN_GRN.COL", [] { return WithTeamRamp(kTeamHue[1]); }},
-    {"MEN_RED.COL", [] { return WithTeamRamp(kTeamHue[2]); }},
-    {"MEN_BLU.COL", [] { return WithTeamRamp(kTeamHue[3]); }},
-    {"MEN_YEL.COL", [] { return WithTeamRamp(kTeamHue[4]); }},
-    {"MEN_GRY.COL", [] { return WithTeamRamp(-1); }},
-    {"HQ_GRN.COL", [] { return WithTeamRamp(kTeamHue[1]); }},
-    {"HQ_RED.COL", [] { return WithTeamRamp(kTeamHue[2]); }},
-    {"HQ_BLU.COL", [] { return WithTeamRamp(kTeamHue[3]); }},
-    {"HQ_YEL.COL", [] { return WithTeamRamp(kTeamHue[4]); }},
+    {kSystemPaletteFile, BasePalette},
+    {kStatusPaletteFile, BasePalette},
+    {kAllTextPaletteFile, BasePalette},
+    {kSupbolPaletteFile, BasePalette},
+    {kChicPaletteFile, BasePalette},
+    {kMicePaletteFile, MicePalette},
+    {kSpritePaletteFile, SpritePalette},
+    {kMenPaletteFiles[0], [] { return WithTeamRamp(kTeamHue[0]); }},
+    {kMenPaletteFiles[1], [] { return WithTeamRamp(kTeamHue[1]); }},
+    {kMenPaletteFiles[2], [] { return WithTeamRamp(kTeamHue[2]); }},
+    {kMenPaletteFiles[3], [] { return WithTeamRamp(kTeamHue[3]); }},
+    {kMenPaletteFiles[4], [] { return WithTeamRamp(kTeamHue[4]); }},
+    {kMenPaletteFiles[5], [] { return WithTeamRamp(-1); }},
+    // The Council's headquarters share Green's palette.
+    {kHqPaletteFiles[1], [] { return WithTeamRamp(kTeamHue[1]); }},
+    {kHqPaletteFiles[2], [] { return WithTeamRamp(kTeamHue[2]); }},
+    {kHqPaletteFiles[3], [] { return WithTeamRamp(kTeamHue[3]); }},
+    {kHqPaletteFiles[4], [] { return WithTeamRamp(kTeamHue[4]); }},
 };
 
 std::string PathOf(const char* name) { return std::string(kPaletteFolder) + "/" + name; }
@@ -160,9 +161,10 @@ std::array<uint8_t, 3> TeamColour(int team, int shade) {
 
 Bytes PaletteFile(const Palette& palette) {
   Bytes b;
+  b.reserve(kPaletteFileSize);
   PutText(b, "KPAL");
   Put32(b, static_cast<uint32_t>(palette.size()));
-  b.insert(b.end(), palette.begin(), palette.end());
+  for (uint8_t v : palette) b.push_back(v);
   return b;
 }
 

@@ -40,7 +40,7 @@ void DisplayTest::TearDown() {
   host::DestroyWindow();
   host::ReleaseInstanceLock();
   DisplayLost = 0;
-  AppActive = 0;
+  AppActive = 1;
   ClipInterrupted = 0;
   LastKey = 0;
   ShiftHeld = CtrlHeld = AltHeld = 0;

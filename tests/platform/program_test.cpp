@@ -21,6 +21,17 @@ using testsupport::RunProgram;
 
 const std::string kProgram = std::string(KV_BIN_DIR) + "/KV";
 
+// Kills a child that a failed test leaves running.
+struct Child {
+  pid_t pid;
+  ~Child() {
+    if (pid > 0 && ::waitpid(pid, nullptr, WNOHANG) == 0) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, nullptr, 0);
+    }
+  }
+};
+
 class ProgramTest : public testsupport::GameFolderTest {
  protected:
   void SetUp() override {
@@ -58,6 +69,7 @@ TEST_F(ProgramTest, ASecondStartEndsAtOnceAndLeavesTheFirstRunning) {
   int firstOutput = -1;
   pid_t first = testsupport::SpawnProgram({kProgram}, env_, KV_GAME_DIR, &firstOutput);
   ASSERT_GT(first, 0);
+  Child guard{first};
   ASSERT_TRUE(WaitUntil([] { return host::InstanceRunning() == 1; }, 30));
 
   testsupport::ProgramRun second = RunProgram({kProgram}, env_, KV_GAME_DIR, 30);
@@ -86,6 +98,7 @@ TEST_F(ProgramTest, TheWindowIsTitledKestravOnAVirtualDisplay) {
              "tcp", static_cast<char*>(nullptr));
     ::_exit(127);
   }
+  Child xvfbGuard{xvfb};
   ::close(displayFds[1]);
   // Xvfb writes its display number and a new line once it is ready.
   std::string number;
@@ -101,6 +114,7 @@ TEST_F(ProgramTest, TheWindowIsTitledKestravOnAVirtualDisplay) {
   int output = -1;
   pid_t game = testsupport::SpawnProgram({kProgram}, env, KV_GAME_DIR, &output);
   ASSERT_GT(game, 0);
+  Child gameGuard{game};
   testsupport::ProgramRun search = RunProgram(
       {"/bin/sh", "-c", "for i in $(seq 100); do xdotool search --name '^Kestrav$' && exit 0; "
                         "sleep 0.1; done; exit 1"},

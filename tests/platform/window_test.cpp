@@ -124,6 +124,9 @@ TEST_F(WindowTest, TextEventsTypeCharactersUnlessCtrlOrAltIsHeld) {
   host::FeedText("xy");
   PumpMessages();
   EXPECT_EQ(LastKey, 'y');
+  host::FeedText("\xC3z");  // a broken sequence is dropped, the next character kept
+  PumpMessages();
+  EXPECT_EQ(LastKey, 'z');
 
   host::FeedKey("Left Ctrl", true);
   host::FeedKey("C", true);
