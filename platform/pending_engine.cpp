@@ -14,10 +14,6 @@
 #include "platform/text.h"
 #include "platform/timer.h"
 
-std::atomic<int32_t> InternalClock{0};
-std::atomic<int32_t> fStopClock{1};
-int32_t SeqStep = 3;
-int32_t GTU = 60;
 
 const char* GetText(int32_t) { return ""; }
 
@@ -56,5 +52,3 @@ int32_t GetButtonRelease(MouseObject*, int32_t) { return 0; }
 
 void SelectButtonById(int32_t, int32_t) {}
 
-ScreenRect ViewRect = {0, 32, 800, 416};
-void RestoreRegns() {}

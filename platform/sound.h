@@ -4,3 +4,5 @@
 
 // Stops every sound and shuts the sound library down, if it is running.
 void ShutdownSoundIfRunning();
+// Stops the one-off sound track, if one plays.
+void StopTrack();

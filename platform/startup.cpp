@@ -1,10 +1,17 @@
 #include "platform/startup.h"
 
-#include <cstdio>
+#include <string>
 
-#include "host/exit.h"
+#include "host/host.h"
+#include "platform/file_thread.h"
+#include "platform/test_picture.h"
+#include "platform/window.h"
 
-int GameMain(int, char**) {
-  std::printf("Exiting OK.\n");
-  host::ExitProgram(0);
+int GameMain(int argc, char** argv) {
+  host::ConfigureHost(host::DesktopOptions());
+  std::string line = CommandLineFromArguments(argc, argv);
+  ParseCommandLine(line.c_str());
+  if (!CreateMainWindow()) return 1;
+  StartFileThread();
+  RunTestPicture();
 }

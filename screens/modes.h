@@ -1,4 +1,4 @@
-// The game modes and the mode stack: what the game step uses.
+// The game modes and the requests that change them.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +7,8 @@
 constexpr int32_t kModeScrollMap = 1;
 
 extern int32_t CurrentMode;
+// Set when the current screen's frame loop is to end (a mode change, or the display switched);
+// the mode loop clears it.
 extern int32_t ModeChangeRequest;
 
 // Returns to the mode on top of the stack.

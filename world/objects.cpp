@@ -202,7 +202,7 @@ int32_t Dummy_prg(OPPN*) { return 0; }
 
 int32_t KillBuffer_prg(OPPN* rec) {
   if (rec->pRegion) {
-    if (const REGN* r = RestoreRegnEntry(rec->pRegion)) AddUpdateRegn(r->x, r->y, r->w, r->h);
+    if (const REGN* r = RestoreRegnEntry(rec->pRegion)) AddUpdateRegn(r->x, r->y, r->width, r->height);
     rec->pRegion = 0;
   }
   UnlinkOppnBoth(rec);

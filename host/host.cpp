@@ -1,0 +1,36 @@
+#include "host/host.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace host {
+namespace {
+
+HostOptions options;
+
+bool EnvIs(const char* name, const char* value) {
+  const char* v = std::getenv(name);
+  return v && std::strcmp(v, value) == 0;
+}
+
+}  // namespace
+
+HostOptions DesktopOptions() {
+  HostOptions o;
+  if (EnvIs("KV_PIXEL_LAYOUT", "555")) o.layout = PixelLayout::k555;
+  if (EnvIs("KV_KEEP_RUNNING", "1")) o.keepRunningUnfocused = true;
+  return o;
+}
+
+HostOptions HeadlessOptions() {
+  HostOptions o;
+  o.clock = ClockMode::kManual;
+  o.keepRunningUnfocused = true;
+  return o;
+}
+
+void ConfigureHost(const HostOptions& o) { options = o; }
+
+const HostOptions& Options() { return options; }
+
+}  // namespace host

@@ -1,0 +1,31 @@
+// How the host runs: the desktop form, or the headless form of tests, benchmarks and the headless
+// runner (the manual clock, no pause without focus). The program picks one form at its entry and
+// hands it in with ConfigureHost before it creates the window or starts the clock.
+#pragma once
+
+namespace host {
+
+// The 16-bit layout of the front buffer: red 5, green 6, blue 5 bits, or 5 bits each.
+enum class PixelLayout { k565, k555 };
+
+// Real time: a thread ticks on absolute deadlines. Manual: no thread; the caller runs the ticks.
+enum class ClockMode { kRealTime, kManual };
+
+struct HostOptions {
+  PixelLayout layout = PixelLayout::k565;
+  ClockMode clock = ClockMode::kRealTime;
+  // Focus changes are ignored, so the game keeps running without focus (virtual displays).
+  bool keepRunningUnfocused = false;
+};
+
+// The desktop form, with the environment's settings:
+//   KV_PIXEL_LAYOUT=555  the 5-5-5 layout instead of 5-6-5
+//   KV_KEEP_RUNNING=1    keep running without focus
+HostOptions DesktopOptions();
+// The headless form: the manual clock, focus ignored.
+HostOptions HeadlessOptions();
+
+void ConfigureHost(const HostOptions& options);
+const HostOptions& Options();
+
+}  // namespace host

@@ -1,0 +1,77 @@
+#include "tests/support/run_program.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace testsupport {
+
+pid_t SpawnProgram(const std::vector<std::string>& args, const Environment& env,
+                   const std::string& folder, int* outputFd) {
+  int pipeFds[2];
+  if (::pipe(pipeFds) != 0) return -1;
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    ::dup2(pipeFds[1], 1);
+    ::close(pipeFds[0]);
+    ::close(pipeFds[1]);
+    if (!folder.empty() && ::chdir(folder.c_str()) != 0) ::_exit(127);
+    for (const auto& [name, value] : env) ::setenv(name.c_str(), value.c_str(), 1);
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  ::close(pipeFds[1]);
+  if (outputFd) *outputFd = pipeFds[0];
+  else ::close(pipeFds[0]);
+  return pid;
+}
+
+int WaitProgram(pid_t pid, int timeoutSeconds) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
+  int status = 0;
+  for (;;) {
+    pid_t done = ::waitpid(pid, &status, WNOHANG);
+    if (done == pid) break;
+    if (done < 0) return -1;
+    if (std::chrono::steady_clock::now() > deadline) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &status, 0);
+      return -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string ReadAll(int fd) {
+  std::string out;
+  char buf[4096];
+  ssize_t n;
+  while ((n = ::read(fd, buf, sizeof buf)) > 0) out.append(buf, static_cast<size_t>(n));
+  ::close(fd);
+  return out;
+}
+
+ProgramRun RunProgram(const std::vector<std::string>& args, const Environment& env,
+                      const std::string& folder, int timeoutSeconds) {
+  ProgramRun run;
+  int fd = -1;
+  pid_t pid = SpawnProgram(args, env, folder, &fd);
+  if (pid < 0) return run;
+  // Read while waiting so that a chatty program never blocks on a full pipe.
+  std::string output;
+  std::thread reader([&] { output = ReadAll(fd); });
+  run.exitCode = WaitProgram(pid, timeoutSeconds);
+  reader.join();
+  run.output = output;
+  return run;
+}
+
+}  // namespace testsupport
