@@ -1,5 +1,6 @@
-// The game program itself: the command-line check, a second start, and the window on a virtual
-// display.
+// The game program itself: the command-line check, a second start, and a whole run in a real
+// window on a virtual X display. The runs that start the game use a copy of the game folder, as
+// the game writes its user settings back when it ends.
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -36,6 +37,11 @@ class ProgramTest : public testsupport::GameFolderTest {
  protected:
   void SetUp() override {
     GameFolderTest::SetUp();
+    testsupport::CopyFolder(KV_GAME_DIR, folder_);
+    // Written back as "Yes" when the game ends.
+    std::string settings = ReadText("settings/SYSTEM.INI");
+    settings.replace(settings.find("AutoScroll=Yes"), 14, "AutoScroll=yes");
+    WriteText("settings/SYSTEM.INI", settings);
     ::setenv("XDG_RUNTIME_DIR", folder_.c_str(), 1);
     env_ = {{"XDG_RUNTIME_DIR", folder_}, {"SDL_VIDEODRIVER", "dummy"},
             {"SDL_AUDIODRIVER", "dummy"}};
@@ -52,6 +58,9 @@ class ProgramTest : public testsupport::GameFolderTest {
     }
     return true;
   }
+  bool SettingsWrittenBack() const {
+    return ReadText("settings/SYSTEM.INI").find("AutoScroll=Yes\r\n") != std::string::npos;
+  }
   Environment env_;
 };
 
@@ -67,27 +76,31 @@ TEST_F(ProgramTest, ArgumentsEndTheProgramBeforeAnyWindow) {
 
 TEST_F(ProgramTest, ASecondStartEndsAtOnceAndLeavesTheFirstRunning) {
   int firstOutput = -1;
-  pid_t first = testsupport::SpawnProgram({kProgram}, env_, KV_GAME_DIR, &firstOutput);
+  pid_t first = testsupport::SpawnProgram({kProgram}, env_, folder_, &firstOutput);
   ASSERT_GT(first, 0);
   Child guard{first};
   ASSERT_TRUE(WaitUntil([] { return host::InstanceRunning() == 1; }, 30));
 
-  testsupport::ProgramRun second = RunProgram({kProgram}, env_, KV_GAME_DIR, 30);
+  testsupport::ProgramRun second = RunProgram({kProgram}, env_, folder_, 30);
   EXPECT_EQ(second.exitCode, 1);
   EXPECT_EQ(second.output, "");
   EXPECT_EQ(::waitpid(first, nullptr, WNOHANG), 0) << "the first copy ended";
 
-  // The first copy ends normally when the system asks it to.
+  EXPECT_FALSE(SettingsWrittenBack()) << "the second start wrote the settings";
+
+  // The first copy ends normally when the system asks it to, and writes the settings back.
   ::kill(first, SIGTERM);
   EXPECT_EQ(testsupport::WaitProgram(first, 30), 0);
   testsupport::ReadAll(firstOutput);
   EXPECT_EQ(host::InstanceRunning(), 0);
+  EXPECT_TRUE(SettingsWrittenBack());
 }
 
-// The window's title as a window manager sees it, on a virtual X display.
-TEST_F(ProgramTest, TheWindowIsTitledKestravOnAVirtualDisplay) {
+// A whole run in a real window: the window appears with its title, the first Escape ends the
+// title, the second ends the main menu and with it the program.
+TEST_F(ProgramTest, EscapeFromTheMainMenuEndsTheGameInARealWindow) {
   if (std::system("command -v Xvfb >/dev/null && command -v xdotool >/dev/null") != 0)
-    GTEST_SKIP() << "Xvfb or xdotool is not installed";
+    GTEST_SKIP() << "Xvfb or xdotool is not installed, so no X server can be started";
   int displayFds[2];
   ASSERT_EQ(::pipe(displayFds), 0);
   pid_t xvfb = ::fork();
@@ -105,26 +118,39 @@ TEST_F(ProgramTest, TheWindowIsTitledKestravOnAVirtualDisplay) {
   char c;
   while (::read(displayFds[0], &c, 1) == 1 && c != '\n') number += c;
   ::close(displayFds[0]);
-  ASSERT_FALSE(number.empty()) << "Xvfb did not start";
+  if (number.empty()) GTEST_SKIP() << "Xvfb could not start an X server here";
   std::string display = ":" + number;
+  Environment x = {{"DISPLAY", display}};
 
   Environment env = {{"XDG_RUNTIME_DIR", folder_}, {"SDL_VIDEODRIVER", "x11"},
                      {"SDL_AUDIODRIVER", "dummy"}, {"DISPLAY", display},
                      {"KV_KEEP_RUNNING", "1"}};
   int output = -1;
-  pid_t game = testsupport::SpawnProgram({kProgram}, env, KV_GAME_DIR, &output);
+  pid_t game = testsupport::SpawnProgram({kProgram}, env, folder_, &output);
   ASSERT_GT(game, 0);
   Child gameGuard{game};
   testsupport::ProgramRun search = RunProgram(
       {"/bin/sh", "-c", "for i in $(seq 100); do xdotool search --name '^Kestrav$' && exit 0; "
                         "sleep 0.1; done; exit 1"},
-      {{"DISPLAY", display}}, "", 60);
-  EXPECT_EQ(search.exitCode, 0) << "no window titled Kestrav";
-  EXPECT_FALSE(search.output.empty());
+      x, "", 60);
+  ASSERT_EQ(search.exitCode, 0) << "no window titled Kestrav";
+  std::string window = search.output.substr(0, search.output.find('\n'));
+  auto pressEscape = [&] {
+    EXPECT_EQ(RunProgram({"/bin/sh", "-c", "xdotool windowfocus --sync " + window +
+                                               " && xdotool key Escape"},
+                         x, "", 30)
+                  .exitCode,
+              0);
+  };
 
-  ::kill(game, SIGTERM);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  pressEscape();
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  EXPECT_EQ(::waitpid(game, nullptr, WNOHANG), 0) << "the game ended from the title";
+  pressEscape();
   EXPECT_EQ(testsupport::WaitProgram(game, 30), 0);
-  testsupport::ReadAll(output);
+  EXPECT_EQ(testsupport::ReadAll(output), "Exiting OK.\n");
+  EXPECT_TRUE(SettingsWrittenBack());
   ::kill(xvfb, SIGTERM);
   testsupport::WaitProgram(xvfb, 30);
 }
