@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "host/instance_lock.h"
+#include "tests/platform/x11_close.h"
 #include "tests/support/game_folder.h"
 #include "tests/support/run_program.h"
 
@@ -96,63 +97,96 @@ TEST_F(ProgramTest, ASecondStartEndsAtOnceAndLeavesTheFirstRunning) {
   EXPECT_TRUE(SettingsWrittenBack());
 }
 
-// A whole run in a real window: the window appears with its title, the first Escape ends the
-// title, the second ends the main menu and with it the program.
-TEST_F(ProgramTest, EscapeFromTheMainMenuEndsTheGameInARealWindow) {
-  if (std::system("command -v Xvfb >/dev/null && command -v xdotool >/dev/null") != 0)
-    GTEST_SKIP() << "Xvfb or xdotool is not installed, so no X server can be started";
-  int displayFds[2];
-  ASSERT_EQ(::pipe(displayFds), 0);
-  pid_t xvfb = ::fork();
-  if (xvfb == 0) {
-    ::close(displayFds[0]);
-    std::string fd = std::to_string(displayFds[1]);
-    ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten",
-             "tcp", static_cast<char*>(nullptr));
-    ::_exit(127);
+// The game on a virtual X display: the display is started for the test and the game's window
+// found by its title.
+class RealWindowTest : public ProgramTest {
+ protected:
+  void TearDown() override {
+    if (xvfb_ > 0) {
+      ::kill(xvfb_, SIGTERM);
+      testsupport::WaitProgram(xvfb_, 30);
+    }
+    ProgramTest::TearDown();
   }
-  Child xvfbGuard{xvfb};
-  ::close(displayFds[1]);
-  // Xvfb writes its display number and a new line once it is ready.
-  std::string number;
-  char c;
-  while (::read(displayFds[0], &c, 1) == 1 && c != '\n') number += c;
-  ::close(displayFds[0]);
-  if (number.empty()) GTEST_SKIP() << "Xvfb could not start an X server here";
-  std::string display = ":" + number;
-  Environment x = {{"DISPLAY", display}};
-
-  Environment env = {{"XDG_RUNTIME_DIR", folder_}, {"SDL_VIDEODRIVER", "x11"},
-                     {"SDL_AUDIODRIVER", "dummy"}, {"DISPLAY", display},
-                     {"KV_KEEP_RUNNING", "1"}};
-  int output = -1;
-  pid_t game = testsupport::SpawnProgram({kProgram}, env, folder_, &output);
-  ASSERT_GT(game, 0);
-  Child gameGuard{game};
-  testsupport::ProgramRun search = RunProgram(
-      {"/bin/sh", "-c", "for i in $(seq 100); do xdotool search --name '^Kestrav$' && exit 0; "
-                        "sleep 0.1; done; exit 1"},
-      x, "", 60);
-  ASSERT_EQ(search.exitCode, 0) << "no window titled Kestrav";
-  std::string window = search.output.substr(0, search.output.find('\n'));
-  auto pressEscape = [&] {
+  // The display's name, or "" when no X server can be started here.
+  std::string StartDisplay() {
+    if (std::system("command -v Xvfb >/dev/null && command -v xdotool >/dev/null") != 0)
+      return "";
+    int fds[2];
+    if (::pipe(fds) != 0) return "";
+    xvfb_ = ::fork();
+    if (xvfb_ == 0) {
+      ::close(fds[0]);
+      std::string fd = std::to_string(fds[1]);
+      ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24",
+               "-nolisten", "tcp", static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::close(fds[1]);
+    // Xvfb writes its display number and a new line once it is ready.
+    std::string number;
+    char c;
+    while (::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    ::close(fds[0]);
+    display_ = number.empty() ? "" : ":" + number;
+    return display_;
+  }
+  // Starts the game and waits for its window; the window's id, or "" when none appeared.
+  std::string StartGame() {
+    Environment env = {{"XDG_RUNTIME_DIR", folder_}, {"SDL_VIDEODRIVER", "x11"},
+                       {"SDL_AUDIODRIVER", "dummy"}, {"DISPLAY", display_},
+                       {"KV_KEEP_RUNNING", "1"}};
+    game_.pid = testsupport::SpawnProgram({kProgram}, env, folder_, &output_);
+    if (game_.pid <= 0) return "";
+    testsupport::ProgramRun search = RunProgram(
+        {"/bin/sh", "-c", "for i in $(seq 100); do xdotool search --name '^Kestrav$' && exit 0; "
+                          "sleep 0.1; done; exit 1"},
+        {{"DISPLAY", display_}}, "", 60);
+    if (search.exitCode != 0) return "";
+    return search.output.substr(0, search.output.find('\n'));
+  }
+  void PressEscape(const std::string& window) {
     EXPECT_EQ(RunProgram({"/bin/sh", "-c", "xdotool windowfocus --sync " + window +
                                                " && xdotool key Escape"},
-                         x, "", 30)
+                         {{"DISPLAY", display_}}, "", 30)
                   .exitCode,
               0);
-  };
+  }
+  bool GameRunning() { return ::waitpid(game_.pid, nullptr, WNOHANG) == 0; }
 
+  pid_t xvfb_ = -1;
+  std::string display_;
+  Child game_{-1};
+  int output_ = -1;
+};
+
+// A whole run: the window appears with its title, the first Escape ends the title, the second
+// ends the main menu and with it the program.
+TEST_F(RealWindowTest, EscapeFromTheMainMenuEndsTheGame) {
+  if (StartDisplay().empty()) GTEST_SKIP() << "no X server can be started here (Xvfb, xdotool)";
+  std::string window = StartGame();
+  ASSERT_FALSE(window.empty()) << "no window titled Kestrav";
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  pressEscape();
+  PressEscape(window);
   std::this_thread::sleep_for(std::chrono::seconds(1));
-  EXPECT_EQ(::waitpid(game, nullptr, WNOHANG), 0) << "the game ended from the title";
-  pressEscape();
-  EXPECT_EQ(testsupport::WaitProgram(game, 30), 0);
-  EXPECT_EQ(testsupport::ReadAll(output), "Exiting OK.\n");
+  EXPECT_TRUE(GameRunning()) << "the game ended from the title";
+  PressEscape(window);
+  EXPECT_EQ(testsupport::WaitProgram(game_.pid, 30), 0);
+  EXPECT_EQ(testsupport::ReadAll(output_), "Exiting OK.\n");
   EXPECT_TRUE(SettingsWrittenBack());
-  ::kill(xvfb, SIGTERM);
-  testsupport::WaitProgram(xvfb, 30);
+}
+
+// Closing the window ends the game at once, with code 0 and the settings written back.
+TEST_F(RealWindowTest, ClosingTheWindowEndsTheGame) {
+  if (StartDisplay().empty()) GTEST_SKIP() << "no X server can be started here (Xvfb, xdotool)";
+  std::string window = StartGame();
+  ASSERT_FALSE(window.empty()) << "no window titled Kestrav";
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  ASSERT_TRUE(SendWindowClose(display_.c_str(), std::stoul(window)));
+  EXPECT_EQ(testsupport::WaitProgram(game_.pid, 30), 0);
+  EXPECT_EQ(testsupport::ReadAll(output_), "");
+  EXPECT_TRUE(SettingsWrittenBack());
+  EXPECT_EQ(host::InstanceRunning(), 0);
 }
 
 }  // namespace
