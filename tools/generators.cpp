@@ -1,12 +1,14 @@
 #include "tools/generators.h"
 
 #include "host/paths.h"
+#include "tools/gen_texts.h"
 #include "tools/gen_tree.h"
 
 namespace tools {
 
 const Generator kGenerators[] = {
     {"folder tree", BuildTree, CheckTree},
+    {"texts", BuildTexts, CheckTexts},
 };
 const int kGeneratorCount = sizeof kGenerators / sizeof kGenerators[0];
 
