@@ -1,0 +1,8 @@
+// Placeholders for the script interpreter: the step clock's speed and step count, and the
+// network log.
+#include "game/pending_scripts.h"
+
+int32_t GameSpeed = 1;
+int32_t SyncCount = 0;
+
+void LogOppnHouse(int32_t, const OPPN*, const HOUSE*, const char*) {}

@@ -1,0 +1,16 @@
+// Placeholder declarations for the script interpreter, until the step clock and the network log
+// are built.
+#pragma once
+
+#include <cstdint>
+
+struct OPPN;
+struct HOUSE;
+
+// Sub-steps per game step, 1 to 64.
+extern int32_t GameSpeed;
+// Game steps executed.
+extern int32_t SyncCount;
+
+// A diagnostic note to the network log, which is never open.
+void LogOppnHouse(int32_t code, const OPPN* rec, const HOUSE* house, const char* text);
