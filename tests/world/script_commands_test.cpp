@@ -53,7 +53,11 @@ TEST_F(ScriptTest, BranchesJumpOnlyWhenTheirConditionHolds) {
       {"IFNEG", [](ImageBuilder& b, Label t) { b.IfNeG(SG_AltBuildingView, 1, 0, t); },
        [](OPPN*, OPPN*) { AltBuildingView = 1; }, true},
       {"PIFB", [](ImageBuilder& b, Label t) { b.PIfB(SEQ_FIELD(destOppn), SEQ_FIELD(sqf_gp0), t); },
-       [](OPPN* r, OPPN* o) { r->destOppn.set(o), o->sqf_gp0 = 1; }, true},
+       [](OPPN* r, OPPN* o) {
+         r->destOppn.set(o);
+         o->sqf_gp0 = 1;
+       },
+       true},
       {"PIFB no record",
        [](ImageBuilder& b, Label t) { b.PIfB(SEQ_FIELD(destOppn), SEQ_FIELD(sqf_gp0), t); }, none,
        false},
@@ -67,7 +71,11 @@ TEST_F(ScriptTest, BranchesJumpOnlyWhenTheirConditionHolds) {
        [](ImageBuilder& b, Label t) {
          b.PIfEq(SEQ_FIELD(destOppn), SEQ_FIELD(flags), 0x400, 0x400, t);
        },
-       [](OPPN* r, OPPN* o) { r->destOppn.set(o), o->flags = 0x404; }, true},
+       [](OPPN* r, OPPN* o) {
+         r->destOppn.set(o);
+         o->flags = 0x404;
+       },
+       true},
       {"PIFEQ no record",
        [](ImageBuilder& b, Label t) {
          b.PIfEq(SEQ_FIELD(destOppn), SEQ_FIELD(flags), 0x400, 0, t);
@@ -76,10 +84,24 @@ TEST_F(ScriptTest, BranchesJumpOnlyWhenTheirConditionHolds) {
       {"IFRND certain", [](ImageBuilder& b, Label t) { b.IfRnd(4, 4, t); }, none, true},
       {"IFRND never", [](ImageBuilder& b, Label t) { b.IfRnd(0, 4, t); }, none, false},
       {"LIFRND certain", [](ImageBuilder& b, Label t) { b.LIfRnd(2, 2, t); }, none, true},
-      {"LOOP counting down", [](ImageBuilder& b, Label t) { b.SetLoop(2), b.Loop(t); }, none, true},
-      {"LOOP at its last round", [](ImageBuilder& b, Label t) { b.SetLoop(1), b.Loop(t); }, none,
-       false},
-      {"LOOP of 0", [](ImageBuilder& b, Label t) { b.SetLoop(0), b.Loop(t); }, none, false},
+      {"LOOP counting down",
+       [](ImageBuilder& b, Label t) {
+         b.SetLoop(2);
+         b.Loop(t);
+       },
+       none, true},
+      {"LOOP at its last round",
+       [](ImageBuilder& b, Label t) {
+         b.SetLoop(1);
+         b.Loop(t);
+       },
+       none, false},
+      {"LOOP of 0",
+       [](ImageBuilder& b, Label t) {
+         b.SetLoop(0);
+         b.Loop(t);
+       },
+       none, false},
       {"CALLJ answering the target",
        [](ImageBuilder& b, Label t) { b.CallJ(CB_SeqIfSiteParty, t); }, none, true},
       {"CALLJ answering nothing", [](ImageBuilder& b, Label t) { b.CallJ(CB_SeqIfSiteFree, t); },
@@ -160,7 +182,11 @@ TEST_F(ScriptTest, FieldAndGlobalCommands) {
        [](const OPPN* r) { return r->sqf_trigger == 1; }},
       {"CLRB", [](ImageBuilder& b) { b.ClrB(SEQ_FIELD(sqf_noflip)); },
        [](OPPN* r) { r->sqf_noflip = 1; }, [](const OPPN* r) { return r->sqf_noflip == 0; }},
-      {"TOGB", [](ImageBuilder& b) { b.TogB(SEQ_FIELD(sqf_gp0)), b.TogB(SEQ_FIELD(sqf_hostile)); },
+      {"TOGB",
+       [](ImageBuilder& b) {
+         b.TogB(SEQ_FIELD(sqf_gp0));
+         b.TogB(SEQ_FIELD(sqf_hostile));
+       },
        [](OPPN* r) { r->sqf_gp0 = 1; },
        [](const OPPN* r) { return r->sqf_gp0 == 0 && r->sqf_hostile == 1; }},
       {"SETL", [](ImageBuilder& b) { b.SetL(SEQ_FIELD(teamremap), 5); }, none,
