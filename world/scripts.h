@@ -5,7 +5,6 @@
 
 #include <cstdint>
 
-#include "world/programs.h"
 #include "world/refs.h"
 
 struct OPPN;
