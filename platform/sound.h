@@ -2,7 +2,17 @@
 // runs silently.
 #pragma once
 
+#include <cstdint>
+
+#include "world/refs.h"
+
 // Stops every sound and shuts the sound library down, if it is running.
 void ShutdownSoundIfRunning();
 // Stops the one-off sound track, if one plays.
 void StopTrack();
+
+// Plays a row of the sample table; `scale` is a 16.16 volume fraction, 0 for full.
+void PlaySfx(int32_t sample, int32_t scale);
+// A local object that plays a sound stream and ends with it; none for a null stream or when no
+// local slot is free.
+void SpawnSoundObject(SeqRef stream, int32_t scale);
