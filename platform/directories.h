@@ -30,6 +30,9 @@ extern FFS* GfxFfs;
 extern FFS* FlicsFfs;
 extern FFS* DataFfs;
 
+// Builds LangSfxDir for `Language` and (re)opens the speech container; fatal on failure.
+void OpenLfxFfs();
+
 // The container that serves a directory variable, or nullptr (a plain file) for any other text or
 // a container that is not open.
 FFS* ContainerFor(const char* dir);

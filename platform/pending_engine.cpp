@@ -15,7 +15,6 @@
 #include "platform/timer.h"
 
 
-const char* GetText(int32_t) { return ""; }
 
 namespace {
 MessageRecord messageStore[kMessageRingSize + 1];

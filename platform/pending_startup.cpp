@@ -1,5 +1,5 @@
-// Placeholders for what start-up and shutdown call of sound, the mouse, sprites, texts, fonts,
-// clips and input, until the parts that own them land. Each does nothing or the least that lets
+// Placeholders for what start-up and shutdown call of sound, the mouse, sprites, fonts, clips
+// and input, until the parts that own them land. Each does nothing or the least that lets
 // the program start and end.
 #include <new>
 
@@ -30,9 +30,6 @@ void EmptySpriteSlots() {}
 void LoadSprites() {}
 void FreeSpriteSlots() {}
 
-void LoadText() {}
-void FreeTextTable() {}
-
 void FreeFonts() {}
 
 int32_t ClipFinished = 0;
@@ -40,5 +37,3 @@ void StopSpool() {}
 
 int32_t QueuedEvent = 0;
 int32_t LastActivityTime = 0;
-
-char* MessageBuffer = nullptr;

@@ -1,6 +1,6 @@
 // Placeholders for the platform services that start-up and shutdown call, until the parts that
-// own them land: the sprite slots, the text table, the fonts and the clip player. Each owner
-// moves its declarations into its own header and deletes them here.
+// own them land: the sprite slots, the fonts and the clip player. Each owner moves its
+// declarations into its own header and deletes them here.
 #pragma once
 
 #include <cstdint>
@@ -10,10 +10,6 @@
 void EmptySpriteSlots();
 void LoadSprites();
 void FreeSpriteSlots();
-
-// Texts: loads the language's text file; frees the text table.
-void LoadText();
-void FreeTextTable();
 
 // Fonts: frees the seven fonts.
 void FreeFonts();

@@ -25,9 +25,6 @@ constexpr int kMessageRingSize = 64;
 extern MessageRecord* MessageRing;
 // The next ring record to fill.
 extern int32_t MessageWrite;
-// The message pre-format buffer: texts are expanded into it before they are shown.
-constexpr int32_t kMessageBufferSize = 1024;
-extern char* MessageBuffer;
 // ModeChangeRequest kept aside while a pop-up runs.
 extern int32_t SavedModeChangeRequest;
 

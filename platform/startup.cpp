@@ -34,6 +34,7 @@
 #include "platform/screen_buffers.h"
 #include "platform/settings.h"
 #include "platform/sound.h"
+#include "platform/text.h"
 #include "platform/startup_internal.h"
 #include "platform/timer.h"
 #include "platform/window.h"
@@ -291,7 +292,7 @@ void FreeAll() {
   FreeMapBuffers();
   FreeSpriteSlots();
   FreeFonts();
-  FreeTextTable();
+  FreeText();
   FreeScreenBuffers();
   if (messageRingBlock) {
     MemFree(messageRingBlock, kMessageRingBytes);

@@ -13,10 +13,6 @@ int GameMain(int argc, char** argv);
 // fatal, so it only returns (1) on success.
 int32_t InitGame();
 
-// Builds LangSfxDir for the current Language and (re)opens the language's speech container,
-// closing an open one first. Failure is fatal: "Problem opening LFX FFS using " and the path.
-void OpenLfxFfs();
-
 // Fatal unless `size` is the 456 bytes of the object record that the drawing and script
 // routines address by offset.
 void CheckOppnSize(size_t size);

@@ -4,6 +4,7 @@
 #include "tools/gen_balance.h"
 #include "tools/gen_palettes.h"
 #include "tools/gen_settings.h"
+#include "tools/gen_texts.h"
 #include "tools/gen_tree.h"
 
 namespace tools {
@@ -13,6 +14,7 @@ const Generator kGenerators[] = {
     {"settings files", BuildSettings, CheckSettings},
     {"balance file", BuildBalance, CheckBalance},
     {"palettes", BuildPalettes, CheckPalettes},
+    {"texts", BuildTexts, CheckTexts},
 };
 const int kGeneratorCount = sizeof kGenerators / sizeof kGenerators[0];
 

@@ -1,31 +1,7 @@
-// Placeholders for the parts of this folder not built yet: the script image and interpreter, the
-// object programs, the map cursor and the destructors. Each is replaced by its own file.
+// Placeholders for the parts of this folder not built yet: the object programs, the map cursor
+// and the destructors. Each is replaced by its own file.
 #include "world/objects.h"
 #include "world/programs.h"
-#include "world/scripts.h"
-
-namespace {
-// An image of the two leading END words only.
-constexpr uint16_t kPendingImage[2] = {0x4000, 0x4000};
-}  // namespace
-
-const uint16_t* SofSeq = kPendingImage;
-const uint16_t* EofSeq = kPendingImage + 2;
-
-// Only the channel reset; the interpreter adds the check of the stream against the image.
-void InitSeq(OPPN* rec, SeqRef stream) {
-  rec->gfx = 0;
-  rec->frameno = 0;
-  rec->seq_reploop = 0;
-  rec->mov_reploop = 0;
-  rec->seq_repeats = 0;
-  rec->mov_repeats = 0;
-  rec->sqf_noint = 0;
-  rec->sqf_trigger = 0;
-  rec->sqf_gp0 = 0;
-  rec->seq_ptr = stream;
-  rec->seq_start = stream;
-}
 
 void DESTR_Kill_Council(OPPN*, int32_t) {}
 void DESTR_Kill_Character(OPPN*, int32_t) {}

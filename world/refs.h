@@ -45,7 +45,7 @@ struct OppnRef {
 
   OPPN* get() const;          // null for none (oppn.h)
   void set(const OPPN* rec);  // none for null (oppn.h)
-  explicit operator bool() const { return tag != 0; }
+  constexpr explicit operator bool() const { return tag != 0; }
   bool operator==(const OppnRef&) const = default;
 };
 
@@ -57,7 +57,7 @@ struct HouseRef {
   HOUSE* get() const;
   void set(const HOUSE* house);
   uint32_t slot() const { return tag - HseNum; }
-  explicit operator bool() const { return tag != 0; }
+  constexpr explicit operator bool() const { return tag != 0; }
   bool operator==(const HouseRef&) const = default;
 };
 
@@ -68,7 +68,7 @@ struct SeqRef {
 
   static constexpr SeqRef At(uint32_t offset) { return {CNV_SEQ_START + offset}; }
   uint32_t offset() const { return tag - CNV_SEQ_START; }
-  explicit operator bool() const { return tag != 0; }
+  constexpr explicit operator bool() const { return tag != 0; }
   bool operator==(const SeqRef&) const = default;
 };
 
@@ -79,7 +79,7 @@ struct ActRef {
 
   static constexpr ActRef At(uint32_t offset) { return {CNV_ACT_START + offset}; }
   uint32_t offset() const { return tag - CNV_ACT_START; }
-  explicit operator bool() const { return tag != 0; }
+  constexpr explicit operator bool() const { return tag != 0; }
   bool operator==(const ActRef&) const = default;
 };
 
@@ -90,7 +90,7 @@ struct ProgramRef {
 
   void set(ProgramRow row) { tag = CNV_PRG_START + static_cast<uint32_t>(row); }
   ProgramRow row() const { return static_cast<ProgramRow>(tag - CNV_PRG_START); }
-  explicit operator bool() const { return tag != 0; }
+  constexpr explicit operator bool() const { return tag != 0; }
   bool operator==(const ProgramRef&) const = default;
 };
 
@@ -101,7 +101,7 @@ struct DestructorRef {
 
   void set(ProgramRow row) { tag = CNV_PRG_START + static_cast<uint32_t>(row); }
   ProgramRow row() const { return static_cast<ProgramRow>(tag - CNV_PRG_START); }
-  explicit operator bool() const { return tag != 0; }
+  constexpr explicit operator bool() const { return tag != 0; }
   bool operator==(const DestructorRef&) const = default;
 };
 

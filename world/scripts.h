@@ -1,15 +1,65 @@
-// The animation and movement scripts: the built-in script image and the interpreter's entry
-// points.
+// The script interpreter: every record's animation channel (the frame to draw, timed commands)
+// and movement channel (one small step per pass), both reading streams of the built-in script
+// image. Object programs call RunMov, then RunSeq, once per pass.
 #pragma once
 
 #include <cstdint>
 
 #include "world/refs.h"
 
+struct OPPN;
+
 // The script image, SofSeq up to (not including) EofSeq: little-endian 16-bit words, the first
 // two END. A stream position is a byte offset from SofSeq.
 extern const uint16_t* SofSeq;
 extern const uint16_t* EofSeq;
 
+// Clock ticks that one pass stands for (3).
+extern int32_t SeqStep;
+
+// Shapes of the animation tables.
+constexpr int kAnimTypes = 28;    // oppntype 0..27
+constexpr int kActionCodes = 24;  // action 0..23
+constexpr int kAnimTools = 12;    // tools with working and attack streams
+constexpr int kToolStreams = 6;
+constexpr int kSpawnRecs = 13;
+
+// A spawn record: the child's animation stream, its movement stream or none, its program.
+struct SpawnRec {
+  SeqRef anim;
+  SeqRef mov;
+  ProgramRef program;
+};
+static_assert(sizeof(SpawnRec) == 12);
+
+// The stream of each character type and action code (none where the type has no animation), the
+// working and attack streams of each tool, and the spawn records. They point at the built-in
+// image's tables; tests point them at tables of their own.
+extern const SeqRef (*ActionAnimTable)[kActionCodes];
+extern const SeqRef (*ToolAnimTable)[kToolStreams];
+extern const SpawnRec* SpawnRecTable;
+
+// Mirror flag and the no-back-view flag of sprite ids (frames turned by direction).
+constexpr uint32_t kSpriteMirror = 0x10000000;
+constexpr uint32_t kSpriteNoBackView = 0x2000000;
+
+// One pass of the animation channel: reads until the frame timer covers the pass, then sets gfx
+// (turned by direction) and the screen position.
+void RunSeq(OPPN* rec);
+// One pass of the movement channel: at most one step.
+void RunMov(OPPN* rec);
+
 // Starts an animation stream from scratch; a null stream stops the channel and blanks the record.
+// Also clears the movement channel's loop and repeat counters.
 void InitSeq(OPPN* rec, SeqRef stream);
+// As InitSeq, but leaves sqf_trigger as it is.
+void SetSeqOnly(OPPN* rec, SeqRef stream);
+// Starts a movement stream; null stops the movement channel.
+void SetMov(OPPN* rec, SeqRef stream);
+// Starts the animation of an action code 0..23 (8 is the recoil, which keeps `action`).
+void SetAction(OPPN* rec, int32_t action);
+// A child object right behind `parent` running the spawn record; a full shared pool is fatal.
+OPPN* SpawnFromRec(OPPN* parent, const SpawnRec* spawn);
+
+// The text of every fatal script error.
+inline constexpr const char kIllegalSeqCommand[] = "Attempt to execute illegal SEQ command.";

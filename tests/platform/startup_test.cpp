@@ -24,6 +24,7 @@
 #include "platform/screen_buffers.h"
 #include "platform/startup.h"
 #include "platform/startup_internal.h"
+#include "platform/text.h"
 #include "platform/timer.h"
 #include "screens/frame_display.h"
 #include "screens/modes.h"

@@ -1,0 +1,12 @@
+// Placeholder declarations for the script interpreter, until the step clock and the network log
+// are built.
+#pragma once
+
+#include <cstdint>
+
+struct OPPN;
+struct HOUSE;
+
+
+// A diagnostic note to the network log, which is never open.
+void LogOppnHouse(int32_t code, const OPPN* rec, const HOUSE* house, const char* text);

@@ -1,0 +1,62 @@
+// What ExpandText and LoadText read from records that other parts own: team rows, balance-table
+// rows, houses, missions, the talk buffer and the current font's measures. Until those records
+// exist, platform/pending_texts.cpp stands in for them (the Pending* globals below); each function
+// then reads the real record instead.
+#pragma once
+
+#include <cstdint>
+
+// TeamInfo: the name of team 0 to 4 ("" outside), whether a team is active, and this machine's team.
+const char* TextTeamName(int32_t team);
+void StoreTextTeamName(int32_t team, const char* name);
+bool TextTeamActive(int32_t team);
+int32_t TextMyTeam();
+
+// Text ids of balance-table rows; 0 when the row has none or does not exist.
+int32_t TextHouseTypeName(int32_t type);  // HOUSES
+int32_t TextProductName(int32_t product); // PRODUCTS
+int32_t TextCadetName(int32_t kind);      // CADETS
+int32_t TextEstateName(int32_t block);    // HBlk.nameText of house block `block`
+
+// A house type's building materials (cement, brick, steel) and site value; false for no such type.
+bool TextHouseTypeCosts(int32_t type, int32_t materials[3], int32_t* siteValue);
+
+// The complete standing house with this id, as ExpandText describes it.
+struct TextHouse {
+  const char* forename;
+  const char* surname;
+  int32_t facing;          // 0 to 3
+  int32_t block;           // its house block
+  int32_t complaintLimit;  // days allowed for the running complaint; 0: none running or untimed
+  int32_t complaintAge;    // days since the complaint began
+};
+bool TextFindHouse(int32_t id, TextHouse* out);
+
+// Mission record `index` of this machine's team.
+struct TextMission {
+  int32_t daysLeft;   // deadline - GameTime
+  int32_t block;      // house block, negative none
+  int32_t houseType;
+  int32_t team;       // negative none
+};
+bool TextFindMission(int32_t index, TextMission* out);
+
+// Whether sub-goal `goal` of the current mission is met.
+bool TextSubGoalMet(int32_t goal);
+
+// The NUL-ended text at `offset` of the talk buffer; nullptr when there is none.
+const char* TextTalkBuffer(int32_t offset);
+
+// The current font: the pixels a glyph of `code` advances the pen, and its line height.
+int32_t TextGlyphAdvance(uint8_t code);
+int32_t TextLineHeight();
+
+// --- Stand-in state (platform/pending_texts.cpp), for the records not built yet. ---------------
+extern int32_t PendingMyTeam;
+extern bool PendingTeamActive[5];
+extern int32_t PendingHouseId;       // the one house the stand-in knows; -1 none
+extern TextHouse PendingHouse;
+extern bool PendingMissionUsed[4];
+extern TextMission PendingMissions[4];
+extern bool PendingSubGoalMet[16];
+extern const char* PendingTalkBuffer;  // 2048 bytes or nullptr

@@ -1,0 +1,81 @@
+#include <cstdio>
+#include <string>
+
+#include "platform/directories.h"
+#include "platform/ffs.h"
+#include "platform/memory.h"
+#include "platform/text.h"
+#include "platform/text_file.h"
+#include "platform/text_sources.h"
+#include "tests/support/game_folder.h"
+
+namespace {
+
+// The default game folder's text files, loaded as the game loads them.
+class DefaultTextsTest : public testsupport::GameFolderTest,
+                         public ::testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override {
+    GameFolderTest::SetUp();
+    testsupport::CopyFolder(KV_GAME_DIR, folder_);
+    std::snprintf(DataDir, sizeof DataDir, "c:\\data\\");
+    DataFfs = FfsOpen("c:\\data\\DATA.FIL", 2, kFfsStreamAccess);
+    ASSERT_NE(DataFfs, nullptr);
+    MessageBuffer = static_cast<char*>(MemAlloc(kMessageBufferSize, "message pre-format buffer"));
+  }
+  void TearDown() override {
+    FreeText();
+    FfsClose(DataFfs);
+    DataFfs = nullptr;
+    MemFree(MessageBuffer, kMessageBufferSize);
+    MessageBuffer = nullptr;
+    Language = 0;
+    GameFolderTest::TearDown();
+  }
+};
+
+// Only glyphs the fonts have and control bytes the printer knows, with their operands.
+std::string BadByte(const char* text) {
+  for (const auto* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
+    unsigned char c = *p;
+    if ((c >= 0x20 && c < 0x7F) || (c >= 0x80 && c <= 0xAB)) continue;
+    if (c == kCtlNewLine || c == kCtlTab || c == kCtlDefaultColours || c == kCtlCentre ||
+        c == kCtlFlash)
+      continue;
+    if ((c == kCtlBackground || c == kCtlColour) && p[1]) {
+      ++p;
+      continue;
+    }
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "0x%02X", c);
+    return hex;
+  }
+  return "";
+}
+
+TEST_P(DefaultTextsTest, EveryLanguageLoadsWithPrintableTexts) {
+  Language = GetParam();
+  LoadText();
+  EXPECT_STREQ(GetText(kTextTheEnd), "THE END");
+  EXPECT_EQ(ThousandsChar, LanguageTable[Language].thousands);
+  for (int32_t id = 0; id < kTextCount; ++id) {
+    if (id < kFirstBuiltinText) {
+      const char* stored = TextTable[id];
+      for (int r = 0; r < TextVariantCount(stored); ++r)
+        EXPECT_EQ(BadByte(TextVariant(stored, r)), "") << "text " << id;
+    } else {
+      EXPECT_EQ(BadByte(GetText(id)), "") << "text " << id;
+    }
+  }
+  for (int32_t team = 1; team <= 4; ++team) EXPECT_STRNE(TextTeamName(team), "");
+  // The longest texts still expand inside the buffer, wrapped as the briefings are.
+  for (int32_t id : {487, 490, 492, 1024}) {
+    const char* expanded = ExpandText(GetText(id), 352, 0, 0);
+    EXPECT_LT(std::string(expanded).size(), kMessageBufferSize);
+    EXPECT_GT(ExpandedHeight, TextLineHeight());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DefaultTextsTest, ::testing::Range(0, kLanguageCount));
+
+}  // namespace

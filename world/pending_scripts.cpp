@@ -1,0 +1,7 @@
+// Placeholders for the script interpreter and tasks: blows do nothing, speeds stay as they are,
+// and the alternative building view is off.
+#include "world/pending_scripts.h"
+
+void HitDestOppn(OPPN*) {}
+void SetNormalSpeed(OPPN*) {}
+int32_t AltBuildingView = 0;
