@@ -1,5 +1,10 @@
 // The computer opponents' scheduler.
 #pragma once
 
+#include <cstdint>
+
+// The team whose turn was last.
+extern int32_t aiTeam;
+
 // The next computer team's behaviour; housekeeping event 16.
 void RunAI();

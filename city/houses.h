@@ -12,13 +12,18 @@ struct HOUSE {
   int32_t id;  // 1..32767, 0 once freed
   uint8_t before_state[0x30 - 0x28];
   int32_t state;  // 0 site .. 6 dying
-  uint8_t after_state[484 - 0x34];
+  int32_t owner;  // owner team: 0 the Council, 1..4 the players
+  uint8_t after_owner[484 - 0x38];
 };
 static_assert(sizeof(HOUSE) == 484);
 static_assert(offsetof(HOUSE, id) == 0x24);
 static_assert(offsetof(HOUSE, state) == 0x30);
+static_assert(offsetof(HOUSE, owner) == 0x34);
 
 constexpr int32_t kHouseDying = 6;
+
+// LoopCounter when the work on building sites was last counted.
+extern int32_t OutsideWorkTime;
 
 // The record of house-pool slot `slot` (0 .. kHouseSlots - 1).
 HOUSE* HouseSlot(int32_t slot);

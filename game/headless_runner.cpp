@@ -62,7 +62,14 @@ void SetUpHeadlessGame(const HeadlessSetup& setup) {
   fPauseWait = 0;
   MenuPause.store(0);
   EndReason = 0;
-  CurrentMode = kModeScrollMap;
+  // The modes as a started game has them: the end sequence queued under the in-game loop.
+  ClearModeStack();
+  CurrentMode = kModeExit2Dos;
+  SetMode(kModeMainMenu);
+  SetMode(kModeEndGame);
+  SetMode(kModeExitGame);
+  SetMode(kModeScrollMap);
+  ModeChangeRequest = 0;
   fGameActive.store(1);
 }
 

@@ -1,6 +1,6 @@
 // Stand-ins for records that the texts read before their owners exist: the teams' rows and
 // this machine's team, the balance tables, houses and house blocks, missions, the talk buffer,
-// the fonts, and the reopening of the speech container. Each goes when its owner lands.
+// and the fonts. Each goes when its owner lands.
 #include <cstdio>
 
 #include "platform/directories.h"
@@ -64,6 +64,3 @@ const char* TextTalkBuffer(int32_t offset) {
 // A plain font of 8-pixel glyphs and 12-pixel lines until the fonts are built.
 int32_t TextGlyphAdvance(uint8_t code) { return code <= kInvisibleGlyph ? 0 : 8; }
 int32_t TextLineHeight() { return 12; }
-
-// The speech container is reopened by start-up once it is built; nothing to do until then.
-void OpenLfxFfs() {}

@@ -6,6 +6,16 @@
 
 #include "world/refs.h"
 
+// The player's switches of sound effects and music (Alt+F10, Alt+F11).
+extern int32_t fSfxOn;
+extern int32_t fMusicOn;
+
+// Starts the sound library; a failed start only switches sound off.
+void InitSound();
+// Loads the sound effects.
+void LoadSfx();
+// Stops the current channel.
+void StopSfx();
 // Stops every sound and shuts the sound library down, if it is running.
 void ShutdownSoundIfRunning();
 // Stops the one-off sound track, if one plays.

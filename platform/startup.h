@@ -1,5 +1,34 @@
 // The life of the game program: start-up, the game-mode loop and shutdown.
 #pragma once
 
-// The program entry: returns the exit code where the program does not end by itself.
+#include <cstddef>
+#include <cstdint>
+
+// The program entry. Returns 1 when the main window cannot be made or the game runs already;
+// otherwise the program ends by itself (code 0, or 1 after a fatal error).
 int GameMain(int argc, char** argv);
+
+// The system initialisation, once per process: installation paths, containers, settings, the
+// fixed buffers, the network layer, the timer, the mouse and the sound effects. Every failure is
+// fatal, so it only returns (1) on success.
+int32_t InitGame();
+
+// Fatal unless `size` is the 456 bytes of the object record that the drawing and script
+// routines address by offset.
+void CheckOppnSize(size_t size);
+
+// Runs one mode handler after another until the current mode is "Exit2Dos".
+void RunModeLoop();
+
+// Exit handler: releases what start-up and the loaders allocated and closes the containers.
+void FreeAll();
+
+// 640 entries: a full turn in 512 steps of 32768 x sin, truncated, then the first quarter again
+// so that a cosine is read 128 entries further on.
+constexpr int32_t kSineEntries = 640;
+constexpr int32_t kSineTurn = 512;
+extern int16_t* SineTable;
+
+// Per name list (0 forenames, 1 surnames) the position of the first name of each group.
+constexpr int32_t kNameGroupEntries = 14;
+extern int32_t NameGroupStart[2][kNameGroupEntries];

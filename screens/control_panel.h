@@ -10,3 +10,7 @@ extern int32_t ScreenLeave;
 void SetClipWindow(int32_t x, int32_t y, int32_t width, int32_t height, int32_t toMap);
 // Shows the panel of the current selection again.
 void RefreshControlPanel();
+// Ends a panel screen and gives the whole map view back.
+void ClosePanel();
+// Lets the pointer move over the whole screen again.
+void FreeMouse();

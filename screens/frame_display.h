@@ -1,9 +1,19 @@
-// The frame display's requests that the game step makes.
+// The frame display's state and the requests that the game step and the mode loop make.
 #pragma once
 
 #include <cstdint>
 
+struct Button;
+
 // Asks the panel to draw cash, date and speed again in the next frame.
 extern int32_t RedrawPanelFigures;
+// The status line's text, or none; the mode loop clears it after every handler.
+extern const char* StatusText;
 // The status text last drawn; clearing it draws the status line again.
 extern const char* ShownStatusText;
+// The button whose hover outline is drawn, or none.
+extern Button* HoverButton;
+// The pointer image asked for in this frame (0 the default pointer), and the one shown last
+// (-1 none yet, so that the first frame sets it).
+extern int32_t PointerSprite;
+extern int32_t ShownPointerSprite;

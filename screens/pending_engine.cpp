@@ -1,21 +1,10 @@
 // Placeholders for the screens' globals and routines that the game step uses, until the screens
-// land. The mode operations know no stack yet: only the current mode can be returned to.
+// land.
 #include "screens/control_panel.h"
 #include "screens/frame_display.h"
 #include "screens/game_flow.h"
 #include "screens/menus.h"
-#include "screens/modes.h"
 #include "screens/scrolling.h"
-
-int32_t CurrentMode = 0;
-int32_t ModeChangeRequest = 0;
-
-void PopMode() { ModeChangeRequest = 1; }
-
-int32_t ReturnToMode(int32_t mode) {
-  ModeChangeRequest = 1;
-  return mode == CurrentMode ? 1 : 0;
-}
 
 std::atomic<int32_t> fGameActive{0};
 int32_t EndReason = 0;

@@ -5,7 +5,7 @@ set -euo pipefail
 
 build=(cmake ninja-build g++ make pkg-config ccache libsdl2-dev libfreetype-dev fonts-dejavu-core
        libgtest-dev libgmock-dev libbenchmark-dev)
-test=(xvfb xauth xdotool imagemagick ffmpeg)
+test=(xvfb xauth xdotool libx11-dev imagemagick ffmpeg)
 
 want=("${build[@]}")
 [ "${1:-build}" = test ] && want+=("${test[@]}")

@@ -148,13 +148,16 @@ TEST_F(ControlCommandTest, AChatLineOfTheWrongLengthIsRefused) {
 }
 
 TEST_F(ControlCommandTest, ThePlayersOwnEndLeavesTheGameScreen) {
-  CurrentMode = kModeScrollMap;
+  ClearModeStack();
+  CurrentMode = kModeExitGame;
+  SetMode(kModeScrollMap);
   ModeChangeRequest = 0;
   SavedModeChangeRequest = 0;
   Run({848, 1, 6});
   EXPECT_EQ(EndReason, 6);
   EXPECT_EQ(SavedModeChangeRequest, 1);
   EXPECT_EQ(ModeChangeRequest, 1);
+  EXPECT_EQ(CurrentMode, kModeExitGame);
   EXPECT_EQ(MessageWrite, 0);
   EXPECT_EQ(TeamData[1].flags, 0);
 }

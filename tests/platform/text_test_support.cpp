@@ -27,6 +27,10 @@ std::vector<std::string> StandardLines() {
 void TextTest::SetUp() {
   GameFolderTest::SetUp();
   std::snprintf(DataDir, sizeof DataDir, "c:\\data\\");
+  // LoadText reopens the language's speech container, which lies under GFXPath.
+  std::snprintf(GFXPath, sizeof GFXPath, "c:\\");
+  for (const char* dir : {"eng", "fre", "ger", "ita", "spa"})
+    WriteFile(std::string("sfx/") + dir + "/DATA.FIL", tools::BuildContainer({}));
   Language = 0;
   RndSeed2 = kRndSeed2Start;
   MessageBuffer = static_cast<char*>(MemAlloc(kMessageBufferSize, "message pre-format buffer"));
@@ -36,6 +40,8 @@ void TextTest::TearDown() {
   FreeText();
   if (DataFfs) FfsClose(DataFfs);
   DataFfs = nullptr;
+  if (LfxFfs) FfsClose(LfxFfs);
+  LfxFfs = nullptr;
   MemFree(MessageBuffer, kMessageBufferSize);
   MessageBuffer = nullptr;
   Language = 0;

@@ -1,0 +1,7 @@
+// The police response to crime.
+#pragma once
+
+#include <cstdint>
+
+// The city-wide crime counter that calls out a police beacon.
+extern int32_t PoliceResponse;

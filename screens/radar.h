@@ -1,0 +1,7 @@
+// The radar beside the map view.
+#pragma once
+
+#include <cstdint>
+
+// Sets what the radar window shows (0 to 6).
+void SetRadarDisplay(int32_t state);

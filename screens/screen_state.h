@@ -1,0 +1,33 @@
+// The screens' named variables that saved games keep: the selection, the house the screens show
+// and the one the view window shows, the cursor function, the view window's and the radar's
+// displays, and what the estate agent, the Police screen and the Factory last had chosen.
+#pragma once
+
+#include <cstdint>
+
+struct HOUSE;
+
+// The current person's id (the person itself is CurrOppn).
+extern int32_t CurrOppnID;
+// The house the screens show, or none, and its id when it was chosen.
+extern HOUSE* CurrHouse;
+extern int32_t CurrHouseID;
+// The house the view window shows, or none, and its id.
+extern HOUSE* ViewedHouse;
+extern int32_t ViewedHouseID;
+// What the next right click on the map does (0 plain, 3 place a house, 4 place a product, 10 the
+// front-end menus; negative values are worked out every frame).
+extern int32_t CurrFunction;
+// What the view window shows, and the radar display the player chose.
+extern int32_t VPmode;
+extern int32_t RadarType;
+// The house block of the Police screen.
+extern int32_t CurrHBlk;
+// The estate agent's choice: house type, facing, list box and house set.
+extern int32_t CurrHouseNo;
+extern int32_t CurrDirn;
+extern int32_t BoxPosn;
+extern int32_t CurrHouseSet;
+// The Factory's chosen product (-1 none) and the first product its list shows.
+extern int32_t CurrObject;
+extern int32_t GadgetOffset;

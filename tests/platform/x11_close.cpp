@@ -1,0 +1,19 @@
+#include "tests/platform/x11_close.h"
+
+#include <X11/Xlib.h>
+
+bool SendWindowClose(const char* display, unsigned long window) {
+  Display* d = XOpenDisplay(display);
+  if (!d) return false;
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = window;
+  e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+  e.xclient.data.l[1] = CurrentTime;
+  Status sent = XSendEvent(d, window, False, NoEventMask, &e);
+  XFlush(d);
+  XCloseDisplay(d);
+  return sent != 0;
+}
