@@ -2,6 +2,7 @@
 
 #include "host/paths.h"
 #include "tools/gen_balance.h"
+#include "tools/gen_maps.h"
 #include "tools/gen_settings.h"
 #include "tools/gen_tree.h"
 
@@ -11,6 +12,7 @@ const Generator kGenerators[] = {
     {"folder tree", BuildTree, CheckTree},
     {"settings files", BuildSettings, CheckSettings},
     {"balance file", BuildBalance, CheckBalance},
+    {"maps", BuildMaps, CheckMaps},
 };
 const int kGeneratorCount = sizeof kGenerators / sizeof kGenerators[0];
 
