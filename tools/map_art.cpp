@@ -146,7 +146,7 @@ uint8_t Kerbed(const Px& p, int kerbs, int feature, Ramp slab, bool worn) {
   const double d[4] = {p.u, 1 - p.u, p.v, 1 - p.v};
   for (int e = 0; e < 4; ++e) {
     if (!(kerbs & (1 << e))) continue;
-    if (d[e] < 0.03) return Shade(kAsphalt, 1);  // the gutter's shadow
+    if (d[e] < 0.05) return Shade(kAsphalt, 1);  // the gutter's shadow
     if (d[e] < 0.15) return Shade(kStone, (worn ? 4 : 6) + Jitter(p.n) - (d[e] < 0.05));
   }
   auto near = [](double a, double b) { return std::fabs(a - b) < 0.025; };

@@ -6,6 +6,7 @@
 #include "city/spfx_types.h"
 #include "city/team_data.h"
 #include "game/game_globals.h"
+#include "game/saved_games.h"
 #include "platform/balance.h"
 #include "screens/pending_maps.h"
 #include "tests/city/map_fixture.h"
@@ -29,14 +30,14 @@ MapDesign OneBlock() {
   return tools::AsciiMap(rows);
 }
 
-// A picket fence round the plot (5, 6)-(14, 13).
-void FencePlot(MapDesign& d) {
+// A picket fence round the plot (5, top)-(14, 13).
+void FencePlot(MapDesign& d, int32_t top = 6) {
   const uint16_t post = FenceCode(kFencePicket);
   for (uint16_t x = 5; x <= 14; ++x) {
-    d.objects.push_back({x, 6, static_cast<uint16_t>(post + 1)});
+    d.objects.push_back({x, top, static_cast<uint16_t>(post + 1)});
     d.objects.push_back({x, 13, static_cast<uint16_t>(post + 2)});
   }
-  for (uint16_t y = 7; y <= 12; ++y) {
+  for (int32_t y = top + 1; y <= 12; ++y) {
     d.objects.push_back({5, y, static_cast<uint16_t>(post + 3)});
     d.objects.push_back({14, y, static_cast<uint16_t>(post + 4)});
   }
@@ -170,6 +171,32 @@ TEST_F(MapTest, PreloadedPlotsAreMeasuredFromTheFence) {
     EXPECT_EQ(p.plotD1, 7);
     FreeMap();
   }
+}
+
+TEST_F(MapTest, HeadquartersPlotsSevenRowsIntoTheirBlockMoveBack) {
+  MapDesign d = OneBlock();
+  FencePlot(d, 8);  // the block's y0 is 1: the plot starts 7 rows in
+  d.objects.push_back({11, 10, HouseMarkerCode(kHouseHomebase2), {HouseInfo(9, 0, 1), 17}});
+  Read(d);
+  ASSERT_EQ(NumPreloadedHouses, 1);
+  const HousePlot& p = PreloadedHouses[0];
+  EXPECT_EQ(p.y, 13);
+  EXPECT_EQ(p.marginY, 13 - (10 - 5));
+  EXPECT_EQ(p.plotD1, 13 - (8 - 6));
+  EXPECT_EQ(p.plotW1, 9);
+}
+
+TEST_F(MapTest, ARestoredGameReadsItsSlotInsteadOfTheObjects) {
+  MapDesign d = OneBlock();
+  d.objects = {{20, 20, HouseMarkerCode(kHouseHomebase1), {1}}, {5, 5, kSpfxOak}};
+  Write("LEV01.DAT", d);
+  RestorePending = 1;
+  std::string log = ExpectFatal([] { LoadMap(0, 0); });
+  RestorePending = 0;
+  EXPECT_EQ(log, "Error = Problem reading Flags[] from saved slot\n");
+  EXPECT_EQ(HQBlocks[1], -1);
+  EXPECT_EQ(Overlay(5, 5), 0);
+  EXPECT_EQ(NumHBlks, 1);  // the blocks are found all the same
 }
 
 // Faults of the file, each with the report it ends in.
