@@ -8,6 +8,7 @@
 #include "city/daily_checks.h"
 #include "city/game_state.h"
 #include "city/houses.h"
+#include "city/level_tables.h"
 #include "city/team_data.h"
 #include "city/tenants.h"
 #include "game/flags.h"
@@ -26,7 +27,10 @@ void ResetGameState(int32_t) {
   std::memset(houseStore, 0, sizeof houseStore);
   std::memset(Flags, 0, sizeof Flags);
   GameTime = 0;
+  SelectLevelTables();
 }
+
+void EmptyHousePool() { std::memset(houseStore, 0, sizeof houseStore); }
 
 void BuildTeamLists() {}
 

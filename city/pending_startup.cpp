@@ -8,8 +8,6 @@
 #include "city/names.h"
 #include "city/pending_startup.h"
 
-int32_t Difficulty = 0;
-int32_t LevelNo = 0;
 int32_t CurrComplaint = 0;
 int32_t ComplaintCycle = 0;
 int32_t aiTeam = 0;

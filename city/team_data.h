@@ -5,19 +5,26 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "world/refs.h"
+
 constexpr int32_t kHouseTypes = 49;
 
 struct TeamRecord {
-  uint8_t before_flags[0x14];
+  HouseRef hq;  // the team's headquarters, none when it has none
+  uint8_t before_flags[0x14 - 0x04];
   int32_t flags;  // bit 0 out of play, bit 1 the team's game has ended
   int32_t cash;
-  uint8_t before_housesByType[0xC90 - 0x1C];
+  uint8_t before_hqBlock[0x58 - 0x1C];
+  int32_t hqBlock;  // house block of the headquarters
+  uint8_t before_housesByType[0xC90 - 0x5C];
   uint8_t housesByType[kHouseTypes];     // houses owned, sites included
   uint8_t completedByType[kHouseTypes];  // completed houses owned
   uint8_t after_completedByType[3668 - 0xCF2];
 };
 static_assert(sizeof(TeamRecord) == 3668);
+static_assert(offsetof(TeamRecord, hq) == 0x00);
 static_assert(offsetof(TeamRecord, flags) == 0x14);
+static_assert(offsetof(TeamRecord, hqBlock) == 0x58);
 static_assert(offsetof(TeamRecord, cash) == 0x18);
 static_assert(offsetof(TeamRecord, housesByType) == 0xC90);
 static_assert(offsetof(TeamRecord, completedByType) == 0xCC1);

@@ -2,6 +2,7 @@
 
 #include "host/paths.h"
 #include "tools/gen_balance.h"
+#include "tools/gen_maps.h"
 #include "tools/gen_palettes.h"
 #include "tools/gen_settings.h"
 #include "tools/gen_texts.h"
@@ -15,6 +16,7 @@ const Generator kGenerators[] = {
     {"balance file", BuildBalance, CheckBalance},
     {"palettes", BuildPalettes, CheckPalettes},
     {"texts", BuildTexts, CheckTexts},
+    {"maps", BuildMaps, CheckMaps},
 };
 const int kGeneratorCount = sizeof kGenerators / sizeof kGenerators[0];
 

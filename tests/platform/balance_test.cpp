@@ -184,16 +184,17 @@ TEST_F(GeneratedBalanceTest, MapObjectRowsAreFound) {
   while (SpfxTypes[end].code != 0) ++end;
 
   EXPECT_EQ(SpfxTypes[PRODUCTS[kProductPineTree1].spfxRow].code, ProductCode(kProductPineTree1));
-  EXPECT_EQ(PRODUCTS[kProductPineTree2].spfxRow, end);  // no row carries its code
-  EXPECT_EQ(PRODUCTS[kProductDefaultDummy].spfxRow, end);
+  EXPECT_EQ(SpfxTypes[PRODUCTS[kProductDogKennel].spfxRow].code, ProductCode(kProductDogKennel));
+  EXPECT_EQ(PRODUCTS[kProductDefaultDummy].spfxRow, end);  // no row carries its code
 
   const FenceType& picket = FENCES[kFencePicket];
   EXPECT_EQ(SpfxTypes[picket.pieceIndex].code, FenceCode(kFencePicket));
   EXPECT_EQ(SpfxTypes[picket.pieceIndex + 4].code, FenceCode(kFencePicket) + 4);
   EXPECT_EQ(picket.postIndex, picket.pieceIndex);
-  // A fence whose post sprite no row carries gets the terminating row as its post.
-  EXPECT_EQ(FENCES[kFenceHedgerow].postIndex, end);
-  EXPECT_EQ(FENCES[kFenceHedgerow].pieceIndex, end);
+  for (const FenceType& fence : FENCES) {
+    EXPECT_EQ(SpfxTypes[fence.pieceIndex].code, fence.pieceCode) << fence.name;
+    EXPECT_EQ(SpfxTypes[fence.postIndex].sprite, fence.postSprite) << fence.name;
+  }
 
   for (const TeamInfo& team : TEAMS) EXPECT_EQ(SpfxTypes[team.signIndex].code, team.signCode);
   EXPECT_EQ(SpfxTypes[DeliveryMarkerRow].code, 0x3B47);

@@ -1,0 +1,52 @@
+// The built-in level and map tables and the selection of the rows in use.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/balance.h"
+
+struct LevelRecord {
+  int32_t levelNameText;
+  int32_t briefingText;
+  int32_t teamMask;  // bit s: team slot s takes part (only slots 2 to 4 are governed by it)
+  const char* voiceStem;
+  int32_t mapIndex;  // row of MapTable
+};
+
+constexpr int32_t kMapSlots = 5;  // team slots of a map: 0 the Council, 1 to 4 the gangs
+
+struct MapRecord {
+  int32_t firstEstateText;  // name of house block 1; block n is named by this + n - 1
+  int32_t introTexts[2];
+  const char* introClip;
+  const char* endClip;
+  const char* mapFile;
+  const char* voiceStems[2];  // played with the intro clip and with the end clip
+  const char* spriteFiles[4];  // the two object banks and their shadows
+  int32_t objectCodeBase;
+  int32_t defaultHQBlock[kMapSlots];  // block of each slot's headquarters when the file marks none
+  int32_t startStock[kResourceCount];
+};
+
+constexpr int32_t kLevelCount = 34;
+constexpr int32_t kMapCount = 5;
+constexpr int32_t kDemoLevel = 31;
+extern const LevelRecord LevelTable[kLevelCount];
+extern const MapRecord MapTable[kMapCount];
+
+// Chosen by the menus and the game set-up before a map is loaded.
+extern int32_t LevelNo;
+extern int32_t Difficulty;
+extern int32_t DemoGame;
+
+// The rows in use, set by SelectLevelTables.
+extern const LevelRecord* CurrentLevel;
+extern const MapRecord* CurrentMap;
+extern const AIProfile* CurrAIProfile;
+// Counts of complete houses at which a team gets its next brazier, ended by 999.
+extern const int32_t* HumanBrazierList;
+extern const int32_t* ComputerBrazierList;
+
+// Points the current level, map and difficulty rows at LevelNo and Difficulty (the "Demo" row in
+// a demo game) and picks the brazier lists. A level or difficulty outside its table is fatal.
+void SelectLevelTables();

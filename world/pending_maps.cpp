@@ -1,0 +1,7 @@
+// Placeholders for the map loader: no local object or starting character is made, and the
+// object-drop script is the image's leading END.
+#include "world/pending_maps.h"
+
+void CreateOPPNs1() {}
+void CreateStartingChars() {}
+const SeqRef seqObjectDrop = SeqRef::At(0);
