@@ -200,6 +200,7 @@ constexpr void EmitHouseStatus(ImageBuilder& b, ImageLabels& l) {
 
   l.entries[SE_seqHouseStatus] = b.Here();
   b.SetB(SEQ_FIELD(sqf_gp0));
+  b.SetB(SEQ_FIELD(sqf_noflip));  // icons read the same whichever way the object faces
   b.SetMov(l.entries[SE_movHouseStatus]);
   Label loop = b.Here();
   Label hidden = b.NewLabel();
@@ -275,6 +276,7 @@ constexpr void EmitObjectEffects(ImageBuilder& b, ImageLabels& l, const ObjectMo
 
   // Money: coins rising over a payment, a bribe or a reward.
   e[SE_seqMoney] = b.Here();
+  b.SetB(SEQ_FIELD(sqf_noflip));
   b.SetMov(m.moneyRise);
   b.Sound(kSndCoins);
   b.SetLoop(4);
@@ -283,6 +285,7 @@ constexpr void EmitObjectEffects(ImageBuilder& b, ImageLabels& l, const ObjectMo
   b.Loop(coins);
   b.End();
   e[SE_seqReward] = b.Here();
+  b.SetB(SEQ_FIELD(sqf_noflip));
   b.SetMov(m.rise);
   b.Sound(kSndFanfare);
   b.SetLoop(4);

@@ -216,12 +216,14 @@ constexpr void EmitLocalStreams(ImageBuilder& b, ImageLabels& l) {
   b.Frame(12, kCurrentMarkerSprite);
   b.Back();
   e[SE_seqDestinationMarker] = b.Here();
+  b.SetB(SEQ_FIELD(sqf_noflip));
   b.SetLoop(2);
   Label dest = b.Here();
   for (uint32_t i = 0; i < 4; ++i) b.Frame(4, EffectSprite(kFxDestination, i));
   b.Loop(dest);
   b.End();
   e[SE_seqGotoMarker] = b.Here();
+  b.SetB(SEQ_FIELD(sqf_noflip));
   b.SetLoop(8);
   Label go = b.Here();
   b.Frame(6, EffectSprite(kFxGoto, 0));
