@@ -76,6 +76,58 @@ enum SeqEntry : uint16_t {
   SE_seqActPickWaste,
   SE_seqActGunkPlaced,
   SE_seqActProductPlaced,
+  // Started by code: people.
+  SE_seqCage,
+  SE_seqKidnap,
+  SE_seqKidnapCarried,
+  SE_movKidnapCarried,
+  SE_seqPossess,
+  SE_seqWhirl,
+  SE_movFlyUp,
+  SE_movCarried,      // a person held by another
+  SE_seqCarriedBomb,
+  SE_movGhostFloat,
+  SE_movBribeCarry,
+  SE_movLeaveHouse,   // thrown out of a house
+  SE_seqInHouseWorker,
+  SE_seqInHousePolice,
+  SE_seqInHouseGangster,
+  SE_seqInHouseResidential,
+  SE_seqInHouseOther,
+  SE_seqPaidVisit,
+  SE_seqTenantLeaves,
+  SE_seqTenantFlees,
+  SE_EmptyScript,
+  SE_seqHauntGhost,
+  // Started by code: objects and effects.
+  SE_movSpiritRise,
+  SE_seqHeliBomber,
+  SE_seqCarriedObject,
+  SE_seqMoney,
+  SE_seqReward,
+  SE_seqDeliveryMarker,
+  SE_seqSiteWatch,
+  SE_seqFenceDrop,
+  SE_seqObjectDrop,
+  SE_seqCollapse,
+  SE_seqDustPuff,
+  SE_seqEarthquake,
+  SE_seqFireballA,
+  SE_seqFireballB,
+  SE_seqFireballC,
+  SE_seqFlames,
+  SE_seqWaterSpout,
+  SE_seqHouseStatus,  // the status icons over a house
+  SE_movHouseStatus,
+  SE_seqPartyEffect,
+  SE_TrapdoorScript,
+  SE_seqExtortion,
+  SE_seqSafe,
+  SE_seqFenceStrike,
+  SE_seqDestinationMarker,  // local
+  SE_seqGotoMarker,         // local
+  SE_seqRemovalEffect,      // local; also the debris of a destroyed house's fence
+  SE_seqRepairSound,        // local: a sound object
   SE_Count,
 };
 

@@ -121,7 +121,7 @@ TEST(BuiltInImage, Registries) {
   for (const SeqEntryRow& row : SeqEntries) {
     EXPECT_TRUE(names.insert(row.name).second) << row.name;
     EXPECT_TRUE(SeqEntryRef(row.id)) << row.name;
-    EXPECT_EQ(std::string(row.name).substr(0, 3), row.chan == SeqChan::Move ? "mov" : "seq");
+    EXPECT_EQ(std::string(row.name).substr(0, 3) == "mov", row.chan == SeqChan::Move) << row.name;
   }
   names.clear();
   for (int i = 0; i < kSeqCallbacks; ++i) {
@@ -146,7 +146,7 @@ class WorkerStreams : public ScriptTest {
   }
 };
 
-TEST_F(WorkerStreams, StandingLoopsFourFramesABCB) {
+TEST_F(WorkerStreams, WalkingLoopsFourFramesABCB) {
   OPPN* rec = Worker();
   SetAction(rec, 0);
   std::vector<uint32_t> shown = Shown(rec, 24);
@@ -175,20 +175,29 @@ TEST_F(WorkerStreams, WalkingRepeatsOnlyWhileFast) {
   EXPECT_EQ(rec->seq_start, ActionAnimTable[0][0]);
 }
 
-TEST_F(WorkerStreams, AttackReturnsToStanding) {
+// After the blow the attacker signals and guards: a loop that shows it standing and never
+// signals again, so that a house attack waiting for its next stroke is not ended early.
+TEST_F(WorkerStreams, AttackSignalsThenGuards) {
   OPPN* rec = Worker();
   InitSeq(rec, ActionAnimTable[0][16]);
   Shown(rec, 12);
-  EXPECT_EQ(rec->seq_start, ActionAnimTable[0][0]);
+  EXPECT_EQ(rec->sqf_trigger, 1);
+  SeqRef guard = rec->seq_start;
+  EXPECT_NE(guard, ActionAnimTable[0][16]);
+  rec->sqf_trigger = 0;
+  Shown(rec, 200);
+  EXPECT_EQ(rec->sqf_trigger, 0);
+  EXPECT_EQ(rec->seq_start, guard);
+  EXPECT_TRUE(rec->seq_ptr);
 }
 
 TEST_F(WorkerStreams, BrutoAttackSpawnsTheBlowAndSignals) {
   OPPN* rec = Worker();
   rec->oppntype = 9;
   InitSeq(rec, ActionAnimTable[9][16]);
-  Shown(rec, 12);
+  Shown(rec, 16);
   EXPECT_EQ(rec->sqf_trigger, 1);
-  EXPECT_EQ(rec->seq_start, ActionAnimTable[9][0]);
+  EXPECT_NE(rec->seq_start, ActionAnimTable[9][16]);
   std::vector<OPPN*> list = MainList();
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(list[1]->destOppn.get(), rec);

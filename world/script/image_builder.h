@@ -112,6 +112,13 @@ class ImageBuilder {
     Word(static_cast<int>(samples.size()));
     for (int sample : samples) Word(sample);
   }
+  template <size_t N>
+  constexpr void RndSound(const int (&samples)[N]) {
+    static_assert(N > 0);
+    Op(SeqOp::RNDSOUND);
+    Word(static_cast<int>(N));
+    for (int sample : samples) Word(sample);
+  }
   constexpr void SetLoop(int n) {
     Op(SeqOp::SETLOOP);
     Word(n);

@@ -2,6 +2,7 @@
 // alone; nothing refers to a hand-counted offset.
 #pragma once
 
+#include "world/script/action_streams.h"
 #include "world/script/effect_streams.h"
 #include "world/script/image_layout.h"
 #include "world/script/movement_streams.h"
@@ -12,14 +13,17 @@
 namespace seqsrc {
 
 constexpr void BuildBuiltInImage(ImageBuilder& b, ImageLabels& l) {
-  EmitMovementStreams(b, l);
+  ObjectMoves moves = EmitMovementStreams(b, l);
   EmitAllPersonStreams(b, l);
   EmitToolStreams(b, l);
-  EmitSpawnStreams(b, l);
+  EmitSpawnStreams(b, l, moves);
+  EmitObjectEffects(b, l, moves);
   EmitEffectTables(b, l);
   EmitHouseAnimations(b, l);
+  EmitHouseStatus(b, l);
   EmitTriggerStreams(b, l);
-  EmitCodeStreams(b, l);
+  EmitPeopleCodeStreams(b, l);
+  EmitLocalStreams(b, l);
   EmitActionListStreams(b, l);
   b.Finish();
 }
