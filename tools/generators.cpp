@@ -3,7 +3,9 @@
 #include "host/paths.h"
 #include "tools/gen_balance.h"
 #include "tools/gen_palettes.h"
+#include "tools/gen_pictures.h"
 #include "tools/gen_settings.h"
+#include "tools/gen_sprites.h"
 #include "tools/gen_tree.h"
 
 namespace tools {
@@ -13,6 +15,8 @@ const Generator kGenerators[] = {
     {"settings files", BuildSettings, CheckSettings},
     {"balance file", BuildBalance, CheckBalance},
     {"palettes", BuildPalettes, CheckPalettes},
+    {"pictures", BuildPictures, CheckPictures},
+    {"sprite banks", BuildSprites, CheckSprites},
 };
 const int kGeneratorCount = sizeof kGenerators / sizeof kGenerators[0];
 
