@@ -29,13 +29,16 @@ uint32_t Read32(const uint8_t* p) {
   return v;
 }
 
+// A refused bank that its slot would have owned is freed before the report.
+void Refuse(uint8_t* data, int32_t bankId) {
+  if (bankId >= 0) FreeFile(data);
+}
+
 [[noreturn]] void DamagedBank(const char* name, int32_t frame) {
-  if (frame >= 0)
-    std::snprintf(ErrorBuffer, sizeof ErrorBuffer, "Damaged sprite database file %s (frame %d)",
-                  name ? name : "", static_cast<int>(frame));
-  else
-    std::snprintf(ErrorBuffer, sizeof ErrorBuffer, "Damaged sprite database file %s",
-                  name ? name : "");
+  char where[48] = "";
+  if (frame >= 0) std::snprintf(where, sizeof where, " (frame %d)", static_cast<int>(frame));
+  std::snprintf(ErrorBuffer, sizeof ErrorBuffer, "Damaged sprite database file%s%s%s", name ? " " : "",
+                name ? name : "", where);
   FatalError(ErrorBuffer, 0);
   FatalReport();
 }
@@ -45,6 +48,7 @@ int32_t Register(uint8_t* data, int32_t bankId, int32_t shadow, int32_t palette,
   uint32_t magnitude = bankId < 0 ? 0u - static_cast<uint32_t>(bankId) : static_cast<uint32_t>(bankId);
   uint32_t slot = (magnitude & kSpriteNumberMask) / kFramesPerSlot;
   if (slot >= static_cast<uint32_t>(kSpriteSlotCount)) {
+    Refuse(data, bankId);
     FatalError("Illegal Sprite Slot to be loaded", 0);
     FatalReport();
   }
@@ -55,11 +59,15 @@ int32_t Register(uint8_t* data, int32_t bankId, int32_t shadow, int32_t palette,
 
   uint32_t size = LoadedSize(data);
   if (size >= 4 && Read32(data) > static_cast<uint32_t>(kFramesPerSlot)) {
+    Refuse(data, bankId);
     FatalError("Too many sprites in database file", 0);
     FatalReport();
   }
   int32_t fault = CheckSpriteBank(data, size, static_cast<int32_t>(slot), shadow != 0);
-  if (fault != kBankSound) DamagedBank(name, fault);
+  if (fault != kBankSound) {
+    Refuse(data, bankId);
+    DamagedBank(name, fault);
+  }
 
   s.data = data;
   s.count = Read32(data);
