@@ -85,9 +85,9 @@ Bytes FlcByteRunChunk(const FlcPicture& p) {
 
 Bytes FlcCopyChunk(const FlcPicture& p) { return FlcChunk(kCopy, p.pixels); }
 
-Bytes FlcDeltaChunk(const FlcPicture& before, const FlcPicture& after) {
+std::optional<Bytes> FlcDeltaChunk(const FlcPicture& before, const FlcPicture& after) {
   if (before.w != after.w || before.h != after.h) throw std::invalid_argument("flic frames differ in size");
-  const int32_t w = after.w, pairs = w / 2;
+  const int32_t w = after.w;
   Bytes body;
   Put16(body, 0);  // the line count, filled in below
   uint32_t lines = 0;
@@ -99,19 +99,27 @@ Bytes FlcDeltaChunk(const FlcPicture& before, const FlcPicture& after) {
       ++skipRows;
       continue;
     }
+    // Packets move pairs of pixels. In a row of odd width whose last pixel changed, the pairs
+    // start at column 1 so that they reach it; when its first pixel changed too, they cannot.
+    int32_t offset = 0;
+    if ((w & 1) && before.At(w - 1, y) != after.At(w - 1, y)) {
+      if (before.At(0, y) != after.At(0, y)) return std::nullopt;
+      offset = 1;
+    }
+    const int32_t pairs = (w - offset) / 2;
     for (; skipRows > 0; skipRows -= std::min(skipRows, 16384))
       Put16(body, static_cast<uint32_t>(-std::min(skipRows, 16384)) & 0xFFFF);
-    if ((w & 1) && before.At(w - 1, y) != after.At(w - 1, y)) Put16(body, 0x8000u | after.At(w - 1, y));
 
-    Bytes packets;
-    uint32_t count = 0;
+    auto col = [&](int32_t i) { return offset + 2 * i; };
     auto pairChanged = [&](int32_t i) {
-      return before.At(2 * i, y) != after.At(2 * i, y) || before.At(2 * i + 1, y) != after.At(2 * i + 1, y);
+      return before.At(col(i), y) != after.At(col(i), y) || before.At(col(i) + 1, y) != after.At(col(i) + 1, y);
     };
     auto samePair = [&](int32_t i, int32_t j) {
-      return after.At(2 * i, y) == after.At(2 * j, y) && after.At(2 * i + 1, y) == after.At(2 * j + 1, y);
+      return after.At(col(i), y) == after.At(col(j), y) && after.At(col(i) + 1, y) == after.At(col(j) + 1, y);
     };
-    int32_t i = 0, skip = 0;  // skip in pixels since the last packet
+    Bytes packets;
+    uint32_t count = 0;
+    int32_t i = 0, skip = offset;  // pixels passed over since the last packet
     while (i < pairs) {
       if (!pairChanged(i)) {
         skip += 2;
@@ -129,8 +137,8 @@ Bytes FlcDeltaChunk(const FlcPicture& before, const FlcPicture& after) {
       ++count;
       if (repeat >= 2) {
         Put8(packets, static_cast<uint32_t>(-repeat) & 0xFF);
-        Put8(packets, after.At(2 * i, y));
-        Put8(packets, after.At(2 * i + 1, y));
+        Put8(packets, after.At(col(i), y));
+        Put8(packets, after.At(col(i) + 1, y));
         i += repeat;
         continue;
       }
@@ -141,8 +149,8 @@ Bytes FlcDeltaChunk(const FlcPicture& before, const FlcPicture& after) {
       if (n == 0) n = 1;
       Put8(packets, static_cast<uint32_t>(n));
       for (int32_t k = 0; k < n; ++k) {
-        Put8(packets, after.At(2 * (i + k), y));
-        Put8(packets, after.At(2 * (i + k) + 1, y));
+        Put8(packets, after.At(col(i + k), y));
+        Put8(packets, after.At(col(i + k) + 1, y));
       }
       i += n;
     }
@@ -150,7 +158,7 @@ Bytes FlcDeltaChunk(const FlcPicture& before, const FlcPicture& after) {
     PutBytes(body, packets);
     ++lines;
   }
-  if (lines == 0) return {};
+  if (lines == 0) return Bytes{};
   Set16(body, 0, lines);
   return FlcChunk(kDelta, body);
 }
@@ -187,16 +195,22 @@ Bytes BuildFlc(const std::vector<FlcFrame>& frames, const FlcOptions& options) {
       chunks.push_back(options.copyFirst ? FlcCopyChunk(first) : FlcByteRunChunk(first));
       if (options.postageStamp) chunks.push_back(FlcChunk(kPostageStamp, Bytes(12, 0)));
     } else {
-      Bytes delta = FlcDeltaChunk(frames[n - 1].picture, f.picture);
-      if (!delta.empty()) chunks.push_back(delta);
+      std::optional<Bytes> delta = FlcDeltaChunk(frames[n - 1].picture, f.picture);
+      if (!delta)
+        chunks.push_back(FlcByteRunChunk(f.picture));
+      else if (!delta->empty())
+        chunks.push_back(*delta);
     }
     frameBytes.push_back(FlcFrameBytes(chunks));
   }
   // The ring frame: from the last picture (and palette) back to the first.
   std::vector<Bytes> ring;
   if (current != *frames[0].palette) ring.push_back(FlcPaletteChunk(*frames[0].palette, options.colour64));
-  Bytes delta = FlcDeltaChunk(frames.back().picture, first);
-  if (!delta.empty()) ring.push_back(delta);
+  std::optional<Bytes> delta = FlcDeltaChunk(frames.back().picture, first);
+  if (!delta)
+    ring.push_back(FlcByteRunChunk(first));
+  else if (!delta->empty())
+    ring.push_back(*delta);
   frameBytes.push_back(FlcFrameBytes(ring));
 
   Bytes out(kFlcHeaderSize, 0);

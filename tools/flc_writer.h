@@ -1,6 +1,7 @@
 // FLC animation files: pictures of palette indexes coded into frames of the published format.
 // The first frame carries the palette and the picture as a byte run (or a plain copy); every
-// later frame is a word-oriented delta from the one before; the ring frame behind the last turns
+// later frame is a word-oriented delta from the one before (or a byte run where a delta cannot
+// say it); the ring frame behind the last turns
 // it back into the first. A background picture is a one-frame file.
 #pragma once
 
@@ -41,8 +42,10 @@ Bytes BuildFlc(const std::vector<FlcFrame>& frames, const FlcOptions& options = 
 Bytes FlcPaletteChunk(const std::array<uint8_t, 768>& palette, bool colour64 = false);
 Bytes FlcByteRunChunk(const FlcPicture& picture);
 Bytes FlcCopyChunk(const FlcPicture& picture);
-// Empty when nothing changed.
-Bytes FlcDeltaChunk(const FlcPicture& before, const FlcPicture& after);
+// The word-oriented delta; empty when nothing changed, nullopt when a row of odd width changed in
+// its first and its last pixel, which pairs of pixels cannot both reach (a byte run serves then).
+// It never uses the last-pixel word, which decoders place differently.
+std::optional<Bytes> FlcDeltaChunk(const FlcPicture& before, const FlcPicture& after);
 Bytes FlcChunk(uint16_t type, const Bytes& body);
 Bytes FlcFrameBytes(const std::vector<Bytes>& chunks);
 

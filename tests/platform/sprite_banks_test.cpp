@@ -23,7 +23,6 @@
 namespace {
 
 using testsupport::Art;
-using testsupport::ExpectFatal;
 using testsupport::LoadedCopy;
 
 class SpriteBankTest : public testsupport::PrinterTest {
@@ -127,12 +126,12 @@ TEST_F(SpriteBankTest, AFilePaletteFillsItsTableAndTheDarkAndGreyCopies) {
 
 TEST_F(SpriteBankTest, IllegalSlotsAndHugeCountsAreFatal) {
   tools::Bytes bytes = BankBytes(20, TwoFrames());
-  EXPECT_EQ(ExpectFatal([&] { RegisterSpriteBank(LoadedCopy(bytes), SpriteId(128, 0), 0, 100, -1, -1); }),
+  EXPECT_EQ(Fatal([&] { RegisterSpriteBank(LoadedCopy(bytes), SpriteId(128, 0), 0, 100, -1, -1); }),
             "Error = Illegal Sprite Slot to be loaded\n");
   tools::Bytes huge = bytes;
   uint32_t count = 8193;
   std::memcpy(huge.data(), &count, 4);
-  EXPECT_EQ(ExpectFatal([&] { RegisterSpriteBank(LoadedCopy(huge), SpriteId(20, 0), 0, 100, -1, -1); }),
+  EXPECT_EQ(Fatal([&] { RegisterSpriteBank(LoadedCopy(huge), SpriteId(20, 0), 0, 100, -1, -1); }),
             "Error = Too many sprites in database file\n");
 }
 
@@ -174,7 +173,7 @@ TEST_F(SpriteBankTest, DamagedBanksEndInTheFatalReport) {
     SCOPED_TRACE(d.name);
     tools::Bytes bytes = BankBytes(d.slot, {{0, Art(0, 0, {"12", "3."})}, {2, Art(0, 0, {"4"})}}, d.shadow);
     d.spoil(bytes);
-    std::string log = ExpectFatal([&] {
+    std::string log = Fatal([&] {
       RegisterSpriteBank(LoadedCopy(bytes), SpriteId(d.slot, 0), d.shadow, 100, -1, -1);
     });
     EXPECT_EQ(log.rfind("Error = Damaged sprite database file", 0), 0u) << log;
@@ -189,7 +188,7 @@ TEST_F(SpriteBankTest, NamedLoadsNameTheDamagedFileAndFrame) {
   WriteFile("data/HOUSES01.SPR", bytes);
   WriteFile("data/HOUSES01.SHD", BankBytes(3, {{0, Art(0, 0, {"1"})}}, true));
   std::snprintf(DataDir, sizeof DataDir, "c:\\data\\");
-  EXPECT_EQ(ExpectFatal([] { LoadNumberedSprites("HOUSES", 0x4000, 0x4000, 94); }),
+  EXPECT_EQ(Fatal([] { LoadNumberedSprites("HOUSES", 0x4000, 0x4000, 94); }),
             "Error = Damaged sprite database file HOUSES01.SPR (frame 1)\n");
 }
 
@@ -313,7 +312,7 @@ TEST_F(StartupSpritesTest, AMissingBankFileIsReportedByTheLoader) {
   FfsClose(DataFfs);
   DataFfs = nullptr;
   std::filesystem::remove(Native("data/DATA.FIL"));
-  std::string log = ExpectFatal([] { LoadSprites(); });
+  std::string log = Fatal([] { LoadSprites(); });
   EXPECT_NE(log.find("HOUSES.SPR"), std::string::npos) << log;
 }
 

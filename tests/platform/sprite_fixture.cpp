@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "host/exit.h"
 #include "platform/directories.h"
 #include "platform/display.h"
 #include "platform/errors.h"
@@ -61,13 +62,19 @@ std::string Read(const uint16_t* buffer, int32_t pitch, int32_t x, int32_t y, in
 
 }  // namespace
 
+namespace {
+void SelfNamingTables() {
+  for (int32_t i = 0; i < kPaletteTableCount * kPaletteEntries; ++i) PaletteTables[i] = static_cast<uint16_t>(i);
+}
+}  // namespace
+
 void PrinterTest::SetUp() {
   GameFolderTest::SetUp();
   CopyFolder(std::string(KV_GAME_DIR) + "/palettes", Native("palettes"));
   std::snprintf(PaletteDir, sizeof PaletteDir, "c:\\palettes\\");
   gcDetectPixelFormat(0xF800, 0x07E0);
   AllocScreenBuffers();
-  for (int32_t i = 0; i < kPaletteTableCount * kPaletteEntries; ++i) PaletteTables[i] = static_cast<uint16_t>(i);
+  SelfNamingTables();
   for (size_t i = 0; i < kWorkBufferSize / 2; ++i) WorkBuffer[i] = kBackground;
   for (size_t i = 0; i < kMapBufferSize / 2; ++i) MapBuffer[i] = kBackground;
   RestoreRecording = 1;
@@ -114,6 +121,17 @@ void PrinterTest::SetPriority(int32_t x, int32_t y, int32_t w, int32_t h, uint8_
   for (int32_t row = y; row < y + h; ++row)
     for (int32_t col = x; col < x + w; ++col)
       PriorityMap[(row - DrawTarget.priorityY) * kMapBufferWidth + col - DrawTarget.priorityX] = value;
+}
+
+std::string PrinterTest::Fatal(const std::function<void()>& body) {
+  std::string log = ExpectFatal(body);
+  // The report ran the exit handlers, which freed the tables.
+  host::ResetExitState();
+  if (!PaletteTables) {
+    LoadPalettes();
+    SelfNamingTables();
+  }
+  return log;
 }
 
 uint8_t PrinterTest::PriorityAt(int32_t x, int32_t y) const {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -40,6 +41,8 @@ class PrinterTest : public GameFolderTest {
   // Sets priority-map bytes under a rectangle of work-buffer coordinates.
   void SetPriority(int32_t x, int32_t y, int32_t w, int32_t h, uint8_t value);
   uint8_t PriorityAt(int32_t x, int32_t y) const;
+  // ExpectFatal, then the state back as it was before the report's exit handlers ran.
+  std::string Fatal(const std::function<void()>& body);
 };
 
 // Joins rows with '\n' (for expected pictures).

@@ -14,7 +14,6 @@
 namespace {
 
 using testsupport::Art;
-using testsupport::ExpectFatal;
 using testsupport::Rows;
 
 constexpr int32_t kSlot = 20, kShadowSlot = 21, kTable = 100;
@@ -226,7 +225,7 @@ TEST_F(SpritePrinterTest, CompositesReportTheirClippedBoxAndBadNumbersArePending
   EXPECT_EQ(SpriteRemap, 1);
   EXPECT_EQ(ErrorFlag.load(), 1);
   EXPECT_EQ(ErrorValue.load(), kCompositeCount);
-  EXPECT_EQ(ExpectFatal([] { CheckError(); }), "Error = Attempt to print illegal frame no. (0x18B)\n");
+  EXPECT_EQ(Fatal([] { CheckError(); }), "Error = Attempt to print illegal frame no. (0x18B)\n");
 }
 
 TEST_F(SpritePrinterTest, ShadowsHalveWhatLiesBehindThemOnce) {
