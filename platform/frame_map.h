@@ -192,7 +192,9 @@ constexpr FrameCoding CodingOf(int32_t slot, int32_t frame, bool shadow) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Named frames.
+// Named frames. Interface frames are anchored at their top-left corner unless said otherwise;
+// pointer images at their hot spot; houses and map objects at the front (lowest) corner of their
+// footprint; people at their feet.
 
 // What a wrong frame number draws: the first house picture.
 inline constexpr int32_t kFallbackFrame = SpriteId(kSlotHouses, 0);

@@ -54,11 +54,8 @@ void Rivets(Canvas& c, const Rect& r, const Inks& inks) {
     }
 }
 
-FlcPicture ToPicture(const Canvas& c) {
-  FlcPicture p{c.w(), c.h(), c.Pixels()};
-  // Index 0 is an ordinary colour in a picture: the black of the layout.
-  return p;
-}
+// In a picture index 0 is an ordinary colour, the black of the layout.
+FlcPicture ToPicture(const Canvas& c) { return FlcPicture{c.w(), c.h(), c.Pixels()}; }
 
 bool Fail(std::string& why, const std::string& text) {
   why = text;
@@ -79,12 +76,12 @@ bool CheckLoadedPictures(std::string& why) {
   uint8_t* status = static_cast<uint8_t*>(LoadFile(FlicsDir, kStatusPictureStem, nullptr, 0));
   uint8_t* estate = static_cast<uint8_t*>(LoadFile(GfxDir, kAnimWindowPictureStem, nullptr, 0));
   bool ok = PlayPicture(status, 0, 0, kStatusPictureTable, "STATUS.FLC", why) &&
-            FlcHalf(status, kFlcWidthAt) == kScreenWidth && FlcHalf(status, kFlcHeightAt) == kScreenHeight &&
-            PlayPicture(estate, kAnimWindowX, kAnimWindowY, -1, "ANIMWIND.FLC", why) &&
-            FlcHalf(estate, kFlcWidthAt) == kAnimWindowSize;
+            PlayPicture(estate, kAnimWindowX, kAnimWindowY, -1, "ANIMWIND.FLC", why);
+  if (ok && (FlcHalf(status, kFlcWidthAt) != kScreenWidth || FlcHalf(status, kFlcHeightAt) != kScreenHeight ||
+             FlcHalf(estate, kFlcWidthAt) != kAnimWindowSize || FlcHalf(estate, kFlcHeightAt) != kAnimWindowSize))
+    ok = Fail(why, "a picture has the wrong size");
   FreeFile(status);
   FreeFile(estate);
-  if (!ok && why.empty()) why = "a picture has the wrong size";
   return ok;
 }
 
