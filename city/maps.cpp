@@ -18,7 +18,8 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/memory.h"
-#include "platform/pending_maps.h"
+#include "platform/palettes.h"
+#include "platform/sprites.h"
 #include "screens/pending_maps.h"
 #include "world/objects.h"
 #include "world/oppn.h"
@@ -178,7 +179,7 @@ void ReadMapFile(const char* name) {
 void LoadMap(int32_t level, int32_t newGame) {
   LevelNo = level;
   ResetGameState(newGame);
-  LoadMapSprites();
+  LoadMapSprites(CurrentMap->spriteFiles);
   ReadMapFile(CurrentMap->mapFile);
 
   if (RestorePending)

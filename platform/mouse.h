@@ -26,3 +26,8 @@ void ReadMouse(MouseObject* mouse);
 // The presses (releases) of a button counted since the last call, which the call resets.
 int32_t GetButtonPress(MouseObject* mouse, int32_t button);
 int32_t GetButtonRelease(MouseObject* mouse, int32_t button);
+
+// Makes `image` (a frame of the pointer bank) the default pointer image.
+void SetCursorSprite(MouseObject* mouse, const uint8_t* image);
+// Shows the pointer (counted against the hides).
+void ShowMouse(MouseObject* mouse);

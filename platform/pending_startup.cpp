@@ -26,12 +26,6 @@ void SetMousePos(MouseObject*, int32_t, int32_t) {}
 void HideMouse(MouseObject*) {}
 void DeleteMouse(MouseObject* mouse) { delete mouse; }
 
-void EmptySpriteSlots() {}
-void LoadSprites() {}
-void FreeSpriteSlots() {}
-
-void FreeFonts() {}
-
 int32_t ClipFinished = 0;
 void StopSpool() {}
 

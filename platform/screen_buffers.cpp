@@ -11,6 +11,7 @@
 #include "platform/palettes.h"
 #include "platform/present.h"
 #include "platform/window.h"
+#include "screens/clip_window.h"
 #include "world/oppn.h"
 
 uint8_t* ScreenBuffers = nullptr;
@@ -132,6 +133,7 @@ void AllocScreenBuffers() {
   PanelTextCentre = PanelTextLeft + PanelTextWidth / 2;
   PanelTextTop = PanelRect.y + 16;
   PanelTextBottom = PanelRect.y + PanelRect.height - 16;
+  SetClipWindow(0, 0, kScreenWidth, kScreenHeight, 0);
 
   std::memset(PriorityMap, 0, kPriorityMapSize);
   std::memset(WorkBuffer, 0, kWorkBufferSize);

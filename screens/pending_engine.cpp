@@ -16,7 +16,6 @@ int32_t RedrawPanelFigures = 0;
 const char* ShownStatusText = "";
 
 int32_t ScreenLeave = 0;
-void SetClipWindow(int32_t, int32_t, int32_t, int32_t, int32_t) {}
 void RefreshControlPanel() {}
 
 int32_t Xorigin = 0;

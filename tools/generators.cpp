@@ -4,7 +4,9 @@
 #include "tools/gen_balance.h"
 #include "tools/gen_maps.h"
 #include "tools/gen_palettes.h"
+#include "tools/gen_pictures.h"
 #include "tools/gen_settings.h"
+#include "tools/gen_sprites.h"
 #include "tools/gen_texts.h"
 #include "tools/gen_tree.h"
 
@@ -17,6 +19,8 @@ const Generator kGenerators[] = {
     {"palettes", BuildPalettes, CheckPalettes},
     {"texts", BuildTexts, CheckTexts},
     {"maps", BuildMaps, CheckMaps},
+    {"pictures", BuildPictures, CheckPictures},
+    {"sprite banks", BuildSprites, CheckSprites},
 };
 const int kGeneratorCount = sizeof kGenerators / sizeof kGenerators[0];
 

@@ -12,6 +12,8 @@
 #include "platform/random.h"
 #include "tests/support/game_folder.h"
 #include "tools/map_ascii.h"
+#include "tools/spr_writer.h"
+#include "city/level_tables.h"
 #include "world/objects.h"
 #include "world/oppn.h"
 
@@ -29,6 +31,7 @@ class MapTest : public testsupport::GameFolderTest {
     ResetOppnList();
     // The loader writes the map's palette and its stains into the lookup tables.
     PaletteTables = static_cast<uint16_t*>(MemAlloc(kPaletteTablesSize, "RGB palettes"));
+    WriteMapBanks();
     baseline_ = MemTotal;
   }
   void TearDown() override {
@@ -51,6 +54,19 @@ class MapTest : public testsupport::GameFolderTest {
   void Read(const tools::MapDesign& design) const {
     Write("TEST.DAT", design);
     ReadMapFile("TEST.DAT");
+  }
+
+  // Every map's object banks and their shadows, one small frame each.
+  void WriteMapBanks() const {
+    for (const MapRecord& map : MapTable)
+      for (int i = 0; i < 4; ++i) {
+        tools::SpriteBankWriter bank(kMapBankSlots[i].slot, kMapBankSlots[i].shadow != 0);
+        tools::SpriteImage image;
+        image.w = image.h = 1;
+        image.pixels = {1};
+        bank.Set(0, image);
+        WriteFile(std::string("data/") + map.spriteFiles[i], bank.Build());
+      }
   }
 
   static uint8_t Flag(int32_t x, int32_t y) { return MapFlags[y * MapWidth + x]; }

@@ -1,0 +1,69 @@
+// Inside the sprite generator: the banks being drawn, shared by the topic files that draw them.
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "platform/frame_map.h"
+#include "tools/art_canvas.h"
+#include "tools/art_inks.h"
+#include "tools/spr_writer.h"
+
+namespace tools {
+
+struct ArtBank {
+  std::string file;
+  SpriteBankWriter writer;
+  InkFamily family;
+};
+
+// Every bank file of the data set, drawn by topic.
+class SpriteArt {
+ public:
+  // The bank of a file of the frame map, made on first use. Banks on the shared team tables
+  // carry no palette; the others carry the shared layout.
+  ArtBank& Bank(const SpriteBankFile& file);
+  ArtBank& Bank(const std::string& file, int32_t slot, int32_t palette, bool shadow);
+  const std::deque<ArtBank>& Banks() const { return banks_; }
+
+ private:
+  std::deque<ArtBank> banks_;
+};
+
+InkFamily FamilyOf(int32_t slot, int32_t palette);
+
+// A house type's colours and lettering, for its icon.
+struct HouseColours {
+  uint8_t wall, wallDark, roof, sign;
+  const char* lettering;  // nullptr: none
+  bool gable;
+};
+HouseColours HouseColoursOf(int32_t type, const Inks& inks);
+
+void DrawHouseBanks(SpriteArt& art);
+void DrawObjectBanks(SpriteArt& art);
+void DrawMapObjectBanks(SpriteArt& art);
+void DrawPeopleBanks(SpriteArt& art);
+void DrawInterfaceBanks(SpriteArt& art);
+void DrawIconBanks(SpriteArt& art);
+void DrawFontBank(SpriteArt& art);
+
+}  // namespace tools
+
+namespace tools {
+
+// The written game folder opened as the game opens it, for the checks: the working directories,
+// the data, graphics and clips containers, the screen buffers with the palettes (565 layout) and
+// empty sprite slots. A fatal error inside Run ends the check with its message instead of the
+// process.
+class GameDataSession {
+ public:
+  GameDataSession();
+  ~GameDataSession();
+  GameDataSession(const GameDataSession&) = delete;
+  GameDataSession& operator=(const GameDataSession&) = delete;
+  // Runs `body`; false with the fatal error's text (or body's own `why`) on failure.
+  bool Run(bool (*body)(std::string& why), std::string& why);
+};
+
+}  // namespace tools
