@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "city/spfx_types.h"
 #include "platform/balance.h"
 #include "tools/art_iso.h"
 #include "tools/art_things.h"
@@ -15,41 +16,6 @@ namespace {
 struct Named {
   const char* name;
   int32_t w, d;
-};
-
-// The objects of the maps' first and second banks, in frame order.
-const Named kMapBank1[] = {
-    {"oak", 1, 1}, {"birch", 1, 1}, {"poplar", 1, 1}, {"willow", 1, 1}, {"conifer", 1, 1}, {"cherry", 1, 1},
-    {"chestnut", 1, 1}, {"big oak", 2, 2}, {"big willow", 2, 2}, {"dead tree", 1, 1}, {"sapling", 1, 1},
-    {"bush", 1, 1}, {"round bush", 1, 1}, {"hedge", 1, 1}, {"red flowers", 1, 1}, {"yellow flowers", 1, 1},
-    {"rose bush", 1, 1}, {"tall grass", 1, 1}, {"reeds", 1, 1}, {"rockery", 1, 1}, {"boulder", 1, 1},
-    {"garden bench", 1, 1}, {"bird bath", 1, 1}, {"gnome", 1, 1}, {"sandpit", 2, 2}, {"swing", 2, 1},
-    {"slide", 1, 2}, {"washing line", 2, 1}, {"shed", 2, 2}, {"compost bin", 1, 1}, {"greenhouse", 2, 3},
-    {"barbecue", 1, 1}, {"wheelbarrow", 1, 1}, {"pond", 2, 2}, {"big pond", 3, 3}, {"sundial", 1, 1},
-    {"picnic table", 2, 1}, {"deck chair", 1, 1}, {"water butt", 1, 1}, {"beehive", 1, 1}, {"scarecrow", 1, 1},
-    {"vegetable patch", 2, 2}, {"fountain", 3, 3}, {"statue", 2, 2}, {"bandstand", 4, 4}, {"roundabout", 2, 2},
-    {"see-saw", 2, 1}, {"climbing frame", 2, 2}, {"duck pond", 4, 3}, {"planter", 1, 1}, {"park bench", 1, 1},
-    {"drinking fountain", 1, 1}, {"football goal", 1, 3}, {"pergola", 2, 2}, {"topiary", 1, 1},
-    {"holly bush", 1, 1}, {"lilac", 1, 1}, {"maple", 1, 1}, {"ash", 1, 1}, {"yew", 1, 1}, {"fir", 1, 1},
-    {"palm", 1, 1}, {"autumn oak", 1, 1}, {"autumn birch", 1, 1}, {"tree clump", 2, 2}, {"copse", 3, 3},
-    {"stump", 1, 1}, {"log", 2, 1}, {"mushrooms", 1, 1}, {"nettles", 1, 1}, {"blue flowers", 1, 1},
-    {"white flowers", 1, 1}, {"purple flowers", 1, 1}, {"tulips", 1, 1}, {"sunflowers", 1, 1},
-    {"cabbages", 1, 1}, {"pumpkins", 1, 1},
-};
-const Named kMapBank2[] = {
-    {"street lamp", 1, 1}, {"red car", 2, 1}, {"red car", 1, 2}, {"blue car", 2, 1}, {"blue car", 1, 2},
-    {"van", 3, 1}, {"van", 1, 3}, {"skip", 2, 1}, {"brick pile", 1, 1}, {"timber pile", 1, 1},
-    {"barrels", 1, 1}, {"crates", 1, 1}, {"road cones", 1, 1}, {"barrier", 1, 1}, {"barrier", 1, 1},
-    {"cable drum", 1, 1}, {"telegraph pole", 1, 1}, {"junction box", 1, 1}, {"traffic light", 1, 1},
-    {"signpost", 1, 1}, {"billboard", 2, 1}, {"scaffold", 1, 1}, {"bus stop", 1, 1}, {"post box", 1, 1},
-    {"phone box", 1, 1}, {"litter bin", 1, 1}, {"street bench", 1, 1}, {"bollard", 1, 1}, {"hydrant", 1, 1},
-    {"rubble", 1, 1}, {"big rubble", 2, 2}, {"burnt car", 2, 1}, {"tyres", 1, 1}, {"mattress", 1, 1},
-    {"trolley", 1, 1}, {"old telly", 1, 1}, {"fridge", 1, 1}, {"sofa", 1, 1}, {"bin bags", 1, 1},
-    {"pram", 1, 1}, {"pallets", 1, 1}, {"oil drum", 1, 1}, {"cement mixer", 1, 1}, {"portaloo", 1, 1},
-    {"sand bags", 1, 1}, {"digger", 3, 2}, {"ladder", 1, 1}, {"toolbox", 1, 1}, {"workman's hut", 2, 2},
-    {"spoil heap", 2, 2}, {"trench", 3, 1}, {"drain pipes", 2, 1}, {"paint pots", 1, 1},
-    {"warning lamp", 1, 1}, {"generator", 1, 1}, {"tar boiler", 1, 1}, {"roller", 1, 1},
-    {"steam roller", 3, 2}, {"bulldozer", 3, 2}, {"crane", 6, 6}, {"portakabin", 3, 2},
 };
 
 // Scenery of the shadowed object banks, in frame order.
@@ -293,10 +259,13 @@ void DrawMapObjectBanks(SpriteArt& art) {
       ArtBank& bank = art.Bank(kMapObjectFiles[set][2 * half], slot.slot, slot.palette, false);
       ArtBank& shadows = art.Bank(kMapObjectFiles[set][2 * half + 1], shadowSlot.slot, shadowSlot.palette, true);
       Inks inks(bank.family);
-      const Named* things = half == 0 ? kMapBank1 : kMapBank2;
-      size_t count = half == 0 ? std::size(kMapBank1) : std::size(kMapBank2);
-      for (size_t i = 0; i < count; ++i)
-        Put(bank, shadows, static_cast<int32_t>(i), DrawThing(things[i].name, things[i].w, things[i].d, inks, seasons[set]));
+      // The map-object rows of this bank, each at the frame its row names.
+      for (int32_t row = 0; row < kSpfxTableSize; ++row) {
+        const SpfxType& type = SpfxTypes[row];
+        if ((type.sprite >> 13) != slot.slot) continue;
+        Put(bank, shadows, type.sprite & 0x1FFF,
+            DrawThing(SpfxName(row), type.width, type.depth, inks, seasons[set]));
+      }
     }
   }
 }
