@@ -1,13 +1,11 @@
 // Placeholders for the start-up and platform services that the game step uses, until the parts
 // that own them land: the timer's clock words, the user settings and TEAMS flags, texts, pop-up
-// messages, the mouse object, buttons and the screen buffers' restore list.
+// messages and the screen buffers' restore list.
 #include <cstring>
 
 #include "game/command_streams.h"
 #include "game/step_clock.h"
 #include "platform/balance.h"
-#include "platform/buttons.h"
-#include "platform/mouse.h"
 #include "platform/popups.h"
 #include "platform/screen_buffers.h"
 #include "platform/settings.h"
@@ -18,7 +16,6 @@
 
 namespace {
 MessageRecord messageStore[kMessageRingSize + 1];
-MouseObject mouseStore;
 }  // namespace
 
 MessageRecord* MessageRing = messageStore;
@@ -44,10 +41,4 @@ MessageRecord* QueueMessage(int32_t kind, int32_t subjectTeam, int32_t team, int
   return r;
 }
 
-MouseObject* Mouse = &mouseStore;
-void ReadMouse(MouseObject*) {}
-int32_t GetButtonPress(MouseObject*, int32_t) { return 0; }
-int32_t GetButtonRelease(MouseObject*, int32_t) { return 0; }
-
-void SelectButtonById(int32_t, int32_t) {}
 

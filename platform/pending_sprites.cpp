@@ -5,7 +5,6 @@
 
 #include "platform/clips.h"
 #include "platform/fonts.h"
-#include "platform/mouse.h"
 #include "platform/palettes.h"
 #include "platform/sprites.h"
 
@@ -47,10 +46,6 @@ void FreeFonts() {
   }
   CurrentFont = nullptr;
 }
-
-// The mouse: no pointer is drawn yet.
-void SetCursorSprite(MouseObject*, const uint8_t*) {}
-void ShowMouse(MouseObject*) {}
 
 // The clip streamer: no clip is ever streamed, so no frame becomes ready.
 int32_t bSpoolReady = 0;
