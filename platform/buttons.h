@@ -23,21 +23,23 @@ enum ButtonPlacement : int32_t {
 };
 
 struct Button {
-  int32_t pointerSprite;       // pointer image while over it (-1 none); 0 ends a list
-  const uint8_t* pointerImage;  // that frame, looked up by InitButtonList
-  Button* nextList;            // in the end record: the next list of the chain
-  int32_t x, y, width, height;  // on screen, worked out when the list is attached
-  int32_t sliderValue;
-  int32_t placement;
-  int32_t placeX, placeY, placeWidth, placeHeight;
-  int32_t outlineX, outlineY, outlineWidth, outlineHeight;  // the hover outline; none at 0 size
-  int32_t id;       // event id, low 24 bits
-  int32_t sprite;   // picture: + 1 pressed, + 2 selected, + 3 both, unless a single picture
-  int32_t sprite2;  // overlay, or a slider's knob; 0 none
-  int32_t sliderMax;
-  int32_t flags;
-  int32_t groupMask;  // radio groups: buttons sharing a bit switch each other off
-  uint8_t enabled, pressed, selected, visible;
+  int32_t pointerSprite = 0;  // pointer image while over it (-1 none); 0 ends a list
+  const uint8_t* pointerImage = nullptr;  // that frame, looked up by InitButtonList
+  Button* nextList = nullptr;  // in the end record: the next list of the chain
+  // On screen, worked out from the placement when the list is attached.
+  int32_t x = 0, y = 0, width = 0, height = 0;
+  int32_t sliderValue = 0;
+  int32_t placement = kPlaceScreen;
+  int32_t placeX = 0, placeY = 0, placeWidth = 0, placeHeight = 0;
+  // The outline the game screen draws while the pointer is over it; none at 0 size.
+  int32_t outlineX = 0, outlineY = 0, outlineWidth = 0, outlineHeight = 0;
+  int32_t id = 0;       // event id, low 24 bits
+  int32_t sprite = 0;   // picture: + 1 pressed, + 2 selected, + 3 both, unless a single picture
+  int32_t sprite2 = 0;  // overlay, or a slider's knob; 0 none
+  int32_t sliderMax = 0;
+  int32_t flags = 0;
+  int32_t groupMask = 0;  // radio groups: buttons sharing a bit switch each other off
+  uint8_t enabled = 0, pressed = 0, selected = 0, visible = 0;
 };
 
 // Event words: the button's id in bits 0-23 (0x200 none) and these bits.
