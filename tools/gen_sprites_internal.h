@@ -48,6 +48,9 @@ void DrawInterfaceBanks(SpriteArt& art);
 void DrawIconBanks(SpriteArt& art);
 void DrawFontBank(SpriteArt& art);
 
+// Loads every pop-up style's bank as a pop-up does and checks its faces and tile.
+bool CheckPopupBanks(std::string& why);
+
 }  // namespace tools
 
 namespace tools {
