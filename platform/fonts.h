@@ -31,3 +31,18 @@ Font* FontInit(Font* font, int32_t firstId, int32_t palette);
 void FontFree(Font* font);
 // Frees the seven fonts and their glyph tables (the exit path).
 void FreeFonts();
+
+// The print state: pen (top of the line), the margins a new line and the centring use, the
+// default colour (an index of the font's palette) and background (-1 none, 0x10000 darken,
+// otherwise a colour of table 0), and the drop shadow of bit-row glyphs.
+extern int32_t TextX, TextY, TextLeft, TextRight;
+extern int32_t TextColour, TextBackground, TextShadow;
+
+// TextX = TextLeft = x, TextY = y.
+void SetTextPos(int32_t x, int32_t y);
+// Prints at the pen in CurrentFont and leaves the pen after the last glyph.
+void PrintText(const char* text);
+// The widest line's width in pixels (the first line's with `stopAtLineEnd`).
+int32_t TextWidth(const char* text, int32_t stopAtLineEnd);
+// Lines times the line height.
+int32_t TextHeight(const char* text);
