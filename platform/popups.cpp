@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "game/command_streams.h"
+#include "host/clock.h"
+#include "host/events.h"
 #include "game/control_commands.h"
 #include "game/step_clock.h"
 #include "platform/balance.h"
@@ -60,6 +62,17 @@ constexpr int32_t kPopupClipFlags = 0x2A0;
 constexpr int32_t kKeyEnter = 13, kKeyEscape = 27;
 
 enum class Action { kNone, kGoTo, kCityHall };
+
+// Lets the next timer tick pass: the clip pop-up's loop waits between frames like a screen's.
+void WaitForTick() {
+  if (host::ClockRunning() && host::RunningClockMode() == host::ClockMode::kManual) {
+    host::RunManualTicks(1);
+    return;
+  }
+  int32_t start = InternalClock;
+  for (int32_t waited = 0; waited < 2 * kTimerPeriodMs && InternalClock == start; ++waited)
+    host::WaitForEvent(1);
+}
 
 struct Picture {
   int32_t width = 0, height = 0;  // with its border
@@ -306,6 +319,7 @@ int32_t Show(MessageRecord& r, bool now) {
         PresentFrame();
       }
       if (SpoolEnded) answer = 0;
+      WaitForTick();
     } else {
       if (fGameActive && Mouse) {
         Button* popupChain = Mouse->chain;
