@@ -21,6 +21,7 @@ const Generator kGenerators[] = {
     {"maps", BuildMaps, CheckMaps},
     {"pictures", BuildPictures, CheckPictures},
     {"sprite banks", BuildSprites, CheckSprites},
+    {"contact sheets", nullptr, WriteContactSheets},  // written beside the game folder
 };
 const int kGeneratorCount = sizeof kGenerators / sizeof kGenerators[0];
 
@@ -28,7 +29,7 @@ bool BuildGameFolder(const std::string& root, std::string& why) {
   DataSet set;
   for (int i = 0; i < kGeneratorCount; ++i) {
     try {
-      kGenerators[i].build(set);
+      if (kGenerators[i].build) kGenerators[i].build(set);
     } catch (const std::exception& e) {
       why = std::string(kGenerators[i].name) + ": " + e.what();
       return false;
