@@ -256,7 +256,8 @@ inline constexpr int32_t kSliderKnob = SpriteId(kSlotSliders, 1);
 constexpr int32_t kSliderWidth = 128;
 constexpr int32_t kSliderHeight = 23;
 
-// MISC: radar patterns, the all-men screen's portraits and frames, status icons, stamps.
+// MISC: radar patterns, the all-men screen's portraits and frames, status icons, stamps; the
+// animation effect runs follow from frame 256 on (world/anim_frames.h).
 inline constexpr int32_t kRadarBuiltFirst = SpriteId(kSlotMisc, 0);
 constexpr int32_t kRadarBuiltCount = 38;
 inline constexpr int32_t kRadarDestroyedFirst = SpriteId(kSlotMisc, 38);

@@ -49,12 +49,12 @@ enum Detail : uint32_t {
 struct Build {
   double thigh, shin, torso, neck, head, shoulder, hip, chest, upperArm, foreArm, legR, armR;
 };
-constexpr Build kAdult = {5.0, 5.0, 8.0, 1.0, 3.2, 3.3, 2.5, 1.6, 4.4, 4.2, 1.25, 1.0};
-constexpr Build kWoman = {5.0, 5.0, 7.6, 1.0, 3.1, 2.8, 2.7, 1.5, 4.2, 4.0, 1.1, 0.9};
-constexpr Build kBig = {5.5, 5.5, 9.4, 0.4, 3.3, 5.3, 3.5, 2.6, 5.2, 5.0, 1.8, 1.65};
-constexpr Build kChildSmall = {2.6, 2.6, 4.4, 0.5, 2.8, 2.2, 1.8, 1.1, 2.8, 2.6, 0.95, 0.8};
-constexpr Build kChildMiddle = {3.1, 3.1, 5.0, 0.5, 2.9, 2.4, 1.9, 1.2, 3.1, 2.9, 1.0, 0.8};
-constexpr Build kChildBig = {3.6, 3.6, 5.6, 0.6, 3.0, 2.6, 2.1, 1.3, 3.4, 3.2, 1.05, 0.85};
+constexpr Build kAdult = {4.7, 4.7, 7.6, 1.0, 3.1, 3.2, 2.5, 1.6, 4.2, 4.0, 1.25, 1.0};
+constexpr Build kWoman = {4.7, 4.7, 7.3, 1.0, 3.0, 2.8, 2.7, 1.5, 4.0, 3.8, 1.1, 0.9};
+constexpr Build kBig = {5.0, 5.0, 8.8, 0.4, 3.2, 5.3, 3.5, 2.6, 5.0, 4.8, 1.8, 1.65};
+constexpr Build kChildSmall = {2.3, 2.3, 4.0, 0.4, 2.6, 2.1, 1.7, 1.1, 2.6, 2.4, 0.95, 0.8};
+constexpr Build kChildMiddle = {2.7, 2.7, 4.5, 0.5, 2.7, 2.3, 1.8, 1.2, 2.9, 2.7, 1.0, 0.8};
+constexpr Build kChildBig = {3.3, 3.3, 5.2, 0.6, 2.8, 2.5, 2.0, 1.3, 3.3, 3.1, 1.05, 0.85};
 
 struct Look {
   const Build* build;
@@ -207,8 +207,8 @@ Joints Pose(const Build& b, const Stance& s) {
   }
   // Standing on the anchor: the lowest point on the ground, the feet either side of it.
   double lo = 1e9;
-  for (int k = 0; k < 2; ++k) lo = std::min({lo, j.foot[k].u, j.knee[k].u - 0.6});
-  double du = s.lift + b.legR * 0.4 - lo, df = -(j.foot[kNear].f + j.foot[kFar].f) / 2;
+  for (int k = 0; k < 2; ++k) lo = std::min({lo, j.foot[k].u, j.knee[k].u});
+  double du = s.lift + b.legR + 0.9 - lo, df = -(j.foot[kNear].f + j.foot[kFar].f) / 2;
   for (P3* p : all) *p = *p + P3{df, 0, du};
   return j;
 }
@@ -536,7 +536,7 @@ class Painter {
         c_.Disc(cx + (back ? 0.0 : -r * 0.85), cy - r * 0.75, 1.3, hair);
         break;
       case Hair::kSpiky:
-        for (double dx : {-0.6, 0.0, 0.6}) c_.Line(cx + dx * r, cy - r * 0.8, cx + dx * r * 1.4, cy - r * 1.45, hair);
+        for (double dx : {-0.6, 0.0, 0.6}) c_.Line(cx + dx * r, cy - r * 0.8, cx + dx * r * 1.3, cy - r * 1.2, hair);
         break;
       case Hair::kWild:
         for (double a = -3.0; a <= 0.0; a += 0.6) c_.Line(cx + std::cos(a) * r * 0.8, cy + std::sin(a) * r * 0.8,
@@ -587,10 +587,10 @@ class Painter {
                 static_cast<int32_t>(std::lround(r * 1.7)), 1, dark);
         break;
       case Hat::kHelmet:
-        Dome(c_, cx, cy - r * 0.05, r * 1.08, r * 1.8, 0.0, hat);
+        Dome(c_, cx, cy - r * 0.05, r * 1.08, r * 1.55, 0.0, hat);
         c_.Fill(static_cast<int32_t>(std::floor(cx - r * 1.1)), static_cast<int32_t>(std::floor(cy - r * 0.1)),
                 static_cast<int32_t>(std::lround(r * 2.2)) + 1, 1, dark);
-        c_.Put(static_cast<int32_t>(cx), static_cast<int32_t>(std::floor(cy - r * 1.95)), hat);
+        c_.Put(static_cast<int32_t>(cx), static_cast<int32_t>(std::floor(cy - r * 1.7)), hat);
         if (!back) c_.Put(static_cast<int32_t>(std::floor(cx + r * 0.3)), static_cast<int32_t>(std::floor(cy - r * 0.9)), inks_.Ramp(kHueGold, 13));
         break;
       case Hat::kBeanie:

@@ -154,7 +154,7 @@ Stance PoseStance(int type, Pose pose) {
       }
       break;
     case kCharGhost:
-      if (pose != anim::kFallen && pose != anim::kRising && pose != anim::kCrouch) s.lift = 4;
+      if (pose != anim::kFallen && pose != anim::kRising && pose != anim::kCrouch) s.lift = 3;
       if (pose == anim::kRising) s.lean = 0.3, s.lift = 0;
       if (pose == anim::kSpecialA) {
         arms({2.4, 2.8, 0.6}, {2.3, 2.7, 0.6});
