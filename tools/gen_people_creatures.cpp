@@ -84,7 +84,8 @@ void Dog(Ctx& x, Pose pose) {
   leg(1, 1.3, false);
   leg(2, 1.3, false);
   double nf = sf + 1.0, nu = su + 1.5;
-  double head_f = sitting ? sf + 1.5 : headF * std::cos(pitch) + (pitch > 0 ? 0 : 0), head_u = sitting ? headU + 2.0 : headU + headF * std::sin(pitch) * 0.5;
+  double head_f = sitting ? sf + 1.5 : headF * std::cos(pitch);
+  double head_u = sitting ? headU + 2.0 : headU + headF * std::sin(pitch) * 0.5;
   if (headDown) head_u = headU;
   x.Seg(nf, 0, nu, head_f, 0, head_u, 1.6, coat);
   Point collarAt = x.At((nf + head_f) / 2, 0.0, (nu + head_u) / 2);

@@ -184,7 +184,7 @@ Joints Pose(const Build& b, const Stance& s) {
     j.hipJ[k] = j.hip + P3{0, side * b.hip * 0.55, 0};
     j.knee[k] = Along(j.hipJ[k], legs[k].upper, b.thigh);
     j.foot[k] = Along(j.knee[k], legs[k].lower, b.shin);
-    j.toe[k] = j.foot[k] + P3{1.8 * std::cos(legs[k].lower - 0.0), 0, 0};
+    j.toe[k] = j.foot[k] + P3{1.8 * std::cos(legs[k].lower), 0, 0};  // the shoe points forward
     j.shoulder[k] = j.chestTop + P3{0, side * b.shoulder, 0} + j.axis * -0.6;
     j.elbow[k] = Along(j.shoulder[k], arms[k].upper, b.upperArm, arms[k].out, side);
     j.hand[k] = Along(j.elbow[k], arms[k].lower, b.foreArm, arms[k].out, side);
@@ -504,9 +504,6 @@ class Painter {
       if (!back) c_.Fill(static_cast<int32_t>(cx), static_cast<int32_t>(cy - 0.5), static_cast<int32_t>(r + 0.5), 1, skin);
     } else {
       HairOn(cx, cy, r, hair, back);
-    }
-    if (!back && look_.hat != Hat::kHood && look_.hat != Hat::kBalaclava && look_.hat != Hat::kNone) {
-      // hats are drawn after the face below
     }
     if (!back) Face(cx, cy, r);
     Hat(cx, cy, r, back);

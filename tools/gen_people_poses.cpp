@@ -251,7 +251,7 @@ SpriteImage ShadowOf(const SpriteImage& figure, int type, Pose pose) {
   int32_t ground = std::max(0, figure.h - std::max(4, figure.h / 3));
   for (int32_t y = ground; y < figure.h; ++y)
     for (int32_t x = 0; x < figure.w; ++x)
-      if (figure.At(x, y)) reach = std::max({reach, std::fabs(figure.dx + x + 0.5), std::fabs(figure.dx + x + 0.5)});
+      if (figure.At(x, y)) reach = std::max(reach, std::fabs(figure.dx + x + 0.5));
   double rx = std::clamp(reach * 0.8, 3.0, 15.0);
   if (type == kCharGhost && pose != anim::kFallen) rx = std::min(rx, 5.0);
   double ry = std::max(1.5, rx * 0.4);

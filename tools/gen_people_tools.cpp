@@ -167,14 +167,26 @@ ToolStance WorkerTool(int tool, ToolPose pose) {
       t.h.jolt = !a && tool != kToolHammer && tool != kToolHands;
       return t;
     }
-    case anim::kToolWindUp:
-      if (tool == kToolHands) return Make(anim::kRaise, {-0.9, 0.3, 0.1}, 0);
-      return Make(anim::kRaise, {3.4, 3.8, 0.1}, 3.5);
-    case anim::kToolBlow:
-      return Make(anim::kStrike, {1.5, 1.55, 0.05}, 1.6);
     default:
-      return Make(anim::kStand, {0.8, 1.1, 0.1}, 1.0);
+      break;
   }
+  if (tool == kToolHands) {  // the punch
+    if (pose == anim::kToolWindUp) return Make(anim::kRaise, {-0.9, 0.3, 0.1}, 0);
+    if (pose == anim::kToolBlow) return Make(anim::kStrike, {1.5, 1.55, 0.05}, 1.6);
+    return Make(anim::kStand, {0.8, 1.1, 0.1}, 1.0);
+  }
+  // The other tools draw back before a stroke of work, then work and hold again.
+  if (pose == anim::kToolBlow) return WorkerTool(tool, anim::kToolWorkB);
+  if (pose == anim::kToolAfter) return WorkerTool(tool, anim::kToolHold);
+  ToolStance t = WorkerTool(tool, anim::kToolWorkA);
+  t.h.jolt = false;
+  t.h.flash = false;
+  t.s.lean -= 0.15;
+  t.s.nearArm.upper -= 0.35;
+  t.s.nearArm.lower -= 0.35;
+  t.h.angle -= 0.35;
+  if (tool == kToolJack) t.s.lift = 1.5;
+  return t;
 }
 
 ToolStance Weapon(int tool, ToolPose pose) {
