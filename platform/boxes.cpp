@@ -25,11 +25,13 @@ void Row(int32_t x, int32_t y, int32_t w, uint16_t pixel) {
   if (!WorkBuffer || y < 0 || y >= kScreenHeight) return;
   const int32_t x0 = std::max(x, 0);
   const int32_t x1 = static_cast<int32_t>(std::min<int64_t>(int64_t{x} + w, kScreenWidth));
-  if (x0 < x1) FillRow16(WorkBuffer + static_cast<ptrdiff_t>(y) * kScreenWidth + x0, pixel, x1 - x0);
+  if (x0 < x1)
+    FillRow16(WorkBuffer + static_cast<ptrdiff_t>(y) * kScreenWidth + x0, pixel, x1 - x0);
 }
 
 void Column(int32_t x, int32_t y, int32_t h, uint16_t pixel) {
-  for (int32_t row = std::max(y, 0); row < y + h && row < kScreenHeight; ++row) Row(x, row, 1, pixel);
+  for (int32_t row = std::max(y, 0); row < y + h && row < kScreenHeight; ++row)
+    Row(x, row, 1, pixel);
 }
 
 void BevelRings(int32_t x, int32_t y, int32_t w, int32_t h) {

@@ -20,8 +20,15 @@ void DrawFramedBox(int32_t x, int32_t y, int32_t w, int32_t h, int32_t colour);
 
 // The pop-up frame bank's pieces: corners, then the edges, then the divider above the buttons.
 enum PopupFramePiece : int32_t {
-  kFrameTopLeft, kFrameTopRight, kFrameBottomLeft, kFrameBottomRight,
-  kFrameTop, kFrameBottom, kFrameLeft, kFrameRight, kFrameDivider,
+  kFrameTopLeft,
+  kFrameTopRight,
+  kFrameBottomLeft,
+  kFrameBottomRight,
+  kFrameTop,
+  kFrameBottom,
+  kFrameLeft,
+  kFrameRight,
+  kFrameDivider,
 };
 constexpr int32_t kPanelDividerRise = 54;  // the divider's top above the box's bottom edge
 // The frame of a pop-up window; records the update rectangle. With `tileSprite` 0: filled with

@@ -31,8 +31,10 @@ uint16_t Grey555(uint16_t p) {
 template <typename Effect>
 void ForRect(int32_t x, int32_t y, int32_t w, int32_t h, Effect effect) {
   if (!WorkBuffer || w <= 0 || h <= 0) return;
-  const int32_t x0 = std::max(x, 0), x1 = static_cast<int32_t>(std::min<int64_t>(int64_t{x} + w, kScreenWidth));
-  const int32_t y0 = std::max(y, 0), y1 = static_cast<int32_t>(std::min<int64_t>(int64_t{y} + h, kScreenHeight));
+  const int32_t x0 = std::max(x, 0),
+                x1 = static_cast<int32_t>(std::min<int64_t>(int64_t{x} + w, kScreenWidth));
+  const int32_t y0 = std::max(y, 0),
+                y1 = static_cast<int32_t>(std::min<int64_t>(int64_t{y} + h, kScreenHeight));
   for (int32_t row = y0; row < y1; ++row) {
     uint16_t* p = WorkBuffer + static_cast<ptrdiff_t>(row) * kScreenWidth;
     for (int32_t col = x0; col < x1; ++col) p[col] = effect(p[col]);
@@ -50,7 +52,8 @@ void BrightenPixel(int32_t x, int32_t y) {
   if (!p) return;
   const uint32_t v = *p, d = (v & HalfMask) >> 1;
   uint32_t out = v & ~(RedMask | GreenMask | BlueMask);
-  for (uint32_t mask : {RedMask, GreenMask, BlueMask}) out |= std::min((v & mask) + (d & mask), mask);
+  for (uint32_t mask : {RedMask, GreenMask, BlueMask})
+    out |= std::min((v & mask) + (d & mask), mask);
   *p = static_cast<uint16_t>(out);
 }
 

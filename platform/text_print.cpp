@@ -34,7 +34,9 @@ uint16_t* WorkRow(int32_t y) { return WorkBuffer + static_cast<ptrdiff_t>(y) * k
 // The background cell behind a glyph, clipped to the work buffer.
 void FillCell(int32_t x, int32_t y, int32_t w, int32_t h, int32_t background) {
   if (background < 0) return;
-  if (background != kTextDarken && background >= kPaletteTableCount * kPaletteEntries) return;
+  if (background != kTextDarken &&
+      (!PaletteTables || background >= kPaletteTableCount * kPaletteEntries))
+    return;
   int32_t x0 = std::max(x, 0), x1 = std::min(x + w, kScreenWidth);
   int32_t y0 = std::max(y, 0), y1 = std::min(y + h, kScreenHeight);
   if (x0 >= x1) return;
@@ -84,8 +86,7 @@ void DrawRuns(const uint8_t* rows, const FrameHeader& f, int32_t x, int32_t y,
         continue;
       }
       const int32_t px = x + c++;
-      if (rowInside && px >= 0 && px < kScreenWidth)
-        WorkRow(py)[px] = palette[(colour + b) & 0xFF];
+      if (rowInside && px >= 0 && px < kScreenWidth) WorkRow(py)[px] = palette[(colour + b) & 0xFF];
     }
   }
 }

@@ -18,7 +18,7 @@ extern int32_t TextShadow;      // nonzero: kind 0 glyphs get a black shadow one
 constexpr int32_t kTextNoBackground = -1;
 constexpr int32_t kTextDarken = 0x10000;  // the cells behind the glyphs are halved
 constexpr int32_t kTextTabStep = 32;
-constexpr int32_t kFlashPeriodBit = 16;   // InternalClock bit that turns the flashing colour off
+constexpr int32_t kFlashPeriodBit = 16;  // InternalClock bit that turns the flashing colour off
 
 // TextX = TextLeft = x, TextY = y.
 void SetTextPos(int32_t x, int32_t y);

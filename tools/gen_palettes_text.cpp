@@ -33,9 +33,10 @@ Palette TextPalette() {
   Palette p{};
   for (int ramp = 0; ramp < kTextRampCount; ++ramp) {
     const Ink face = kFaces[ramp];
-    const Ink outline = ramp == 0 ? kBlackOutline
-                                  : Ink{Mix(0, face.r, kOutlineShade), Mix(0, face.g, kOutlineShade),
-                                        Mix(0, face.b, kOutlineShade)};
+    const Ink outline = ramp == 0
+                            ? kBlackOutline
+                            : Ink{Mix(0, face.r, kOutlineShade), Mix(0, face.g, kOutlineShade),
+                                  Mix(0, face.b, kOutlineShade)};
     for (int k = 0; k < kTextRampSize; ++k) {
       double t = k == 0 ? 1.0 : double(k - kTextRampOutline) / (kTextRampFace - kTextRampOutline);
       size_t at = 3 * static_cast<size_t>(ramp * kTextRampSize + k);

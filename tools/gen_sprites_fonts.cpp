@@ -30,7 +30,7 @@ constexpr FontDesign kFontDesigns[kFontCount] = {
     {"DejaVuSans-Bold.ttf", 10, 1.0},  // 0: panel figures and labels, the clip pop-ups
     {"DejaVuSans.ttf", 10, 1.0},       // 1: panel, pop-up and status texts
     {"DejaVuSans-Bold.ttf", 8, 1.0},   // 2: the complaint countdown
-    {"DejaVuSans.ttf", 13, 1.0},       // 3: menu texts
+    {"DejaVuSans.ttf", 13, 1.0},       // 3: medium texts
     {"DejaVuSans.ttf", 15, 1.0},       // 4: the front end's scenes
     {"DejaVuSans-Bold.ttf", 18, 0.7},  // 5: titles
     {"DejaVuSans-Bold.ttf", 9, 1.0},   // 6: the house gauge and the players' names
@@ -38,8 +38,8 @@ constexpr FontDesign kFontDesigns[kFontCount] = {
 // The tallest line a font may have (font 1 prints the 14-pixel status line).
 constexpr int32_t kMaxLineHeight[kFontCount] = {14, 14, 11, 17, 19, 24, 13};
 
-constexpr uint8_t kInkThreshold = 128;   // coverage that makes a 1-bit pixel
-constexpr uint8_t kFaintCoverage = 40;   // below this a coloured glyph leaves the pixel clear
+constexpr uint8_t kInkThreshold = 128;  // coverage that makes a 1-bit pixel
+constexpr uint8_t kFaintCoverage = 40;  // below this a coloured glyph leaves the pixel clear
 
 bool IsThousandsGap(int32_t code) {
   for (const LanguageRecord& l : LanguageTable)
@@ -74,7 +74,8 @@ GlyphBitmap HollowBox(const GlyphRaster& raster) {
   g.coverage.assign(static_cast<size_t>(g.w) * g.h, 0);
   for (int32_t y = 0; y < g.h; ++y)
     for (int32_t x = 0; x < g.w; ++x)
-      if (x == 0 || y == 0 || x == g.w - 1 || y == g.h - 1) g.coverage[static_cast<size_t>(y) * g.w + x] = 255;
+      if (x == 0 || y == 0 || x == g.w - 1 || y == g.h - 1)
+        g.coverage[static_cast<size_t>(y) * g.w + x] = 255;
   return g;
 }
 
@@ -100,9 +101,12 @@ FontGlyphs RenderFont(int32_t font) {
       out.glyphs.push_back(HollowBox(raster));
   }
   // Figures share the widest one's width, so that columns of numbers line up.
-  auto figure = [&out](char c) -> GlyphBitmap& { return out.glyphs[static_cast<size_t>(c - kFontFirstChar)]; };
+  auto figure = [&out](char c) -> GlyphBitmap& {
+    return out.glyphs[static_cast<size_t>(c - kFontFirstChar)];
+  };
   int32_t figureWidth = 0;
-  for (char c = '0'; c <= '9'; ++c) figureWidth = std::max({figureWidth, figure(c).advance, figure(c).left + figure(c).w});
+  for (char c = '0'; c <= '9'; ++c)
+    figureWidth = std::max({figureWidth, figure(c).advance, figure(c).left + figure(c).w});
   for (char c = '0'; c <= '9'; ++c) figure(c).advance = figureWidth;
   int32_t bottom = 0;
   for (const GlyphBitmap& g : out.glyphs) {
@@ -116,7 +120,8 @@ FontGlyphs RenderFont(int32_t font) {
 
 // The frame of one glyph: its ink placed in a frame from min(0, left) to max(advance, ink's right
 // edge), kind 1 one pixel wider and taller for the shadow.
-SpriteImage GlyphFrame(const GlyphBitmap& g, const FontGlyphs& font, int32_t kind, double bottomShade) {
+SpriteImage GlyphFrame(const GlyphBitmap& g, const FontGlyphs& font, int32_t kind,
+                       double bottomShade) {
   const int32_t x0 = std::min(0, g.left), x1 = std::max(g.advance, g.left + g.w);
   const int32_t extra = kind == 1 ? 1 : 0;
   SpriteImage image;
@@ -137,7 +142,8 @@ SpriteImage GlyphFrame(const GlyphBitmap& g, const FontGlyphs& font, int32_t kin
       if (coverage >= kFaintCoverage) {
         const double line = double(image.dy + y) / font.lineInk;
         const double shade = 1.0 - (1.0 - bottomShade) * std::min(1.0, line);
-        const double offset = kTextRampOutline + (kTextRampFace - kTextRampOutline) * shade * coverage / 255.0;
+        const double offset =
+            kTextRampOutline + (kTextRampFace - kTextRampOutline) * shade * coverage / 255.0;
         pixel = static_cast<uint8_t>(std::lround(offset));
       } else if (g.At(gx - 1, y - 1) >= kInkThreshold) {
         pixel = kTextRampOutline;
@@ -167,8 +173,8 @@ void DrawFontBank(SpriteArt& art) {
       bank.writer.Set(FontGlyphFrame(font, kFontFirstChar + i), std::move(image));
     }
     if (lineHeight > OwnLineHeight(font))
-      throw std::runtime_error("font " + std::to_string(font) + " is " + std::to_string(lineHeight) +
-                               " pixels to the line");
+      throw std::runtime_error("font " + std::to_string(font) + " is " +
+                               std::to_string(lineHeight) + " pixels to the line");
   }
 }
 
@@ -188,7 +194,8 @@ bool CheckFontGlyphs(std::string& why) {
       const uint8_t* glyph = FontGlyph(f, static_cast<uint8_t>(code));
       if (glyph == f->defaultSpace || glyph == f->defaultGlyph)
         return fail(name + " has no glyph for code " + std::to_string(code));
-      if (CharacterOf(code) && code != ' ' && !IsThousandsGap(code) && ReadFrameHeader(glyph).h == 0)
+      if (CharacterOf(code) && code != ' ' && !IsThousandsGap(code) &&
+          ReadFrameHeader(glyph).h == 0)
         return fail(name + " draws nothing for code " + std::to_string(code));
     }
     // Figures line up in columns of totals.

@@ -13,10 +13,10 @@ namespace tools {
 inline constexpr const char* kDejaVuFolder = "/usr/share/fonts/truetype/dejavu";
 
 struct GlyphBitmap {
-  int32_t left = 0;     // ink's left edge from the pen
-  int32_t top = 0;      // ink's top row above the baseline
+  int32_t left = 0;  // ink's left edge from the pen
+  int32_t top = 0;   // ink's top row above the baseline
   int32_t w = 0, h = 0;
-  int32_t advance = 0;  // whole pixels the pen moves on
+  int32_t advance = 0;            // whole pixels the pen moves on
   std::vector<uint8_t> coverage;  // w x h, 0 to 255 (a 1-bit render gives 0 or 255)
 
   uint8_t At(int32_t x, int32_t y) const {

@@ -26,8 +26,12 @@ uint16_t& MapUnder(int32_t x, int32_t y) {
                                       y * kMapRowBytes + 2 * x);
 }
 
-constexpr uint16_t Rgb565(int r, int g, int b) { return static_cast<uint16_t>(r << 11 | g << 5 | b); }
-constexpr uint16_t Rgb555(int r, int g, int b) { return static_cast<uint16_t>(r << 10 | g << 5 | b); }
+constexpr uint16_t Rgb565(int r, int g, int b) {
+  return static_cast<uint16_t>(r << 11 | g << 5 | b);
+}
+constexpr uint16_t Rgb555(int r, int g, int b) {
+  return static_cast<uint16_t>(r << 10 | g << 5 | b);
+}
 
 class BoxTest : public testsupport::InkTest {
  protected:
@@ -107,11 +111,13 @@ TEST_F(BoxTest, BevelRestoresFramesAndFillsByItsColour) {
                                                 }));
 
   constexpr uint16_t kMap = Rgb565(8, 16, 8);
-  const std::map<uint16_t, char> onMap = {{kMap, 'm'}, {Rgb565(12, 24, 12), 'b'}, {Rgb565(2, 4, 2), 'd'}};
+  const std::map<uint16_t, char> onMap = {
+      {kMap, 'm'}, {Rgb565(12, 24, 12), 'b'}, {Rgb565(2, 4, 2), 'd'}};
   for (int32_t y = 100; y < 110; ++y)
     for (int32_t x = 8; x < 20; ++x) MapUnder(x, y) = kMap;
   DrawBevelBox(10, 100, 6, 5, -1);  // restored, not filled
-  EXPECT_EQ(Picture(10, 100, 6, 5, onMap), Rows({"bddddd", "bbdddd", "bbmmdd", "bbbbbd", "bbbbbb"}));
+  EXPECT_EQ(Picture(10, 100, 6, 5, onMap),
+            Rows({"bddddd", "bbdddd", "bbmmdd", "bbbbbd", "bbbbbb"}));
   DrawBevelBox(10, 100, 8, 7, 5);
   EXPECT_EQ(Picture(9, 99, 10, 9, onMap), Rows({
                                               "..........",

@@ -23,18 +23,18 @@ Font* FontTest::MakeFont(int32_t font, const std::map<uint8_t, tools::SpriteImag
 }
 
 std::string InkTest::Inked(int32_t x, int32_t y, int32_t w, int32_t h,
-                            const std::map<uint16_t, char>& legend) const {
+                           const std::map<uint16_t, char>& legend) const {
   std::string out;
   for (int32_t row = y; row < y + h; ++row) {
     if (row > y) out += '\n';
     for (int32_t col = x; col < x + w; ++col) {
       uint16_t v = WorkBuffer[row * kScreenWidth + col];
       auto found = legend.find(v);
-      out += found != legend.end()                    ? found->second
-             : v == kBackground                       ? '.'
-             : v == ((kBackground & HalfMask) >> 1)   ? '#'
-             : v == 0                                 ? 's'
-                                                      : '?';
+      out += found != legend.end()                  ? found->second
+             : v == kBackground                     ? '.'
+             : v == ((kBackground & HalfMask) >> 1) ? '#'
+             : v == 0                               ? 's'
+                                                    : '?';
     }
   }
   return out;

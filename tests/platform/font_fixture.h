@@ -12,7 +12,9 @@
 namespace testsupport {
 
 // The pixel that entry `index` of lookup table `table` holds on the fixture.
-constexpr uint16_t Ink(int32_t table, int32_t index) { return static_cast<uint16_t>(table * 256 + index); }
+constexpr uint16_t Ink(int32_t table, int32_t index) {
+  return static_cast<uint16_t>(table * 256 + index);
+}
 
 // The printers' fixture with the work buffer read back through a legend.
 class InkTest : public PrinterTest {

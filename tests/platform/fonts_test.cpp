@@ -147,7 +147,7 @@ TEST_F(DefaultFontsTest, SevenFontsOfTheirKindsSizedForTheirUses) {
   // No glyph reaches above the top of its line, and figures line up in columns.
   for (int32_t k = 0; k < kFontCount; ++k) {
     for (int32_t c = kFontFirstChar; c <= kLastGlyphChar; ++c)
-      EXPECT_GE(ReadFrameHeader(FontGlyph(Fonts[k], static_cast<uint8_t>(c))).dy, 0) << k << " " << c;
+      EXPECT_GE(Header(FontGlyph(Fonts[k], static_cast<uint8_t>(c))).dy, 0) << k << " " << c;
     CurrentFont = Fonts[k];
     EXPECT_EQ(TextWidth("0000", 0), TextWidth("1971", 0)) << k;
   }
@@ -187,8 +187,8 @@ TEST_F(DefaultFontsTest, GoldenImageOfEveryFontWithShadowAndBackground) {
   }
 
   if (!testsupport::HaveImageMagick()) GTEST_SKIP() << "ImageMagick is not installed";
-  EXPECT_EQ(testsupport::CompareWithGolden(testsupport::WorkBufferImage(0, 0, kWidth, height), "fonts"),
-            "");
+  testsupport::RgbImage image = testsupport::WorkBufferImage(0, 0, kWidth, height);
+  EXPECT_EQ(testsupport::CompareWithGolden(image, "fonts"), "");
 }
 
 }  // namespace

@@ -12,17 +12,21 @@
 namespace testsupport {
 namespace {
 
-uint8_t Widen(uint32_t v, int bits) { return static_cast<uint8_t>((v << (8 - bits)) | (v >> (2 * bits - 8))); }
+uint8_t Widen(uint32_t v, int bits) {
+  return static_cast<uint8_t>((v << (8 - bits)) | (v >> (2 * bits - 8)));
+}
 
 bool WritePpm(const RgbImage& image, const std::string& path) {
   std::ofstream out(path, std::ios::binary);
   out << "P6\n" << image.w << " " << image.h << "\n255\n";
-  out.write(reinterpret_cast<const char*>(image.rgb.data()), static_cast<std::streamsize>(image.rgb.size()));
+  out.write(reinterpret_cast<const char*>(image.rgb.data()),
+            static_cast<std::streamsize>(image.rgb.size()));
   return static_cast<bool>(out);
 }
 
 bool Convert(const std::string& from, const std::string& to) {
-  return RunProgram({"/bin/sh", "-c", "convert '" + from + "' '" + to + "' && echo ok"}, {}, "").output == "ok\n";
+  return RunProgram({"/bin/sh", "-c", "convert '" + from + "' '" + to + "' && echo ok"}, {}, "")
+             .output == "ok\n";
 }
 
 }  // namespace
@@ -34,9 +38,11 @@ RgbImage WorkBufferImage(int32_t x, int32_t y, int32_t w, int32_t h) {
     for (int32_t col = x; col < x + w; ++col) {
       uint16_t p = WorkBuffer[row * kScreenWidth + col];
       if (PixelFormat == 2) {
-        image.rgb.insert(image.rgb.end(), {Widen(p >> 11, 5), Widen(p >> 5 & 63, 6), Widen(p & 31, 5)});
+        image.rgb.insert(image.rgb.end(),
+                         {Widen(p >> 11, 5), Widen(p >> 5 & 63, 6), Widen(p & 31, 5)});
       } else {
-        image.rgb.insert(image.rgb.end(), {Widen(p >> 10 & 31, 5), Widen(p >> 5 & 31, 5), Widen(p & 31, 5)});
+        image.rgb.insert(image.rgb.end(),
+                         {Widen(p >> 10 & 31, 5), Widen(p >> 5 & 31, 5), Widen(p & 31, 5)});
       }
     }
   return image;
@@ -57,7 +63,8 @@ std::string CompareWithGolden(const RgbImage& image, const std::string& name) {
     return Convert(ppm, golden.string()) ? "" : "cannot write " + golden.string();
   }
   if (!fs::exists(golden)) return "no golden " + golden.string() + " (run with KV_UPDATE_GOLDEN=1)";
-  ProgramRun read = RunProgram({"/bin/sh", "-c", "convert '" + golden.string() + "' -depth 8 rgb:-"}, {}, "");
+  ProgramRun read =
+      RunProgram({"/bin/sh", "-c", "convert '" + golden.string() + "' -depth 8 rgb:-"}, {}, "");
   std::string want = read.output;
   std::string got(image.rgb.begin(), image.rgb.end());
   if (want == got) {
@@ -71,7 +78,8 @@ std::string CompareWithGolden(const RgbImage& image, const std::string& name) {
     return "golden " + golden.string() + " has another size; this run's image is " + kept;
   size_t differing = 0;
   for (size_t i = 0; i < want.size(); i += 3) differing += want.compare(i, 3, got, i, 3) != 0;
-  return std::to_string(differing) + " pixels differ from " + golden.string() + "; this run's image is " + kept;
+  return std::to_string(differing) + " pixels differ from " + golden.string() +
+         "; this run's image is " + kept;
 }
 
 }  // namespace testsupport

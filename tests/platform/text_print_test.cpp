@@ -252,7 +252,8 @@ TEST_F(PrintTest, SpacingPlacesTheGlyphInsideItsCell) {
 // The widest glyph of bit rows, and a glyph whose rows are the last bytes of the bank file: only
 // each row's own bytes are read.
 TEST_F(PrintTest, BitRowsAreReadWithinTheirFrame) {
-  MakeFont(0, {{'A', Art(0, 0, {std::string(32, '1')})}, {0xAF, Art(0, 0, {"1.......1", ".1.....1."})}});
+  MakeFont(0, {{'A', Art(0, 0, {std::string(32, '1')})},
+               {0xAF, Art(0, 0, {"1.......1", ".1.....1."})}});
   At(0, 0);
   PrintText("A\xAF");
   EXPECT_EQ(Picture(0, 0, 32, 1), std::string(32, '5'));
