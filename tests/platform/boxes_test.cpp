@@ -325,8 +325,14 @@ TEST_F(SweepTest, LargeRectanglesAtTheEdgeCases) {
       clear += Work(x, y) == kBackground;
     }
   EXPECT_EQ(clear, 50);
-  ShadeSweep(10, 10, 100, 100, 511, 1);  // shades nothing more
-  EXPECT_EQ(Work(60, 10), kBackground);
+
+  for (int32_t y = 10; y < 110; ++y)
+    for (int32_t x = 10; x < 110; ++x) Work(x, y) = kBackground;
+  ShadeSweep(10, 10, 100, 100, 511, 1);
+  int32_t shaded = 0;
+  for (int32_t y = 10; y < 110; ++y)
+    for (int32_t x = 10; x < 110; ++x) shaded += Work(x, y) != kBackground;
+  EXPECT_EQ(shaded, 0);
 }
 
 TEST(RoundTo2DigitsTest, CutsTowardsZeroToAStepByMagnitude) {
