@@ -8,8 +8,9 @@
 #include "game/step_clock.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/map_view.h"
 #include "platform/memory.h"
-#include "platform/pending_objects.h"
+#include "platform/screen_buffers.h"
 #include "screens/pending_objects.h"
 #include "world/scripts.h"
 
