@@ -13,12 +13,15 @@ struct HOUSE {
   uint8_t before_state[0x30 - 0x28];
   int32_t state;  // 0 site .. 6 dying
   int32_t owner;  // owner team: 0 the Council, 1..4 the players
-  uint8_t after_owner[484 - 0x38];
+  uint8_t before_inside[0x114 - 0x38];
+  int32_t insideByType[6];  // characters of types 0 to 5 inside
+  uint8_t after_inside[484 - 0x12c];
 };
 static_assert(sizeof(HOUSE) == 484);
 static_assert(offsetof(HOUSE, id) == 0x24);
 static_assert(offsetof(HOUSE, state) == 0x30);
 static_assert(offsetof(HOUSE, owner) == 0x34);
+static_assert(offsetof(HOUSE, insideByType) == 0x114);
 
 constexpr int32_t kHouseDying = 6;
 
