@@ -15,7 +15,9 @@ struct HOUSE {
   int32_t state;   // 0 site .. 6 dying
   int32_t owner;   // owner team: 0 the Council, 1..4 the players
   int32_t type;    // HOUSES row
-  uint8_t before_picket[0x144 - 0x3c];
+  uint8_t before_inside[0x114 - 0x3c];
+  int32_t insideByType[6];  // characters of types 0 to 5 inside
+  uint8_t before_picket[0x144 - 0x12c];
   int32_t picketTime;  // nonzero while a picket lasts
   uint8_t after_picket[484 - 0x148];
 };
@@ -26,6 +28,7 @@ static_assert(offsetof(HOUSE, flags2) == 0x2c);
 static_assert(offsetof(HOUSE, state) == 0x30);
 static_assert(offsetof(HOUSE, owner) == 0x34);
 static_assert(offsetof(HOUSE, type) == 0x38);
+static_assert(offsetof(HOUSE, insideByType) == 0x114);
 static_assert(offsetof(HOUSE, picketTime) == 0x144);
 
 constexpr int32_t kHouseDying = 6;
