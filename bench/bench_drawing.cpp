@@ -11,6 +11,7 @@
 #include "host/paths.h"
 #include "platform/directories.h"
 #include "platform/display.h"
+#include "platform/map_view.h"
 #include "platform/memory.h"
 #include "platform/palettes.h"
 #include "platform/pending_drawing.h"

@@ -1,6 +1,6 @@
-// Placeholders for what the world drawing calls of the map-view renderer and the text printer,
-// until they land: the view origin stays at 0, and texts of plain characters are measured and
-// printed with bit-row glyphs (no control bytes, no run-coded glyphs, no shadow).
+// Placeholders for what the world drawing calls of the text printer, until it lands: texts of
+// plain characters are measured and printed with bit-row glyphs (no control bytes, no run-coded
+// glyphs, no shadow).
 #include "platform/pending_drawing.h"
 
 #include "platform/display.h"
@@ -8,8 +8,6 @@
 #include "platform/palettes.h"
 #include "platform/screen_buffers.h"
 #include "platform/sprites.h"
-
-int32_t ScreenOriginX = 0, ScreenOriginY = 0;
 
 int32_t TextX = 0, TextY = 0, TextLeft = 0, TextRight = 0;
 int32_t TextColour = 0, TextBackground = -1;

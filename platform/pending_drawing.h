@@ -1,12 +1,8 @@
-// Placeholder declarations for the world drawing, until the map-view renderer and the text
-// printer are built: the view origin, and the print state with the few printing calls that the
-// object overlays use.
+// Placeholder declarations for the world drawing, until the text printer is built: the print
+// state with the few printing calls that the object overlays use.
 #pragma once
 
 #include <cstdint>
-
-// The isometric pixel position of the map view's origin; the map-view renderer sets it.
-extern int32_t ScreenOriginX, ScreenOriginY;
 
 // Print state: the pen (top of the line), the margins, the text colour (an index into the
 // current font's palette) and the background (-1 none, 0x10000 darkened cells, otherwise colour

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/errors.h"
+#include "platform/map_view.h"
 #include "platform/pending_drawing.h"
 #include "platform/printers.h"
 #include "platform/screen_buffers.h"

@@ -19,6 +19,7 @@
 #include "platform/fonts.h"
 #include "platform/memory.h"
 #include "platform/palettes.h"
+#include "platform/map_view.h"
 #include "platform/pending_drawing.h"
 #include "platform/printers.h"
 #include "platform/screen_buffers.h"
