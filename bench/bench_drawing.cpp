@@ -14,7 +14,6 @@
 #include "platform/map_view.h"
 #include "platform/memory.h"
 #include "platform/palettes.h"
-#include "platform/pending_drawing.h"
 #include "platform/printers.h"
 #include "platform/screen_buffers.h"
 #include "platform/sprites.h"

@@ -5,7 +5,6 @@
 
 #include "platform/errors.h"
 #include "platform/map_view.h"
-#include "platform/pending_drawing.h"
 #include "platform/printers.h"
 #include "platform/screen_buffers.h"
 #include "screens/clip_window.h"

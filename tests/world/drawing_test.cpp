@@ -20,11 +20,11 @@
 #include "platform/memory.h"
 #include "platform/palettes.h"
 #include "platform/map_view.h"
-#include "platform/pending_drawing.h"
 #include "platform/printers.h"
 #include "platform/screen_buffers.h"
 #include "platform/sprites.h"
 #include "platform/sprites_internal.h"
+#include "platform/text_print.h"
 #include "platform/window.h"
 #include "screens/clip_window.h"
 #include "screens/menus.h"
@@ -135,6 +135,7 @@ class DrawingTest : public testsupport::GameFolderTest {
   void TearDown() override {
     for (Font*& f : Fonts) f = nullptr;
     CurrentFont = nullptr;
+    TextShadow = 1;
     ResetCompositeBoxes();
     FreeSpriteSlots();
     OppnList = nullptr;
@@ -165,6 +166,7 @@ class DrawingTest : public testsupport::GameFolderTest {
     font_.initialised = 1;
     Fonts[kOverlayFont] = &font_;
     Fonts[5] = &font_;
+    TextShadow = 0;  // the pictures show the glyphs without their drop shadow
   }
 
   // A record at drawing point (x, y) of the view, linked after `after` (the head by default).
