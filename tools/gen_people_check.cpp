@@ -1,8 +1,8 @@
 // The check of the people's, tools' and effects' banks as the game loads them (every sprite the
 // script image shows exists with its back view, every frame of the animation frame map exists),
 // and their contact sheets, printed through the game's own printers and written with its own
-// screenshot writer beside the game folder ("<game folder>-pictures/PEOPLE.BMP" and
-// "EFFECTS.BMP").
+// screenshot writer into the pictures folder beside the game folder ("PEOPLE.BMP" and
+// "EFFECTS.BMP" in build-test/kestrav-pictures for build-test/kestrav).
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -11,9 +11,6 @@
 #include <vector>
 
 #include "host/paths.h"
-#include "platform/directories.h"
-#include "platform/display.h"
-#include "platform/palettes.h"
 #include "platform/printers.h"
 #include "platform/screen_buffers.h"
 #include "platform/screenshot.h"
@@ -22,6 +19,7 @@
 #include "tools/gen_people_internal.h"
 #include "tools/gen_sprites.h"
 #include "tools/gen_sprites_internal.h"
+#include "tools/map_pictures.h"
 #include "world/anim_frames.h"
 #include "world/script_check.h"
 
@@ -79,25 +77,12 @@ void Print(uint32_t id, int32_t x, int32_t y, int32_t team) {
   PrintSprite(static_cast<int32_t>(id), x, y);
 }
 
-// The game's screenshot of the work buffer, moved to `name` in `folder`.
+// The work buffer, written by the game's screenshot writer as `name` in `folder`.
 bool WriteSheet(const std::filesystem::path& folder, const char* name, std::string& why) {
-  std::string keptFolder = host::GameFolder();
-  char keptSave[kDirSize];
-  std::memcpy(keptSave, SaveDir, kDirSize);
-  ViewRectangle keptView = ViewRect;
-  int32_t keptCounter = ScreenshotCounter;
-  host::SetGameFolder(folder.string());
-  std::snprintf(SaveDir, sizeof SaveDir, "c:");
-  ViewRect = {0, 0, kScreenWidth, kScreenHeight};
-  ScreenshotCounter = 0;
-  ScreenshotView();
-  ScreenshotCounter = keptCounter;
-  ViewRect = keptView;
-  std::memcpy(SaveDir, keptSave, kDirSize);
-  host::SetGameFolder(keptFolder);
-  std::error_code ec;
-  std::filesystem::rename(folder / "PIC00000.BMP", folder / name, ec);
-  if (ec) return Fail(why, std::string("cannot write the contact sheet ") + name);
+  std::FILE* f = std::fopen((folder / name).string().c_str(), "wb");
+  bool written = f && WriteBitmap(f, WorkBuffer, kScreenWidth, kScreenWidth, kScreenHeight);
+  if (f && std::fclose(f) != 0) written = false;
+  if (!written) return Fail(why, "cannot write the contact sheet " + (folder / name).string());
   return true;
 }
 
@@ -189,12 +174,9 @@ bool PrintSheets(std::string& why) {
 
 }  // namespace
 
-std::filesystem::path ContactSheetFolder() {
-  std::filesystem::path folder = std::filesystem::path(host::GameFolder());
-  while (!folder.empty() && !folder.has_filename()) folder = folder.parent_path();
-  folder += "-pictures";
-  return folder;
-}
+std::filesystem::path ContactSheetFolder() { return MapPicturesFolder(host::GameFolder()); }
+
+void BuildContactSheets(DataSet&) {}
 
 bool CheckPeopleArt(std::string& why) {
   GameDataSession session;

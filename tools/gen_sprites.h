@@ -16,9 +16,11 @@ bool CheckSprites(std::string& why);
 bool CheckPeopleArt(std::string& why);
 // The contact sheets of the people (PEOPLE.BMP: every character type in its main poses, seen
 // from every side, each row in a team's colours) and of the tools and effects (EFFECTS.BMP),
-// printed through the game's printers into ContactSheetFolder(), outside the game folder.
+// printed through the game's printers into ContactSheetFolder(), outside the game folder. The
+// generator adds no files; its check writes the sheets.
+void BuildContactSheets(DataSet& set);
 bool WriteContactSheets(std::string& why);
-// "<game folder>-pictures".
+// The pictures folder beside the game folder (the map pictures' too).
 std::filesystem::path ContactSheetFolder();
 
 }  // namespace tools

@@ -9,6 +9,7 @@
 #include "tools/gen_sprites.h"
 #include "tools/gen_texts.h"
 #include "tools/gen_tree.h"
+#include "tools/map_pictures.h"
 
 namespace tools {
 
@@ -21,7 +22,8 @@ const Generator kGenerators[] = {
     {"maps", BuildMaps, CheckMaps},
     {"pictures", BuildPictures, CheckPictures},
     {"sprite banks", BuildSprites, CheckSprites},
-    {"contact sheets", nullptr, WriteContactSheets},  // written beside the game folder
+    {"map pictures", BuildMapPictures, CheckMapPictures},
+    {"contact sheets", BuildContactSheets, WriteContactSheets},
 };
 const int kGeneratorCount = sizeof kGenerators / sizeof kGenerators[0];
 
@@ -29,7 +31,7 @@ bool BuildGameFolder(const std::string& root, std::string& why) {
   DataSet set;
   for (int i = 0; i < kGeneratorCount; ++i) {
     try {
-      if (kGenerators[i].build) kGenerators[i].build(set);
+      kGenerators[i].build(set);
     } catch (const std::exception& e) {
       why = std::string(kGenerators[i].name) + ": " + e.what();
       return false;

@@ -10,7 +10,7 @@ namespace tools {
 
 struct Generator {
   const char* name;
-  void (*build)(DataSet& set);  // nullptr: adds no files
+  void (*build)(DataSet& set);
   // Checks the written folder (the game folder is already set to it); false with `why` on a fault.
   bool (*check)(std::string& why);
 };
