@@ -2,6 +2,7 @@
 // legibly (team colours, feet on the anchor, heights that fit the carry heights, back views,
 // shadows the printer can use unmirrored), the check that ties the banks to the script image,
 // and the contact sheets.
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
