@@ -185,8 +185,11 @@ void BuildSprites(DataSet& set) {
 }
 
 bool CheckSprites(std::string& why) {
-  GameDataSession session;
-  return session.Run(CheckLoadedBanks, why);
+  {
+    GameDataSession session;
+    if (!session.Run(CheckLoadedBanks, why)) return false;
+  }
+  return CheckPeopleArt(why);
 }
 
 }  // namespace tools

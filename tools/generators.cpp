@@ -23,6 +23,7 @@ const Generator kGenerators[] = {
     {"pictures", BuildPictures, CheckPictures},
     {"sprite banks", BuildSprites, CheckSprites},
     {"map pictures", BuildMapPictures, CheckMapPictures},
+    {"contact sheets", BuildContactSheets, WriteContactSheets},
 };
 const int kGeneratorCount = sizeof kGenerators / sizeof kGenerators[0];
 
