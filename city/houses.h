@@ -9,16 +9,27 @@
 
 struct HOUSE {
   uint8_t before_id[0x24];
-  int32_t id;  // 1..32767, 0 once freed
-  uint8_t before_state[0x30 - 0x28];
-  int32_t state;  // 0 site .. 6 dying
-  int32_t owner;  // owner team: 0 the Council, 1..4 the players
-  uint8_t after_owner[484 - 0x38];
+  int32_t id;      // 1..32767, 0 once freed
+  int32_t flags;   // starts as the type's flag word (kHouseHeadquarters ...)
+  int32_t flags2;  // starts as the type's second flag word
+  int32_t state;   // 0 site .. 6 dying
+  int32_t owner;   // owner team: 0 the Council, 1..4 the players
+  int32_t type;    // HOUSES row
+  uint8_t before_inside[0x114 - 0x3c];
+  int32_t insideByType[6];  // characters of types 0 to 5 inside
+  uint8_t before_picket[0x144 - 0x12c];
+  int32_t picketTime;  // nonzero while a picket lasts
+  uint8_t after_picket[484 - 0x148];
 };
 static_assert(sizeof(HOUSE) == 484);
 static_assert(offsetof(HOUSE, id) == 0x24);
+static_assert(offsetof(HOUSE, flags) == 0x28);
+static_assert(offsetof(HOUSE, flags2) == 0x2c);
 static_assert(offsetof(HOUSE, state) == 0x30);
 static_assert(offsetof(HOUSE, owner) == 0x34);
+static_assert(offsetof(HOUSE, type) == 0x38);
+static_assert(offsetof(HOUSE, insideByType) == 0x114);
+static_assert(offsetof(HOUSE, picketTime) == 0x144);
 
 constexpr int32_t kHouseDying = 6;
 

@@ -15,6 +15,7 @@
 
 #include "city/houses.h"
 #include "city/level_tables.h"
+#include "platform/printers.h"
 
 // Flag bits of MapFlags after loading.
 constexpr uint8_t kMapOpen = 0x01;       // open ground outside the house blocks
@@ -33,9 +34,9 @@ constexpr uint16_t kOverlayHouse = 0x6000;
 constexpr uint16_t kOverlayCode = 0x8000;
 constexpr uint16_t kOverlayShown = 0xC000;
 
-// Tile numbers: bits 0-12 the tile, 0x2000 mirrored, 0x4000 flipped.
+// Tile numbers: bits 0-12 the tile, 0x2000 mirrored, 0x4000 flipped (the tile printer's format,
+// kTileBytes a tile).
 constexpr uint16_t kTileNumberMask = 0x1FFF;
-constexpr int32_t kTileBytes = 256;
 
 // Brushes with a fixed use; the others are the house types' ground brushes.
 constexpr int32_t kBrushSlots = 16;

@@ -24,7 +24,9 @@ char reportText[kErrorBufferSize];
 }  // namespace
 
 void SetError(const char* message, int32_t value) {
+  // A detail value belongs to the error it came with, not to a later one.
   ErrorText = message;
+  ErrorValue = 0;
   ErrorFlag = value + 1;
 }
 

@@ -269,7 +269,8 @@ inline constexpr int32_t kSliderKnob = SpriteId(kSlotSliders, 1);
 constexpr int32_t kSliderWidth = 128;
 constexpr int32_t kSliderHeight = 23;
 
-// MISC: radar patterns, the all-men screen's portraits and frames, status icons, stamps.
+// MISC: radar patterns, the all-men screen's portraits and frames, status icons, stamps; the
+// animation effect runs follow from frame 256 on (world/anim_frames.h).
 inline constexpr int32_t kRadarBuiltFirst = SpriteId(kSlotMisc, 0);
 constexpr int32_t kRadarBuiltCount = 38;
 inline constexpr int32_t kRadarDestroyedFirst = SpriteId(kSlotMisc, 38);
@@ -399,26 +400,25 @@ constexpr int32_t kSlotPlots = 52;
 constexpr int32_t kSlotLots = 54;
 constexpr int32_t kSiteSizes = 6;  // footprints 1 x 1 to 6 x 6
 
-// People (MEN2, through the characters' team tables): 16 frames per character type, each pose
-// as a front and a back view: standing, four walking steps, acting, fallen, carrying.
-constexpr int32_t kPersonFramesPerType = 16;
-enum PersonPose : int32_t {
-  kPoseStand = 0, kPoseWalk = 2, kPoseAct = 10, kPoseFallen = 12, kPoseCarry = 14,
-};
-constexpr int32_t kWalkSteps = 4;
+// People (MEN2, through the characters' team tables): 16 poses per character type, each as a
+// front view with its back view in the next frame (the world's animation frame map, in
+// world/anim_frames.h, names every pose); the composites show standing, walking and fallen.
+constexpr int32_t kPersonFramesPerType = 32;
+enum PersonPose : int32_t { kPoseStand = 0, kPoseWalk = 4, kPoseFallen = 22 };
 constexpr int32_t PersonFrame(int32_t type, int32_t pose) {
   return SpriteId(kSlotMen2, kPersonFramesPerType * type + pose);
 }
-// Their shadows (MENSHAD.SHD) and the selection marks (MENSHAD.SPR).
-inline constexpr int32_t kPersonShadowStand = SpriteId(kSlotMenShadows, 0);
-inline constexpr int32_t kPersonShadowWalk = SpriteId(kSlotMenShadows, 1);
-inline constexpr int32_t kPersonShadowFallen = SpriteId(kSlotMenShadows, 2);
+// Their shadows (MENSHAD.SHD): frame n is the shadow of person frame n.
+constexpr int32_t PersonShadowFrame(int32_t type, int32_t pose) {
+  return SpriteId(kSlotMenShadows, kPersonFramesPerType * type + pose);
+}
+// The selection marks (MENSHAD.SPR).
 inline constexpr int32_t kSelectionRing = SpriteId(kSlotMenShad, 0);
 inline constexpr int32_t kDestinationMarkFirst = SpriteId(kSlotMenShad, 1);
 constexpr int32_t kDestinationMarkCount = 4;
-// Small things people make (MEN): hit stars, splashes, carried goods.
-inline constexpr int32_t kHitStarsFirst = SpriteId(kSlotMen, 0);
-inline constexpr int32_t kCarriedGoodsFirst = SpriteId(kSlotMen, 8);  // cement, brick, steel, box
+// Small things people make (MEN, behind the tool frames): hit stars and carried goods.
+inline constexpr int32_t kHitStarsFirst = SpriteId(kSlotMen, 160);
+inline constexpr int32_t kCarriedGoodsFirst = SpriteId(kSlotMen, 168);  // cement, brick, steel, box
 
 // ---------------------------------------------------------------------------------------------
 // Composite sprites (see platform/tables/composites.cpp).
@@ -539,7 +539,8 @@ inline constexpr NamedFrame kNamedFrames[] = {
     {HouseIcon(0), kHouseTypeCount, 0, 0, "house icons"},
     {kSelectionRing, 1, 0, 0, "selection ring"},
     {kDestinationMarkFirst, kDestinationMarkCount, 0, 0, "destination marks"},
-    {kPersonShadowStand, 3, 0, 0, "person shadows"},
+    {PersonFrame(0, 0), kCharTypeCount * kPersonFramesPerType, 0, 0, "people"},
+    {PersonShadowFrame(0, 0), kCharTypeCount * kPersonFramesPerType, 0, 0, "people's shadows"},
     {kHitStarsFirst, 12, 0, 0, "hit stars and carried goods"},
 };
 static_assert(kTenantTypeCount <= 32 && kCharTypeCount <= 32 && kToolTypeCount <= 32);

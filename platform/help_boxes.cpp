@@ -6,6 +6,7 @@
 
 #include "platform/errors.h"
 #include "platform/fonts.h"
+#include "platform/text_print.h"
 #include "platform/frame_map.h"
 #include "platform/mouse.h"
 #include "platform/present.h"

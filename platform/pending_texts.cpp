@@ -1,6 +1,6 @@
 // Stand-ins for records that the texts read before their owners exist: the teams' rows and
-// this machine's team, the balance tables, houses and house blocks, missions, the talk buffer,
-// and the fonts. Each goes when its owner lands.
+// this machine's team, the balance tables, houses and house blocks, missions and the talk buffer.
+// Each goes when its owner lands.
 #include <cstdio>
 
 #include "platform/directories.h"
@@ -60,7 +60,3 @@ const char* TextTalkBuffer(int32_t offset) {
   if (!PendingTalkBuffer || offset < 0 || offset >= 2048) return nullptr;
   return PendingTalkBuffer + offset;
 }
-
-// A plain font of 8-pixel glyphs and 12-pixel lines until the fonts are built.
-int32_t TextGlyphAdvance(uint8_t code) { return code <= kInvisibleGlyph ? 0 : 8; }
-int32_t TextLineHeight() { return 12; }

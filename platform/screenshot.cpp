@@ -1,7 +1,9 @@
 #include "platform/screenshot.h"
 
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "host/paths.h"
 #include "platform/directories.h"
@@ -39,16 +41,24 @@ void ToBgr(uint16_t p, uint8_t* out) {
   }
 }
 
-// Writes `height` rows of `width` pixels, `pitch` pixels apart, bottom row first.
-void WriteBitmap(const uint16_t* pixels, int32_t pitch, int32_t width, int32_t height) {
+// Writes the next numbered screenshot file.
+void WriteScreenshot(const uint16_t* pixels, int32_t pitch, int32_t width, int32_t height) {
   char name[kDirSize + 32];
   std::snprintf(name, sizeof name, "%s\\PIC%05i.BMP", SaveDir, ScreenshotCounter);
   ++ScreenshotCounter;
   if (width <= 0 || height <= 0 || width > kScreenWidth) return;
   std::FILE* f = host::OpenFile(name, "wb");
   if (!f) return;
+  WriteBitmap(f, pixels, pitch, width, height);
+  std::fclose(f);
+}
 
-  uint32_t rowSize = (3 * static_cast<uint32_t>(width) + 3) & ~3u;
+}  // namespace
+
+bool WriteBitmap(std::FILE* f, const uint16_t* pixels, int32_t pitch, int32_t width,
+                 int32_t height) {
+  if (width <= 0 || height <= 0) return false;
+  const uint32_t rowSize = (3 * static_cast<uint32_t>(width) + 3) & ~3u;
   uint8_t header[kHeaderSize] = {'B', 'M'};
   Put32(header + 2, kHeaderSize + rowSize * static_cast<uint32_t>(height));
   Put32(header + 10, kHeaderSize);
@@ -57,25 +67,22 @@ void WriteBitmap(const uint16_t* pixels, int32_t pitch, int32_t width, int32_t h
   Put32(header + 22, static_cast<uint32_t>(height));
   Put16(header + 26, 1);
   Put16(header + 28, 24);
-  std::fwrite(header, 1, 14, f);
-  std::fwrite(header + 14, 1, 40, f);
+  bool ok = std::fwrite(header, 1, kHeaderSize, f) == kHeaderSize;
 
-  static uint8_t row[3 * kScreenWidth + 4];
-  for (int32_t y = height - 1; y >= 0; --y) {
-    std::memset(row, 0, rowSize);
+  std::vector<uint8_t> row(rowSize);
+  for (int32_t y = height - 1; y >= 0 && ok; --y) {
+    std::fill(row.begin(), row.end(), 0);
     const uint16_t* src = pixels + static_cast<ptrdiff_t>(y) * pitch;
-    for (int32_t x = 0; x < width; ++x) ToBgr(src[x], row + 3 * x);
-    std::fwrite(row, 1, rowSize, f);
+    for (int32_t x = 0; x < width; ++x) ToBgr(src[x], row.data() + 3 * x);
+    ok = std::fwrite(row.data(), 1, rowSize, f) == rowSize;
   }
-  std::fclose(f);
+  return ok;
 }
-
-}  // namespace
 
 void Screenshot() {
   LockScreen();
   if (ScreenBase) {
-    WriteBitmap(ScreenBase, ScreenPitchPixels, kScreenWidth, kScreenHeight);
+    WriteScreenshot(ScreenBase, ScreenPitchPixels, kScreenWidth, kScreenHeight);
   } else {
     ++ScreenshotCounter;
   }
@@ -87,6 +94,6 @@ void ScreenshotView() {
     ++ScreenshotCounter;
     return;
   }
-  WriteBitmap(WorkBuffer + static_cast<ptrdiff_t>(ViewRect.y) * kScreenWidth + ViewRect.x,
-              kScreenWidth, ViewRect.width, ViewRect.height);
+  WriteScreenshot(WorkBuffer + static_cast<ptrdiff_t>(ViewRect.y) * kScreenWidth + ViewRect.x,
+                  kScreenWidth, ViewRect.width, ViewRect.height);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
 extern int32_t ScreenshotCounter;
 
@@ -10,3 +11,7 @@ extern int32_t ScreenshotCounter;
 void Screenshot();
 // The game view alone, from the work buffer.
 void ScreenshotView();
+
+// Writes `height` rows of `width` pixels of the display's layout, `pitch` pixels apart, as a
+// 24-bit bitmap file into `f`; false when a write fails.
+bool WriteBitmap(std::FILE* f, const uint16_t* pixels, int32_t pitch, int32_t width, int32_t height);

@@ -102,6 +102,7 @@ void CreateFonts() {
     if (!Fonts[k]) FatalError("Unable to NEW FONT", 0);
     FontInit(Fonts[k], SpriteId(kSlotFonts, kGlyphsPerFont * k), kFontBanks[k].palette);
     if (!Fonts[k]->initialised) FatalError("Font not initialised", 0);
+    Fonts[k]->glyphKind = kFontBanks[k].glyphKind;
   }
   for (int32_t k = 0; k < kFontCount; ++k) {
     Fonts[k]->spacingBefore += kFontBanks[k].spacingBeforeAdjust;

@@ -35,6 +35,7 @@
 #include "platform/settings.h"
 #include "platform/sound.h"
 #include "platform/text.h"
+#include "platform/text_print.h"
 #include "platform/startup_internal.h"
 #include "platform/timer.h"
 #include "platform/window.h"
@@ -142,6 +143,8 @@ void ResetGlobals() {
   GameSpeed = 1;
   ShownPointerSprite = -1;
   ShownStatusText = "";
+  TextRight = kScreenWidth;
+  TextShadow = 1;
   fSfxOn = 1;
   fMusicOn = 1;
 }

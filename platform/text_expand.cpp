@@ -2,6 +2,7 @@
 
 #include "platform/text.h"
 #include "platform/text_internal.h"
+#include "platform/text_print.h"
 #include "platform/text_sources.h"
 
 namespace {
@@ -226,7 +227,7 @@ int32_t Wrap(size_t& length, int32_t wrapWidth, int32_t lineLimit) {
       haveSpace = true;
       lastSpace = i;
     }
-    width += TextGlyphAdvance(c == '$' ? CurrencyChar : c);
+    width += CharWidth(c);
     if (wrapWidth <= 0 || width <= wrapWidth) continue;
 
     size_t at = haveSpace ? lastSpace : i;
@@ -263,6 +264,6 @@ const char* ExpandText(const char* text, int32_t wrapWidth, int32_t value, int32
   }
   size_t length = Fill(reinterpret_cast<const uint8_t*>(text), value, lineLimit > 0);
   int32_t lines = Wrap(length, wrapWidth, lineLimit);
-  ExpandedHeight = lines * TextLineHeight();
+  ExpandedHeight = lines * FontHeight();
   return MessageBuffer;
 }

@@ -1,6 +1,6 @@
 // What ExpandText and LoadText read from records that other parts own: team rows, balance-table
-// rows, houses, missions, the talk buffer and the current font's measures. Until those records
-// exist, platform/pending_texts.cpp stands in for them (the Pending* globals below); each function
+// rows, houses, missions and the talk buffer. Until those records exist,
+// platform/pending_texts.cpp stands in for them (the Pending* globals below); each function
 // then reads the real record instead.
 #pragma once
 
@@ -46,10 +46,6 @@ bool TextSubGoalMet(int32_t goal);
 
 // The NUL-ended text at `offset` of the talk buffer; nullptr when there is none.
 const char* TextTalkBuffer(int32_t offset);
-
-// The current font: the pixels a glyph of `code` advances the pen, and its line height.
-int32_t TextGlyphAdvance(uint8_t code);
-int32_t TextLineHeight();
 
 // --- Stand-in state (platform/pending_texts.cpp), for the records not built yet. ---------------
 extern int32_t PendingMyTeam;

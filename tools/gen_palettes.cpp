@@ -90,9 +90,9 @@ struct PaletteFileRow {
 const PaletteFileRow kFiles[] = {
     {kSystemPaletteFile, BasePalette},
     {kStatusPaletteFile, BasePalette},
-    {kAllTextPaletteFile, BasePalette},
-    {kSupbolPaletteFile, BasePalette},
-    {kChicPaletteFile, BasePalette},
+    {kAllTextPaletteFile, TextPalette},
+    {kSupbolPaletteFile, TextPalette},
+    {kChicPaletteFile, TextPalette},
     {kMicePaletteFile, MicePalette},
     {kSpritePaletteFile, SpritePalette},
     {kMenPaletteFiles[0], [] { return WithTeamRamp(kTeamHue[0]); }},

@@ -5,7 +5,8 @@
 //   16 - 31    a grey ramp from black to white
 //   32 - 255   fourteen ramps of 16 shades, dark to light, one hue each (RampIndex)
 // The sprite palette carries the five team colours at the teams' indexes (platform/palettes.h);
-// the character and headquarters palettes carry their team's colour in one ramp.
+// the character and headquarters palettes carry their team's colour in one ramp. The fonts'
+// palettes have a layout of their own (TextPalette).
 #pragma once
 
 #include <array>
@@ -35,6 +36,8 @@ constexpr uint8_t RampIndex(int ramp, int shade) {
 
 // The shared layout.
 Palette BasePalette();
+// The fonts' palettes: ramps of text colours (platform/fonts.h).
+Palette TextPalette();
 // Team t's colour i (t 0 the Council to 4 Yellow, i 0 to 4), as the sprite palette holds it.
 std::array<uint8_t, 3> TeamColour(int team, int shade);
 // The whole file of a palette.

@@ -103,10 +103,7 @@ bool CheckLoadedBanks(std::string& why) {
     for (int32_t k = 0; k < kHouseFramesPerType; ++k)
       if (!OwnFrame(HouseFrame(type) + k) || !OwnFrame(HouseShadowFrame(type) + k))
         return Fail(why, "house type " + std::to_string(type) + " lacks frame " + std::to_string(k));
-  for (int32_t font = 0; font < kFontCount; ++font)
-    for (int32_t ch = '!'; ch <= '~'; ++ch)
-      if (!OwnFrame(SpriteId(kSlotFonts, FontGlyphFrame(font, ch))))
-        return Fail(why, "font " + std::to_string(font) + " has no glyph " + std::to_string(ch));
+  if (!CheckFontGlyphs(why)) return false;
   if (CompositeCount != kCompositeCount)
     return Fail(why, "composite count " + std::to_string(CompositeCount));
   for (int32_t n = 1; n < kCompositeCount; ++n) {
@@ -189,8 +186,11 @@ void BuildSprites(DataSet& set) {
 }
 
 bool CheckSprites(std::string& why) {
-  GameDataSession session;
-  return session.Run(CheckLoadedBanks, why);
+  {
+    GameDataSession session;
+    if (!session.Run(CheckLoadedBanks, why)) return false;
+  }
+  return CheckPeopleArt(why);
 }
 
 }  // namespace tools

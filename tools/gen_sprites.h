@@ -3,6 +3,7 @@
 // the game does and looks up every named frame and every composite's parts.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "tools/dataset.h"
@@ -11,5 +12,15 @@ namespace tools {
 
 void BuildSprites(DataSet& set);
 bool CheckSprites(std::string& why);
+// Part of the check: the people's, tools' and effects' banks against the script image.
+bool CheckPeopleArt(std::string& why);
+// The contact sheets of the people (PEOPLE.BMP: every character type in its main poses, seen
+// from every side, each row in a team's colours) and of the tools and effects (EFFECTS.BMP),
+// printed through the game's printers into ContactSheetFolder(), outside the game folder. The
+// generator adds no files; its check writes the sheets.
+void BuildContactSheets(DataSet& set);
+bool WriteContactSheets(std::string& why);
+// The pictures folder beside the game folder (the map pictures' too).
+std::filesystem::path ContactSheetFolder();
 
 }  // namespace tools

@@ -417,7 +417,7 @@ void DrawStatus2(SpriteArt& art) {
   Canvas marker(32, 16);
   marker.PolygonOutline({{16, 0}, {31, 7.5}, {16, 15}, {1, 7.5}}, inks.Team(3));
   marker.PolygonOutline({{16, 2}, {28, 7.5}, {16, 13}, {4, 7.5}}, inks.Team(1));
-  set(kEstateMarker, marker);
+  set(kEstateMarker, marker, 2, 7);  // over its tile when printed 12 left of the tile's anchor
   for (int level = 0; level < 3; ++level) {
     Canvas badge(16, 16);
     badge.Disc(8, 8, 7.5, inks.Ramp(level == 0 ? kHueOrange : level == 1 ? kHueSky : kHueGold, 10));

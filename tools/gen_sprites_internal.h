@@ -47,6 +47,9 @@ void DrawPeopleBanks(SpriteArt& art);
 void DrawInterfaceBanks(SpriteArt& art);
 void DrawIconBanks(SpriteArt& art);
 void DrawFontBank(SpriteArt& art);
+// After LoadSprites: every font built with its kind, within its line height, with a drawn glyph of
+// its own for every code that texts produce, and figures of one width.
+bool CheckFontGlyphs(std::string& why);
 
 // Loads every pop-up style's bank as a pop-up does and checks its faces and tile.
 bool CheckPopupBanks(std::string& why);

@@ -85,6 +85,13 @@ bool EncodeText(std::string_view utf8, std::string& bytes, std::string& why) {
   return true;
 }
 
+char32_t FontCodeLetter(uint8_t code) {
+  if (code < 0x80) return 0;
+  for (const FileChar& f : kFileChars)
+    if (ConvertTextChar(f.byte) == code) return f.code;
+  return 0;
+}
+
 std::vector<std::string> TextFileLines(const std::string& encoded, size_t lineWidth) {
   std::string text = encoded;
   size_t variants = 1;

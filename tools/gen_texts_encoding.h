@@ -3,6 +3,7 @@
 // the builder can compare what the game reads with what was written.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,10 @@ namespace tools {
 // Converts authored UTF-8 to the file's single-byte characters; false with `why` for a character
 // that has no glyph of its own in the game's fonts.
 bool EncodeText(std::string_view utf8, std::string& bytes, std::string& why);
+
+// The accented letter that a font code from 0x80 on stands for; 0 when no letter of the text
+// files becomes that code.
+char32_t FontCodeLetter(uint8_t code);
 
 // The file lines of one encoded text: a count byte when it has 2 to 9 variants, and continuation
 // lines ("&" at the end, the next line going on) for a text longer than `lineWidth`.

@@ -9,6 +9,7 @@
 #include "tools/gen_sprites.h"
 #include "tools/gen_texts.h"
 #include "tools/gen_tree.h"
+#include "tools/map_pictures.h"
 
 namespace tools {
 
@@ -21,6 +22,8 @@ const Generator kGenerators[] = {
     {"maps", BuildMaps, CheckMaps},
     {"pictures", BuildPictures, CheckPictures},
     {"sprite banks", BuildSprites, CheckSprites},
+    {"map pictures", BuildMapPictures, CheckMapPictures},
+    {"contact sheets", BuildContactSheets, WriteContactSheets},
 };
 const int kGeneratorCount = sizeof kGenerators / sizeof kGenerators[0];
 

@@ -9,8 +9,9 @@
 // - Their shadows ("MENSHAD.SHD", slot 81): frame n is the shadow of people frame n.
 // - Tools ("MEN.SPR", slot 78): the worker, gangster and fixer holding each of the twelve tools,
 //   in the tool poses, again as front and back views.
-// - Effects ("MISC.SPR", slot 77): runs of frames, one per effect; most are seen from no side and
-//   carry the no-back-view flag.
+// - Effects ("MISC.SPR", slot 77): runs of frames from frame 256 on (the interface frames of the
+//   bank lie below), one run per effect; most are seen from no side and carry the no-back-view
+//   flag.
 #pragma once
 
 #include <array>
@@ -220,12 +221,14 @@ constexpr bool EffectRunsInOrder() {
 static_assert(EffectRunsInOrder());
 
 // The first frame of an effect's run in the bank.
+constexpr uint32_t kEffectFirstFrame = 256;
 constexpr uint32_t EffectBase(Effect fx) {
-  uint32_t base = 0;
+  uint32_t base = kEffectFirstFrame;
   for (uint32_t i = 0; i < fx; ++i) base += kEffectRuns[i].frames * (kEffectRuns[i].backView ? 2 : 1);
   return base;
 }
-constexpr uint32_t kEffectFrames = EffectBase(kEffects);
+constexpr uint32_t kEffectFrames = EffectBase(kEffects) - kEffectFirstFrame;
+constexpr uint32_t kEffectEndFrame = EffectBase(kEffects);
 
 // Frame i of an effect, with the no-back-view flag where the effect has no back views.
 constexpr uint32_t EffectSprite(Effect fx, uint32_t i = 0) {
@@ -253,6 +256,6 @@ constexpr uint32_t HouseAnimSprite(int n, uint32_t i) {
 constexpr uint32_t StatusSprite(StatusIcon icon) { return EffectSprite(kFxStatus, icon); }
 
 // What each bank holds: the number of frames the generator writes.
-static_assert(kPeopleFrames <= 8192 && kToolFrames <= 8192 && kEffectFrames <= 8192);
+static_assert(kPeopleFrames <= 8192 && kToolFrames <= 8192 && kEffectEndFrame <= 8192);
 
 }  // namespace anim

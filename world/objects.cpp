@@ -8,9 +8,11 @@
 #include "game/step_clock.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/map_view.h"
 #include "platform/memory.h"
-#include "platform/pending_objects.h"
+#include "platform/screen_buffers.h"
 #include "screens/pending_objects.h"
+#include "world/drawing.h"
 #include "world/scripts.h"
 
 OppnAreaBlock* OppnArea = nullptr;
@@ -202,7 +204,7 @@ int32_t Dummy_prg(OPPN*) { return 0; }
 
 int32_t KillBuffer_prg(OPPN* rec) {
   if (rec->pRegion) {
-    if (const REGN* r = RestoreRegnEntry(rec->pRegion)) AddUpdateRegn(r->x, r->y, r->width, r->height);
+    if (const REGN* r = DrawnRegion(rec)) AddUpdateRegn(r->x, r->y, r->width, r->height);
     rec->pRegion = 0;
   }
   UnlinkOppnBoth(rec);

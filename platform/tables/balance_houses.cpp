@@ -2,6 +2,7 @@
 #include <iterator>
 
 #include "platform/balance.h"
+#include "platform/frame_map.h"
 #include "platform/tables/balance_tables_internal.h"
 
 namespace {
@@ -353,8 +354,16 @@ constexpr HouseType kRows[] = {
 };
 static_assert(std::size(kRows) == kHouseTypeCount);
 
+// Every type but the building site shows its picture with its shadow.
+constexpr std::array<HouseType, kHouseTypeCount> WithPictures() {
+  std::array<HouseType, kHouseTypeCount> rows = std::to_array(kRows);
+  for (int32_t type = 0; type < kHouseTypesPictured; ++type)
+    rows[static_cast<size_t>(type)].picture = HousePicture(type);
+  return rows;
+}
+
 }  // namespace
 
-std::array<HouseType, kHouseTypeCount> HOUSES = std::to_array(kRows);
+std::array<HouseType, kHouseTypeCount> HOUSES = WithPictures();
 
-void ResetHouseTable() { HOUSES = std::to_array(kRows); }
+void ResetHouseTable() { HOUSES = WithPictures(); }

@@ -65,12 +65,11 @@ constexpr std::array<PartList, kCompositeCount> MakeLists() {
   for (int32_t f = 0; f < kSceneryPerBank; ++f) lists[n++] = Shadowed(kSlotObj04, f);
   for (int32_t f = 0; f < kSceneryObj09; ++f) lists[n++] = Shadowed(kSlotObj09, f);
   const int32_t poses[kPersonCompositePoses] = {kPoseStand, kPoseWalk, kPoseFallen};
-  const int32_t shadows[kPersonCompositePoses] = {kPersonShadowStand, kPersonShadowWalk,
-                                                  kPersonShadowFallen};
   for (int32_t type = 0; type < kCharTypeCount; ++type)
     for (int32_t pose = 0; pose < kPersonCompositePoses; ++pose)
       lists[kPersonCompositeFirst + kPersonCompositePoses * type + pose] =
-          List(Part(shadows[pose], 0, 0, -1), Part(PersonFrame(type, poses[pose]), 0, 0, 1));
+          List(Part(PersonShadowFrame(type, poses[pose]), 0, 0, -1),
+               Part(PersonFrame(type, poses[pose]), 0, 0, 1));
   for (int32_t e = 0; e < kEffectCount; ++e) {
     // Effects 6 to 9 are fires, which carry a puff of smoke above them.
     bool fire = e >= 6 && e < 10;

@@ -115,6 +115,14 @@ TEST_F(FilesTest, ErrorLogLinesReplaceTheOldLog) {
             "Error = Attempt to print illegal frame no. (0x40001F)\n");
 }
 
+TEST_F(FilesTest, ALaterErrorDoesNotCarryAnEarlierDetailValue) {
+  // The sprite-frame lookup records a text and detail without arming an error.
+  ErrorText = "Attempt to print illegal frame no.";
+  ErrorValue = 0x7B;
+  CheckError();  // nothing armed
+  EXPECT_EQ(ExpectFatal([] { FatalError("Plain failure", 0); }), "Error = Plain failure\n");
+}
+
 TEST_F(FilesTest, AnErrorSetOnAnotherThreadIsReportedByCheckError) {
   std::thread([] { SetError("Clip thread failure", 0); }).join();
   EXPECT_NE(ErrorFlag, 0);

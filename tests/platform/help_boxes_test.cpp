@@ -1,8 +1,13 @@
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "platform/fonts.h"
+#include "platform/directories.h"
+#include "platform/ffs.h"
+#include "platform/files.h"
+#include "platform/sprites.h"
+#include "platform/text_print.h"
 #include "platform/help_boxes.h"
 #include "platform/palettes.h"
 #include "platform/present.h"
@@ -30,17 +35,43 @@ std::vector<std::string> Lines(const std::string& laid) {
 // Words of `n` letters and a space each, until the text is at least `pixels` wide.
 std::string WordsWide(int32_t pixels, int32_t n = 4) {
   std::string text;
-  while (TextWidth(text.c_str(), 0) < pixels) text += std::string(static_cast<size_t>(n), 'a') + " ";
+  while (TextWidth(text.c_str(), 0) < pixels && text.size() < 255)
+    text += std::string(static_cast<size_t>(n), 'a') + " ";
   return text;
 }
 
+// The help boxes' font, TextFont, built from the generated font bank.
 class HelpBoxTest : public testsupport::InputTest {
  protected:
+  void SetUp() override {
+    InputTest::SetUp();
+    testsupport::CopyFolder(std::string(KV_GAME_DIR) + "/data", Native("data"));
+    std::snprintf(DataDir, sizeof DataDir, "c:\\data\\");
+    DataFfs = FfsOpen("c:\\data\\DATA.FIL", 2, kFfsStreamAccess);
+    ASSERT_NE(DataFfs, nullptr);
+    for (const SpriteBankFile& bank : kStartupBanks)
+      if (bank.slot == kSlotFonts)
+        RegisterSpriteBank(LoadFile(DataDir, bank.file, nullptr, 0), SpriteId(kSlotFonts, 0), 0,
+                           bank.palette, -1, -1);
+    FontInit(&font_, SpriteId(kSlotFonts, kGlyphsPerFont * 1), kFontBanks[1].palette);
+    font_.glyphKind = kFontBanks[1].glyphKind;
+    font_.spacingBefore += kFontBanks[1].spacingBeforeAdjust;
+    font_.spacingAfter += kFontBanks[1].spacingAfterAdjust;
+    font_.lineHeight += kFontBanks[1].lineHeightAdjust;
+    TextFont = &font_;
+    ASSERT_GT(TextWidth("a", 0), 0);
+  }
   void TearDown() override {
     std::memset(HelpSlots, 0, sizeof HelpSlots);
     std::memset(HelpBoxes, 0, sizeof HelpBoxes);
+    TextFont = nullptr;
+    CurrentFont = nullptr;
+    FontFree(&font_);
+    if (DataFfs) FfsClose(DataFfs);
+    DataFfs = nullptr;
     InputTest::TearDown();
   }
+  Font font_{};
 };
 
 TEST_F(HelpBoxTest, ANarrowTextStaysOnOneCentredLine) {

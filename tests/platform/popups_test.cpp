@@ -22,7 +22,7 @@
 #include "platform/balance.h"
 #include "platform/screenshot.h"
 #include "platform/mouse.h"
-#include "platform/pending_objects.h"
+#include "platform/map_view.h"
 #include "platform/popups.h"
 #include "platform/screen_buffers.h"
 #include "platform/settings.h"
@@ -337,6 +337,8 @@ TEST_F(PopupTest, ASoundPlaysOnceAndAStyleBankIsLentOnlyWhileItIsUp) {
 
 namespace {
 
+constexpr int32_t kDebtWarningText = 316;
+
 // The whole generated game folder: every bank, the fonts and the real palettes.
 class PopupScreenTest : public PopupTest {
  protected:
@@ -350,9 +352,11 @@ class PopupScreenTest : public PopupTest {
     FreePalettes();
     LoadPalettes();
     LoadSprites();
+    LoadText();
     std::filesystem::create_directories(Native("savegame"));
   }
   void TearDown() override {
+    FreeText();
     FreeFonts();
     for (FFS** ffs : {&GfxFfs, &FlicsFfs}) {
       if (*ffs) FfsClose(*ffs);
@@ -383,7 +387,7 @@ TEST_F(PopupScreenTest, AScreenshotShowsThePopUpOverTheDimmedViewAndAHelpBox) {
   LayoutHelp(0, "Help boxes point at a place on the screen", 150, 500, kHelpBelow);
   After(3, [] { Screenshot(); });
   After(4, [] { Key('y'); });
-  EXPECT_EQ(ShowPopupNow(0, 2, 2, 12, 5, 1, 0, kIconAccept, nullptr), 1);
+  EXPECT_EQ(ShowPopupNow(0, 2, 2, 12, 5, kDebtWarningText, 0, kIconAccept, nullptr), 1);
 
   // The view is dimmed around the box, the box is filled with Red's colour inside its frame,
   // and the pop-up's round buttons and the help box's colour 0 fill show.

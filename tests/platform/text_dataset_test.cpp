@@ -6,7 +6,9 @@
 #include "platform/memory.h"
 #include "platform/text.h"
 #include "platform/text_file.h"
+#include "platform/text_print.h"
 #include "platform/text_sources.h"
+#include "tests/platform/text_test_support.h"
 #include "tests/support/game_folder.h"
 
 namespace {
@@ -69,10 +71,11 @@ TEST_P(DefaultTextsTest, EveryLanguageLoadsWithPrintableTexts) {
   }
   for (int32_t team = 1; team <= 4; ++team) EXPECT_STRNE(TextTeamName(team), "");
   // The longest texts still expand inside the buffer, wrapped as the briefings are.
+  textsupport::PlainFont font;
   for (int32_t id : {487, 490, 492, 1024}) {
     const char* expanded = ExpandText(GetText(id), 352, 0, 0);
     EXPECT_LT(std::string(expanded).size(), kMessageBufferSize);
-    EXPECT_GT(ExpandedHeight, TextLineHeight());
+    EXPECT_GT(ExpandedHeight, FontHeight());
   }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/text.h"
+#include "platform/text_print.h"
 #include "platform/text_sources.h"
 #include "tests/platform/text_test_support.h"
 
@@ -55,7 +56,9 @@ class ExpandTest : public textsupport::TextTest {
     return ExpandText(text, wrap, value, limit);
   }
   // The wrap width of n glyphs of the current font.
-  static int32_t Glyphs(int n) { return n * TextGlyphAdvance('a'); }
+  static int32_t Glyphs(int n) { return n * CharWidth('a'); }
+
+  textsupport::PlainFont font_;
 };
 
 TEST_F(ExpandTest, PlaceholdersFillFromTheValue) {
@@ -134,19 +137,19 @@ TEST_F(ExpandTest, NullTextGivesEmpty) { EXPECT_STREQ(ExpandText(nullptr, 100, 0
 TEST_F(ExpandTest, WrapsAtSpacesAndCountsLines) {
   EXPECT_EQ(Expand(GetText(20), 0, Glyphs(5)), "aaaa" + kNewLine + "bbbb" + kNewLine + "cccc" +
                                                    kNewLine + "dddd");
-  EXPECT_EQ(ExpandedHeight, 4 * TextLineHeight());
+  EXPECT_EQ(ExpandedHeight, 4 * FontHeight());
   EXPECT_EQ(Expand(GetText(20), 0), "aaaa bbbb cccc dddd");
-  EXPECT_EQ(ExpandedHeight, TextLineHeight());
+  EXPECT_EQ(ExpandedHeight, FontHeight());
 }
 
 TEST_F(ExpandTest, LineLimitEndsInAnEllipsisAtTheLastBreak) {
   EXPECT_EQ(Expand(GetText(20), 0, Glyphs(5), 2), "aaaa" + kNewLine + "bbbb...");
-  EXPECT_EQ(ExpandedHeight, 2 * TextLineHeight());
+  EXPECT_EQ(ExpandedHeight, 2 * FontHeight());
   EXPECT_EQ(Expand(GetText(20), 0, Glyphs(5), 1), "aaaa...");
   // With a line limit the text's own line breaks become spaces.
   EXPECT_EQ(Expand("ab\xC0" "cd", 0, 0, 3), "ab cd");
   EXPECT_EQ(Expand("ab\xC0" "cd", 0), "ab" + kNewLine + "cd");
-  EXPECT_EQ(ExpandedHeight, 2 * TextLineHeight());
+  EXPECT_EQ(ExpandedHeight, 2 * FontHeight());
 }
 
 TEST_F(ExpandTest, WrapEdges) {

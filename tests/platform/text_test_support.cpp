@@ -1,6 +1,7 @@
 #include "tests/platform/text_test_support.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "platform/directories.h"
 #include "platform/ffs.h"
@@ -23,6 +24,19 @@ std::vector<std::string> StandardLines() {
   lines[982] = "Yellow";
   return lines;
 }
+
+PlainFont::PlainFont() : previous_(CurrentFont) {
+  const int16_t header[4] = {0, 0, 8, 11};
+  std::memcpy(glyph_, header, sizeof glyph_);
+  glyphs_[0] = invisible_;
+  for (int32_t g = 1; g < kFontGlyphSlots; ++g) glyphs_[g] = glyph_;
+  font_.glyphs = glyphs_;
+  font_.lineHeight = 12;
+  font_.initialised = 1;
+  CurrentFont = &font_;
+}
+
+PlainFont::~PlainFont() { CurrentFont = previous_; }
 
 void TextTest::SetUp() {
   GameFolderTest::SetUp();

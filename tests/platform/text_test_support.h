@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/fonts.h"
 #include "tests/support/game_folder.h"
 #include "tools/ffs_writer.h"
 
@@ -25,6 +26,22 @@ class TextTest : public testsupport::GameFolderTest {
   void WriteContainer(const std::vector<tools::Member>& members);
   // WriteTexts then LoadText for `language`.
   void Load(const std::vector<std::string>& lines, int language = 0, bool plain = false);
+};
+
+// A font of 8-pixel glyphs on 12-pixel lines, current while it lives; for measuring, not drawing.
+class PlainFont {
+ public:
+  PlainFont();
+  ~PlainFont();
+  PlainFont(const PlainFont&) = delete;
+  PlainFont& operator=(const PlainFont&) = delete;
+
+ private:
+  Font font_{};
+  const uint8_t* glyphs_[kFontGlyphSlots] = {};
+  uint8_t invisible_[8] = {};
+  uint8_t glyph_[8] = {};
+  Font* previous_;
 };
 
 }  // namespace textsupport

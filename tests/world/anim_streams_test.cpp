@@ -39,7 +39,7 @@ bool InFrameMap(uint32_t sprite) {
     case anim::kSlotTools:
       return f.frame < anim::kToolFrames;
     case anim::kSlotEffects:
-      return f.frame < anim::kEffectFrames;
+      return f.frame >= anim::kEffectFirstFrame && f.frame < anim::kEffectEndFrame;
     default:
       return false;
   }

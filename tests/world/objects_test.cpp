@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/pending_objects.h"
+#include "platform/map_view.h"
 #include "tests/world/world_fixture.h"
 #include "world/oppn_fields.h"
 

@@ -1,0 +1,122 @@
+// One frame of world drawing (restore the last frame's background, then PrintNME) with all 480
+// shared slots in use: person-sized sprites with shadows on the ground layer, some of them on
+// screen and the rest beyond the view, each drifting a pixel a frame as walkers do.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "host/paths.h"
+#include "platform/directories.h"
+#include "platform/display.h"
+#include "platform/map_view.h"
+#include "platform/memory.h"
+#include "platform/palettes.h"
+#include "platform/printers.h"
+#include "platform/screen_buffers.h"
+#include "platform/sprites.h"
+#include "screens/clip_window.h"
+#include "tools/dataset.h"
+#include "tools/gen_palettes.h"
+#include "tools/spr_writer.h"
+#include "world/drawing.h"
+#include "world/objects.h"
+
+namespace {
+
+constexpr int32_t kSlot = 20, kShadowSlot = 21;
+
+tools::SpriteImage Figure(int32_t w, int32_t h, int32_t dx, int32_t dy) {
+  tools::SpriteImage image{dx, dy, w, h, {}};
+  for (int32_t y = 0; y < h; ++y)
+    for (int32_t x = 0; x < w; ++x) {
+      int32_t edge = (y * 7 / h) % 3;
+      bool inside = x >= edge && x < w - edge && !(y % 9 == 4 && x % 5 == 2);
+      image.pixels.push_back(inside ? static_cast<uint8_t>(32 + (x + y) % 200) : 0);
+    }
+  return image;
+}
+
+uint8_t* Loaded(const tools::Bytes& bytes) {
+  auto* block = static_cast<uint8_t*>(MemAlloc(bytes.size() + 4, "file"));
+  uint32_t size = static_cast<uint32_t>(bytes.size());
+  std::memcpy(block, &size, 4);
+  std::memcpy(block + 4, bytes.data(), bytes.size());
+  return block + 4;
+}
+
+struct World {
+  std::filesystem::path folder;
+
+  World() {
+    folder = std::filesystem::temp_directory_path() / "kvbench-drawing";
+    std::filesystem::create_directories(folder);
+    tools::DataSet set;
+    tools::BuildPalettes(set);
+    std::string why;
+    if (!tools::WriteDataSet(set, folder.string(), why)) std::fprintf(stderr, "%s\n", why.c_str());
+    host::SetGameFolder(folder.string());
+    std::snprintf(PaletteDir, sizeof PaletteDir, "c:\\palettes\\");
+    gcDetectPixelFormat(0xF800, 0x07E0);
+    AllocScreenBuffers();  // also the object area
+    EmptySpriteSlots();
+    tools::SpriteBankWriter sprites(kSlot, false);
+    sprites.Set(0, Figure(16, 32, -8, -31));
+    RegisterSpriteBank(Loaded(sprites.Build()), SpriteId(kSlot, 0), 0, 70, -1, -1);
+    tools::SpriteBankWriter shadows(kShadowSlot, true);
+    shadows.Set(0, Figure(16, 6, -6, -4));
+    RegisterSpriteBank(Loaded(shadows.Build()), SpriteId(kShadowSlot, 0), 1, 70, -1, -1);
+  }
+  ~World() {
+    FreeSpriteSlots();
+    FreeScreenBuffers();
+    FreePalettes();
+    std::filesystem::remove_all(folder);
+  }
+
+  // 478 records (every shared slot with the two sentinels); `onScreen` of them inside the view,
+  // one in eight a shadow on the ground layer. Linked in depth order.
+  void Fill(int32_t onScreen) {
+    BufferID = 0;
+    ResetOppnList();
+    EmptyRestoreList();
+    EmptyRegnList(UpdateList);
+    ScreenOriginX = ScreenOriginY = 0;
+    OPPN* last = OppnList;
+    for (int32_t i = 0; OppnFreeCount > 0; ++i) {
+      OPPN* rec = AllocOppn();
+      AddOppn(last, rec, 0, 0);
+      rec->main_prg.set(PRG_Dummy_prg);
+      bool visible = i < onScreen;
+      rec->scrnx = visible ? 20 + (i * 53) % 760 : 3000 + i;
+      rec->scrny = visible ? i * 400 / (onScreen ? onScreen : 1) : 3000 + i;
+      rec->gfx = static_cast<uint32_t>(SpriteId(i % 8 == 7 ? kShadowSlot : kSlot, 0));
+      if (i % 8 == 7) rec->flags |= OF_GROUNDLAYER;
+      rec->teamremap = 1 + i % 4;
+      last = rec;
+    }
+  }
+};
+
+void BM_DrawFrame(benchmark::State& state) {
+  static World world;
+  world.Fill(static_cast<int32_t>(state.range(0)));
+  int32_t k = 0;
+  for (auto _ : state) {
+    RestoreRegns();
+    for (OPPN* rec = OppnList->next.get(); rec->next; rec = rec->next.get())
+      rec->scrnx += (k & 1) ? 1 : -1;
+    SetClipWindow(ViewRect.x, ViewRect.y, ViewRect.width, ViewRect.height, 0);
+    PrintNME();
+    EmptyRegnList(UpdateList);
+    FullUpdate = 0;
+    ++k;
+  }
+  benchmark::DoNotOptimize(WorkBuffer[0]);
+}
+// A busy view, the most the restore list holds, and every object on screen.
+BENCHMARK(BM_DrawFrame)->Arg(60)->Arg(150)->Arg(478);
+
+}  // namespace

@@ -1,0 +1,108 @@
+#include "platform/pixel_effects.h"
+
+#include <algorithm>
+
+#include "platform/display.h"
+#include "platform/screen_buffers.h"
+#include "platform/startup.h"
+
+namespace {
+
+uint16_t* PixelAt(int32_t x, int32_t y) {
+  if (!WorkBuffer || x < 0 || y < 0 || x >= kScreenWidth || y >= kScreenHeight) return nullptr;
+  return WorkBuffer + static_cast<ptrdiff_t>(y) * kScreenWidth + x;
+}
+
+uint16_t Halved(uint16_t p) { return static_cast<uint16_t>((p & HalfMask) >> 1); }
+
+uint16_t Grey565(uint16_t p) {
+  int32_t r6 = (p >> 11 & 31) * 2, g6 = p >> 5 & 63, b6 = (p & 31) * 2;
+  int32_t s = std::max({r6, g6, b6}) + std::min({r6, g6, b6});
+  return static_cast<uint16_t>((s / 4) << 11 | (s / 2) << 5 | s / 4);
+}
+
+uint16_t Grey555(uint16_t p) {
+  int32_t r = p >> 10 & 31, g = p >> 5 & 31, b = p & 31;
+  int32_t v = (std::max({r, g, b}) + std::min({r, g, b})) / 2;
+  return static_cast<uint16_t>((p & 0x8000) | v << 10 | v << 5 | v);
+}
+
+// Applies `effect` to every pixel of the rectangle that lies inside the work buffer.
+template <typename Effect>
+void ForRect(int32_t x, int32_t y, int32_t w, int32_t h, Effect effect) {
+  if (!WorkBuffer || w <= 0 || h <= 0) return;
+  const int32_t x0 = std::max(x, 0),
+                x1 = static_cast<int32_t>(std::min<int64_t>(int64_t{x} + w, kScreenWidth));
+  const int32_t y0 = std::max(y, 0),
+                y1 = static_cast<int32_t>(std::min<int64_t>(int64_t{y} + h, kScreenHeight));
+  for (int32_t row = y0; row < y1; ++row) {
+    uint16_t* p = WorkBuffer + static_cast<ptrdiff_t>(row) * kScreenWidth;
+    for (int32_t col = x0; col < x1; ++col) p[col] = effect(p[col]);
+  }
+}
+
+}  // namespace
+
+void DarkenPixel(int32_t x, int32_t y) {
+  if (uint16_t* p = PixelAt(x, y)) *p = Halved(Halved(*p));
+}
+
+void BrightenPixel(int32_t x, int32_t y) {
+  uint16_t* p = PixelAt(x, y);
+  if (!p) return;
+  const uint32_t v = *p, d = (v & HalfMask) >> 1;
+  uint32_t out = v & ~(RedMask | GreenMask | BlueMask);
+  for (uint32_t mask : {RedMask, GreenMask, BlueMask})
+    out |= std::min((v & mask) + (d & mask), mask);
+  *p = static_cast<uint16_t>(out);
+}
+
+void DarkenRect(int32_t x, int32_t y, int32_t w, int32_t h) { ForRect(x, y, w, h, Halved); }
+
+void GreyRect(int32_t x, int32_t y, int32_t w, int32_t h) {
+  if (PixelFormat == 2) ForRect(x, y, w, h, Grey565);
+  if (PixelFormat == 1) ForRect(x, y, w, h, Grey555);
+}
+
+void ShadeSweep(int32_t x, int32_t y, int32_t w, int32_t h, int32_t angle, int32_t darken) {
+  if (!SineTable || w <= 0 || h <= 0) return;
+  angle = std::clamp(angle, 0, kSweepTurn - 1);
+  const int64_t s = SineTable[angle], c = SineTable[angle + kSweepTurn / 4];
+  int64_t slope = s != 0 ? c * 4096 / s : (c < 0 ? -c : c) * 4096;
+  slope = std::clamp<int64_t>(slope, -4096 * int64_t{h}, 4096 * int64_t{h});
+  const int32_t m = w / 2;
+  auto line = [&](int32_t i) { return h / 2 - (int64_t{i - m} * slope) / 4096; };
+
+  auto shade = [darken](uint16_t p) -> uint16_t {
+    if (darken) return Halved(p);
+    return PixelFormat == 2 ? Grey565(p) : PixelFormat == 1 ? Grey555(p) : p;
+  };
+  // Column i of the left half is shaded above row B(i), of the right half from row B(i) down.
+  auto shadeColumn = [&](int32_t i, int32_t b) {
+    if (i < m)
+      ForRect(x + i, y, 1, b, shade);
+    else
+      ForRect(x + i, y + b, 1, h - b, shade);
+  };
+  // In the half the hand is in, B follows the hand's line from the centre column outwards while
+  // the line stays inside the rectangle, then keeps the clamped row where it left. In the other
+  // half B is h: the left half (hand still right of 6 o'clock) is shaded whole, the right half
+  // (hand past it) not at all.
+  const bool rightHalf = angle < kSweepTurn / 2;
+  const int32_t first = rightHalf ? m : m - 1, step = rightHalf ? 1 : -1;
+  bool outside = false;
+  int32_t clamped = 0;
+  for (int32_t i = first; i >= 0 && i < w; i += step) {
+    if (!outside) {
+      const int64_t l = line(i);
+      if (l >= 0 && l < h) {
+        shadeColumn(i, static_cast<int32_t>(l));
+        continue;
+      }
+      outside = true;
+      clamped = static_cast<int32_t>(std::clamp<int64_t>(l, 0, h));
+    }
+    shadeColumn(i, clamped);
+  }
+  for (int32_t i = rightHalf ? 0 : m; rightHalf ? i < m : i < w; ++i) shadeColumn(i, h);
+}

@@ -1,0 +1,22 @@
+// Pixel effects on the work buffer in the display's pixel layout (PixelFormat, HalfMask and the
+// channel masks): darkening, brightening and greying single pixels and rectangles, and the
+// clock-face progress shading. Rectangles are in screen coordinates; pixels outside the work
+// buffer are left alone. No update rectangle is recorded.
+#pragma once
+
+#include <cstdint>
+
+// Each channel at a quarter.
+void DarkenPixel(int32_t x, int32_t y);
+// Each channel at one and a half, clamped to its full value.
+void BrightenPixel(int32_t x, int32_t y);
+// Every pixel at half brightness.
+void DarkenRect(int32_t x, int32_t y, int32_t w, int32_t h);
+// Every pixel grey at its lightness (layouts 565 and 555; any other is left unchanged).
+void GreyRect(int32_t x, int32_t y, int32_t w, int32_t h);
+
+// Angles of the shading sweep: 512 steps to the turn, clockwise from 12 o'clock.
+constexpr int32_t kSweepTurn = 512;
+// Shades the part of the rectangle that a clock hand turning about its centre to `angle` (0 to
+// 511, clamped) has not passed yet: halved when `darken` is nonzero, else greyed. Reads SineTable.
+void ShadeSweep(int32_t x, int32_t y, int32_t w, int32_t h, int32_t angle, int32_t darken);
