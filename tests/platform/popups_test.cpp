@@ -1,5 +1,4 @@
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -400,8 +399,6 @@ TEST_F(PopupScreenTest, AScreenshotShowsThePopUpOverTheDimmedViewAndAHelpBox) {
   EXPECT_NE(Shot(accept->x + 17, accept->y + 17), Rgb(fill));
   const HelpSlot& help = HelpSlots[0];
   EXPECT_EQ(Shot(help.x + 10, help.y + 20), Rgb(PaletteTable(0)[0]));
-  if (std::system("command -v convert >/dev/null") == 0 && std::getenv("KV_KEEP_SHOTS"))
-    std::system(("convert " + Native("savegame/PIC00000.BMP") + " " + std::getenv("KV_KEEP_SHOTS")).c_str());
 }
 
 }  // namespace
