@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "city/game_state.h"
 #include "city/houses.h"
@@ -109,8 +110,28 @@ StateSnapshot TakeStateSnapshot() {
              [](int32_t i) -> const void* { return OppnAtSlot(i); });
   for (int32_t i = 0; i < static_cast<int32_t>(kSharedSlots); ++i) {
     uint8_t* rec = s.back().bytes.data() + sizeof(OPPN) * static_cast<size_t>(i);
+    // A free slot keeps whatever its last record left there, which depends on the machine's past.
+    if (OppnArea->freeBits[i / 32] & (1u << (i % 32))) {
+      std::memset(rec, 0, sizeof(OPPN));
+      continue;
+    }
     std::memset(rec + offsetof(OPPN, pRegion), 0, sizeof(OPPN::pRegion));
     rec[offsetof(OPPN, sqf_selected)] = 0;
+    // Local records stand between shared ones in the main and creation-order lists, and differ
+    // from machine to machine: a shared record's links there name its nearest shared neighbour.
+    const OPPN* live = OppnAtSlot(static_cast<uint32_t>(i));
+    const std::pair<size_t, OppnRef OPPN::*> links[] = {{offsetof(OPPN, next), &OPPN::next},
+                                                        {offsetof(OPPN, prev), &OPPN::prev},
+                                                        {offsetof(OPPN, orignext), &OPPN::orignext},
+                                                        {offsetof(OPPN, origprev), &OPPN::origprev}};
+    for (const auto& [offset, link] : links) {
+      uint32_t tag = (live->*link).tag;
+      for (uint32_t guard = 0; guard < kOppnSlots && tag >= OppnNum + kSharedSlots &&
+                               tag < OppnNum + kOppnSlots;
+           ++guard)
+        tag = (OppnAtSlot(tag - OppnNum)->*link).tag;
+      std::memcpy(rec + offset, &tag, sizeof tag);
+    }
   }
   AddRecords(s, "house", sizeof(HOUSE), kHouseSlots,
              [](int32_t i) -> const void* { return HouseSlot(i); });

@@ -139,9 +139,9 @@ class RealWindowTest : public ProgramTest {
     game_.pid = testsupport::SpawnProgram({kProgram}, env, folder_, &output_);
     if (game_.pid <= 0) return "";
     testsupport::ProgramRun search = RunProgram(
-        {"/bin/sh", "-c", "for i in $(seq 100); do xdotool search --name '^Kestrav$' && exit 0; "
+        {"/bin/sh", "-c", "for i in $(seq 400); do xdotool search --name '^Kestrav$' && exit 0; "
                           "sleep 0.1; done; exit 1"},
-        {{"DISPLAY", display_}}, "", 60);
+        {{"DISPLAY", display_}}, "", 90);
     if (search.exitCode != 0) return "";
     return search.output.substr(0, search.output.find('\n'));
   }
