@@ -250,6 +250,19 @@ constexpr int32_t kPopupCornerWidth = 12;
 constexpr int32_t kPopupCornerHeight = 10;
 constexpr int32_t kPopupPiece = 32;
 
+// The banks of the pop-up styles that bring their own look, loaded when such a pop-up opens and
+// lent to kSlotPopup: frames 0 to 3 the round button face (plain, pressed, selected, both) and
+// frame 4 the tile that fills the window.
+inline constexpr const char* kPopupKvBank = "POPKV.SPR";
+inline constexpr const char* kPopupPaperBank = "POPPAPER.SPR";
+inline constexpr const char* kPopupPlansBank = "POPPLANS.SPR";
+inline constexpr const char* kPopupClockBank = "POPCLOCK.SPR";
+inline constexpr const char* kPopupBanks[] = {kPopupKvBank, kPopupPaperBank, kPopupPlansBank,
+                                              kPopupClockBank};
+inline constexpr int32_t kPopupBankFace = SpriteId(kSlotPopup, 0);
+inline constexpr int32_t kPopupBankTile = SpriteId(kSlotPopup, 4);
+constexpr int32_t kPopupTileSize = 32;
+
 // The music slider: its track (128 x 23) and its knob.
 inline constexpr int32_t kSliderTrack = SpriteId(kSlotSliders, 0);
 inline constexpr int32_t kSliderKnob = SpriteId(kSlotSliders, 1);
@@ -289,7 +302,7 @@ inline constexpr int32_t kMissionEmblem = SpriteId(kSlotMisc, 222);
 inline constexpr int32_t kEffectFirst = SpriteId(kSlotMisc, 100);
 constexpr int32_t kEffectCount = 24;
 
-// STATUS: the pop-up and message buttons' icons.
+// STATUS: the pop-up and message buttons' icons, placed to sit centred on a round face.
 inline constexpr int32_t kIconGoTo = SpriteId(kSlotStatus, 30);
 inline constexpr int32_t kIconAccept = SpriteId(kSlotStatus, 44);
 inline constexpr int32_t kIconCancel = SpriteId(kSlotStatus, 61);

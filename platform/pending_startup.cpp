@@ -3,8 +3,6 @@
 // the program start and end.
 #include <new>
 
-#include "platform/buttons.h"
-#include "platform/mouse.h"
 #include "platform/pending_startup.h"
 #include "platform/popups.h"
 #include "platform/sound.h"
@@ -15,19 +13,5 @@ void InitSound() {}
 void LoadSfx() {}
 void StopSfx() {}
 
-// A mouse object is always found.
-MouseObject* MouseCreate() {
-  MouseObject* mouse = new (std::nothrow) MouseObject{};
-  if (mouse) mouse->present = -1;
-  return mouse;
-}
-void MouseInit(MouseObject*) {}
-void SetMousePos(MouseObject*, int32_t, int32_t) {}
-void HideMouse(MouseObject*) {}
-void DeleteMouse(MouseObject* mouse) { delete mouse; }
-
 int32_t ClipFinished = 0;
 void StopSpool() {}
-
-int32_t QueuedEvent = 0;
-int32_t LastActivityTime = 0;

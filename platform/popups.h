@@ -1,33 +1,87 @@
 // Pop-up messages: the lock-step code queues them on every machine alike, and only those for this
-// machine's team (or for everybody) are kept.
+// machine's team (or for everybody) are kept, in a ring that is also the message history. Every
+// screen loop calls DoPopups once per frame; ShowPopupNow shows a message at once and returns the
+// answer. Main thread only.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+
+struct Button;
 
 struct MessageRecord {
   int32_t kind;         // low byte the pop-up style; 0x200 a help message
   int32_t subjectTeam;  // team whose colour frames the box, 0 none
   int32_t team;         // addressee: this machine's team or 0 for everybody
-  int32_t value1;
-  int32_t value2;
-  int32_t textId;
-  int32_t picture;
-  int32_t sound;
+  int32_t value1;       // map x for the go-to button, which shows only when it is not 0
+  int32_t value2;       // map y for the go-to button
+  int32_t textId;       // negative: the text was composed in MessageBuffer
+  int32_t picture;      // sprite id shown left of the text, or 0; style 3: a clip number
+  int32_t sound;        // played when the pop-up opens, 0 or negative none; 0 once played
   int32_t placeholderValue;  // filled by the caller into the returned record
   int32_t time;              // LoopCounter when filled
   int32_t words[2];
-  int32_t buttonList;
+  int32_t buttonList;  // kPopupList... of ShowPopupNow's list, 0 the style's own
 };
 static_assert(sizeof(MessageRecord) == 52);
+static_assert(offsetof(MessageRecord, kind) == 0 && offsetof(MessageRecord, subjectTeam) == 4 &&
+              offsetof(MessageRecord, team) == 8 && offsetof(MessageRecord, value1) == 12 &&
+              offsetof(MessageRecord, value2) == 16 && offsetof(MessageRecord, textId) == 20 &&
+              offsetof(MessageRecord, picture) == 24 && offsetof(MessageRecord, sound) == 28 &&
+              offsetof(MessageRecord, placeholderValue) == 32 && offsetof(MessageRecord, time) == 36 &&
+              offsetof(MessageRecord, words) == 40 && offsetof(MessageRecord, buttonList) == 48);
 
-constexpr int kMessageRingSize = 64;
+constexpr int32_t kMessageRingSize = 64;
+constexpr int32_t kSpareMessage = kMessageRingSize;
+constexpr int32_t kHelpMessageKind = 0x200;
+constexpr int32_t kPopupStyleMask = 0xFF;
+
 // 65 records: the ring and the spare record 64.
 extern MessageRecord* MessageRing;
-// The next ring record to fill.
+// The next record to fill, the oldest still kept, and the next to pop up.
 extern int32_t MessageWrite;
-// ModeChangeRequest kept aside while a pop-up runs.
+extern int32_t MessageOldest;
+extern int32_t MessageShow;
+// Frames until the next queued pop-up; -1 when nothing is waiting.
+extern int32_t PopupDelay;
+// ModeChangeRequest kept aside while a pop-up runs, and given back when it closes.
 extern int32_t SavedModeChangeRequest;
 
+// The pop-up buttons and what a pop-up answers.
+constexpr int32_t kPopupAccept = 0x2FB;
+constexpr int32_t kPopupCancel = 0x2FC;
+constexpr int32_t kPopupGoTo = 0x2FD;
+constexpr int32_t kPopupPanelArea = 0x2FE;
+constexpr int32_t kPopupCityHall = 0x2FF;
+constexpr int32_t kPopupView = 0x2D2;
+constexpr int32_t kPopupNext = 0x2D3;
+
+// The pop-up button lists, by the number a message record keeps.
+enum PopupList : int32_t {
+  kPopupListStyle = 0,      // the style's own, else the default
+  kPopupListDefault = 1,    // accept, go to
+  kPopupListAcceptCancel = 2,
+  kPopupListCancelNext = 3,
+  kPopupListCityHall = 4,   // accept, City Hall
+  kPopupListGiven = 5,      // the list ShowPopupNow was given
+};
+Button* PopupButtonList(int32_t number);
+
+// A style-3 pop-up names its clip by number: the stem of that clip, or none.
+const char* PopupClipName(int32_t number);
+
+// Keeps the message when it is for MyTeam or for everybody and returns the record written;
+// otherwise returns the spare record and keeps nothing. A shorter delay brings the next pop-up
+// forward.
 MessageRecord* QueueMessage(int32_t kind, int32_t subjectTeam, int32_t team, int32_t value1,
                             int32_t value2, int32_t textId, int32_t sound, int32_t picture,
                             int32_t delay);
+// Shows a message at once over the current screen and returns the answer. `buttons` may be one
+// of the pop-up lists or a screen's own list; none takes the style's.
+int32_t ShowPopupNow(int32_t kind, int32_t subjectTeam, int32_t team, int32_t value1,
+                     int32_t value2, int32_t textId, int32_t sound, int32_t picture,
+                     Button* buttons);
+// Mode 0, once per frame: shows the next queued message once its delay has run out. Mode 1 shows
+// the spare record. Answers: 1 accept; kPopupView or kPopupNext for those buttons; 0 cancel,
+// time-out, or a mode change meanwhile.
+int32_t DoPopups(int32_t mode);

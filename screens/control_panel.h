@@ -14,3 +14,6 @@ void RefreshControlPanel();
 void ClosePanel();
 // Lets the pointer move over the whole screen again.
 void FreeMouse();
+// Fills the game view with the background, marks the whole screen for redrawing and enables the
+// mission buttons the player's team has.
+void ResetPanelButtons();

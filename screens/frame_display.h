@@ -17,3 +17,10 @@ extern Button* HoverButton;
 // (-1 none yet, so that the first frame sets it).
 extern int32_t PointerSprite;
 extern int32_t ShownPointerSprite;
+
+// The panel layer of a game screen: brings the panel up to date, waits until the step's ticks have
+// passed and presents the frame.
+void Display();
+// Compares the button under the pointer with HoverButton and draws the hover outline, the pointer
+// shape and the hover help.
+void UpdatePointerHover();

@@ -19,3 +19,6 @@ extern int32_t ScrollDeltaX;
 extern int32_t ScrollDeltaY;
 // Centres the view on a house for the current mode and zeroes the scroll deltas.
 void CentreViewOn(HOUSE* house);
+
+// Centres the map point (x, y) in the visible map width of `mode` (-1 the current one).
+void SetViewOrigin(int32_t x, int32_t y, int32_t mode);

@@ -114,6 +114,7 @@ bool CheckLoadedBanks(std::string& why) {
     const CompositeBox* box = CompositeSprites[n].box;
     if (box && box->w <= 0) return Fail(why, "composite " + std::to_string(n) + " has no box");
   }
+  if (!CheckPopupBanks(why)) return false;
   for (const auto& set : kMapObjectFiles) {
     LoadMapSprites(set);
     for (const SpriteBankFile& slot : kMapBankSlots)

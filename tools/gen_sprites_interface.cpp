@@ -6,6 +6,9 @@
 #include <cmath>
 #include <string>
 
+#include "platform/directories.h"
+#include "platform/files.h"
+#include "platform/sprites.h"
 #include "tools/gen_palettes.h"
 #include "tools/gen_sprites_internal.h"
 
@@ -350,10 +353,13 @@ void DrawStatus(SpriteArt& art) {
   ArtBank& bank = art.Bank(StartupBank(kSlotStatus));
   Inks inks(bank.family);
   const int32_t n = kStatusIconSize;
+  // The pop-up buttons' icons sit centred on the round face they are drawn over.
+  const int32_t inset = (kRoundButtonSize - n) / 2;
   auto icon = [&](int32_t id, auto draw) {
     Canvas c(n, n);
     draw(c);
-    bank.writer.Set(FrameOf(id), c.Whole(0, 0));
+    bool onFace = id == kIconAccept || id == kIconCancel || id == kIconGoTo || id == kIconNext;
+    bank.writer.Set(FrameOf(id), onFace ? c.Whole(-inset, -inset) : c.Whole(0, 0));
   };
   icon(kIconAccept, [&](Canvas& c) { Tick(c, inks.Ramp(kHueGreen, 10)); c.OutlineOutside(inks.Grey(1)); });
   icon(kIconCancel, [&](Canvas& c) { Cross(c, inks.Ramp(kHueRed, 9)); c.OutlineOutside(inks.Grey(1)); });
@@ -531,6 +537,68 @@ void DrawButtons(SpriteArt& art) {
   set(kGaugeIcon, gauge);
 }
 
+// ---------------------------------------------------------------------------------------------
+// The pop-up styles' own banks: a round face in four states and a tile for the window.
+
+struct PopupLook {
+  const char* file;
+  int faceHue;
+  void (*tile)(Canvas& c, const Inks& inks);
+};
+
+void KvTile(Canvas& c, const Inks& inks) {
+  c.Fill(0, 0, kPopupTileSize, kPopupTileSize, inks.Ramp(kHueIndigo, 3));
+  for (int32_t i = 0; i < kPopupTileSize; i += 8) {
+    c.Line(i, 0, i + 7, 7, inks.Ramp(kHueIndigo, 4));
+    c.Line(i, 16, i + 7, 23, inks.Ramp(kHueIndigo, 4));
+  }
+}
+
+void PaperTile(Canvas& c, const Inks& inks) {
+  c.Fill(0, 0, kPopupTileSize, kPopupTileSize, inks.Ramp(kHueGold, 14));
+  const int32_t fibres[][4] = {{2, 5, 9, 6}, {14, 12, 22, 11}, {5, 21, 12, 22}, {19, 27, 28, 26}, {25, 3, 30, 4}};
+  for (const auto& f : fibres) c.Line(f[0], f[1], f[2], f[3], inks.Ramp(kHueGold, 12));
+}
+
+void PlansTile(Canvas& c, const Inks& inks) {
+  c.Fill(0, 0, kPopupTileSize, kPopupTileSize, inks.Ramp(kHueBlue, 5));
+  for (int32_t i = 0; i < kPopupTileSize; i += 8) {
+    c.Fill(i, 0, 1, kPopupTileSize, inks.Ramp(kHueBlue, 8));
+    c.Fill(0, i, kPopupTileSize, 1, inks.Ramp(kHueBlue, 8));
+  }
+}
+
+void ClockTile(Canvas& c, const Inks& inks) {
+  c.Fill(0, 0, kPopupTileSize, kPopupTileSize, inks.Ramp(kHueOrange, 4));
+  for (int32_t y = 3; y < kPopupTileSize; y += 6) c.Line(0, y, kPopupTileSize - 1, y + 1, inks.Ramp(kHueOrange, 5));
+}
+
+void DrawPopupBanks(SpriteArt& art) {
+  const PopupLook looks[] = {
+      {kPopupKvBank, kHueSky, KvTile},
+      {kPopupPaperBank, kHueRed, PaperTile},
+      {kPopupPlansBank, kHueCyan, PlansTile},
+      {kPopupClockBank, kHueGold, ClockTile},
+  };
+  for (const PopupLook& look : looks) {
+    ArtBank& bank = art.Bank(look.file, kSlotPopup, kPopupPaletteTable, false);
+    Inks inks(bank.family);
+    for (int k = 0; k < 4; ++k) {
+      bool pressed = k & 1, selected = k & 2;
+      Canvas face(kRoundButtonSize, kRoundButtonSize);
+      double r = kRoundButtonSize / 2.0;
+      face.Disc(r, r, r - 0.5, selected ? inks.Ramp(kHueGold, 12) : inks.Ramp(look.faceHue, 3));
+      face.Disc(r + (pressed ? 1 : 0), r + (pressed ? 1 : 0), r - 3,
+                inks.Ramp(look.faceHue, pressed ? 7 : 10));
+      face.Disc(r - 3, r - 4, 4, inks.Ramp(look.faceHue, pressed ? 9 : 13));
+      bank.writer.Set(FrameOf(kPopupBankFace) + k, face.Whole(0, 0));
+    }
+    Canvas tile(kPopupTileSize, kPopupTileSize);
+    look.tile(tile, inks);
+    bank.writer.Set(FrameOf(kPopupBankTile), tile.Whole(0, 0));
+  }
+}
+
 void DrawPanelFrame(SpriteArt& art) {
   ArtBank& bank = art.Bank(StartupBank(kSlotButt2));
   Inks inks(bank.family);
@@ -689,7 +757,30 @@ void DrawInterfaceBanks(SpriteArt& art) {
   DrawStatus2(art);
   DrawButtons(art);
   DrawPanelFrame(art);
+  DrawPopupBanks(art);
   DrawMisc(art);
+}
+
+bool CheckPopupBanks(std::string& why) {
+  for (const char* file : kPopupBanks) {
+    void* data = LoadFile(DataDir, file, nullptr, 0);
+    RegisterSpriteBank(data, SpriteId(kSlotPopup, 0), 0, kPopupPaletteTable, -1, -1);
+    for (int32_t frame = 0; frame <= FrameOf(kPopupBankTile); ++frame) {
+      const uint8_t* f = SpriteSlots[kSlotPopup].count > static_cast<uint32_t>(frame)
+                             ? GetSpriteFrame(SpriteId(kSlotPopup, frame))
+                             : nullptr;
+      FrameHeader h = f ? ReadFrameHeader(f) : FrameHeader{};
+      int32_t size = frame == FrameOf(kPopupBankTile) ? kPopupTileSize : kRoundButtonSize;
+      if (!f || h.w != size || h.h != size) {
+        FreeSpriteBank(data);
+        why = std::string(file) + ": frame " + std::to_string(frame) + " is missing or not " +
+              std::to_string(size) + " square";
+        return false;
+      }
+    }
+    FreeSpriteBank(data);
+  }
+  return true;
 }
 
 }  // namespace tools

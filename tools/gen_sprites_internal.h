@@ -51,6 +51,9 @@ void DrawFontBank(SpriteArt& art);
 // its own for every code that texts produce, and figures of one width.
 bool CheckFontGlyphs(std::string& why);
 
+// Loads every pop-up style's bank as a pop-up does and checks its faces and tile.
+bool CheckPopupBanks(std::string& why);
+
 }  // namespace tools
 
 namespace tools {
