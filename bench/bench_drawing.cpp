@@ -3,6 +3,8 @@
 // screen and the rest beyond the view, each drifting a pixel a frame as walkers do.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_support.h"
+
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -21,6 +23,7 @@
 #include "tools/dataset.h"
 #include "tools/gen_palettes.h"
 #include "tools/spr_writer.h"
+#include "tools/loaded_block.h"
 #include "world/drawing.h"
 #include "world/objects.h"
 
@@ -28,46 +31,18 @@ namespace {
 
 constexpr int32_t kSlot = 20, kShadowSlot = 21;
 
-tools::SpriteImage Figure(int32_t w, int32_t h, int32_t dx, int32_t dy) {
-  tools::SpriteImage image{dx, dy, w, h, {}};
-  for (int32_t y = 0; y < h; ++y)
-    for (int32_t x = 0; x < w; ++x) {
-      int32_t edge = (y * 7 / h) % 3;
-      bool inside = x >= edge && x < w - edge && !(y % 9 == 4 && x % 5 == 2);
-      image.pixels.push_back(inside ? static_cast<uint8_t>(32 + (x + y) % 200) : 0);
-    }
-  return image;
-}
-
-uint8_t* Loaded(const tools::Bytes& bytes) {
-  auto* block = static_cast<uint8_t*>(MemAlloc(bytes.size() + 4, "file"));
-  uint32_t size = static_cast<uint32_t>(bytes.size());
-  std::memcpy(block, &size, 4);
-  std::memcpy(block + 4, bytes.data(), bytes.size());
-  return block + 4;
-}
-
 struct World {
   std::filesystem::path folder;
 
   World() {
-    folder = std::filesystem::temp_directory_path() / "kvbench-drawing";
-    std::filesystem::create_directories(folder);
-    tools::DataSet set;
-    tools::BuildPalettes(set);
-    std::string why;
-    if (!tools::WriteDataSet(set, folder.string(), why)) std::fprintf(stderr, "%s\n", why.c_str());
-    host::SetGameFolder(folder.string());
-    std::snprintf(PaletteDir, sizeof PaletteDir, "c:\\palettes\\");
-    gcDetectPixelFormat(0xF800, 0x07E0);
-    AllocScreenBuffers();  // also the object area
+    folder = SetUpBenchScreens("kvbench-drawing");  // also the object area
     EmptySpriteSlots();
     tools::SpriteBankWriter sprites(kSlot, false);
-    sprites.Set(0, Figure(16, 32, -8, -31));
-    RegisterSpriteBank(Loaded(sprites.Build()), SpriteId(kSlot, 0), 0, 70, -1, -1);
+    sprites.Set(0, BenchFigure(16, 32, -8, -31));
+    RegisterSpriteBank(tools::LoadedBlock(sprites.Build()), SpriteId(kSlot, 0), 0, 70, -1, -1);
     tools::SpriteBankWriter shadows(kShadowSlot, true);
-    shadows.Set(0, Figure(16, 6, -6, -4));
-    RegisterSpriteBank(Loaded(shadows.Build()), SpriteId(kShadowSlot, 0), 1, 70, -1, -1);
+    shadows.Set(0, BenchFigure(16, 6, -6, -4));
+    RegisterSpriteBank(tools::LoadedBlock(shadows.Build()), SpriteId(kShadowSlot, 0), 1, 70, -1, -1);
   }
   ~World() {
     FreeSpriteSlots();

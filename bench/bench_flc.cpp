@@ -2,6 +2,8 @@
 // doubled animation, decoded into screen buffers made in memory.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_support.h"
+
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -19,16 +21,9 @@
 #include "tools/flc_writer.h"
 #include "tools/gen_palettes.h"
 #include "tools/gen_pictures.h"
+#include "tools/loaded_block.h"
 
 namespace {
-
-uint8_t* Loaded(const tools::Bytes& bytes) {
-  auto* block = static_cast<uint8_t*>(MemAlloc(bytes.size() + 4, "file"));
-  uint32_t size = static_cast<uint32_t>(bytes.size());
-  std::memcpy(block, &size, 4);
-  std::memcpy(block + 4, bytes.data(), bytes.size());
-  return block + 4;
-}
 
 // Shapes that move over a patterned ground, as animations in the panel do.
 tools::Bytes Animation(int32_t w, int32_t h, int32_t frames) {
@@ -52,19 +47,10 @@ struct Player {
   uint8_t* small = nullptr;
 
   Player() {
-    folder = std::filesystem::temp_directory_path() / "kvbench-flc";
-    std::filesystem::create_directories(folder);
-    tools::DataSet set;
-    tools::BuildPalettes(set);
-    std::string why;
-    if (!tools::WriteDataSet(set, folder.string(), why)) std::fprintf(stderr, "%s\n", why.c_str());
-    host::SetGameFolder(folder.string());
-    std::snprintf(PaletteDir, sizeof PaletteDir, "c:\\palettes\\");
-    gcDetectPixelFormat(0xF800, 0x07E0);
-    AllocScreenBuffers();
-    picture = Loaded(tools::BuildFlc({{tools::StatusFramePicture(), tools::BasePalette()}}));
-    animation = Loaded(Animation(140, 140, 16));
-    small = Loaded(Animation(160, 120, 16));
+    folder = SetUpBenchScreens("kvbench-flc");
+    picture = tools::LoadedBlock(tools::BuildFlc({{tools::StatusFramePicture(), tools::BasePalette()}}));
+    animation = tools::LoadedBlock(Animation(140, 140, 16));
+    small = tools::LoadedBlock(Animation(160, 120, 16));
   }
   ~Player() {
     FreeFile(picture);

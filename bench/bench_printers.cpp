@@ -2,6 +2,8 @@
 // composite with its shadow, and map tiles, into screen buffers made in memory.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_support.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -21,30 +23,11 @@
 #include "tools/dataset.h"
 #include "tools/gen_palettes.h"
 #include "tools/spr_writer.h"
+#include "tools/loaded_block.h"
 
 namespace {
 
 constexpr int32_t kSlot = 20, kShadowSlot = 21;
-
-// A picture with transparent margins and holes, as people and houses have.
-tools::SpriteImage Figure(int32_t w, int32_t h, int32_t dx, int32_t dy) {
-  tools::SpriteImage image{dx, dy, w, h, {}};
-  for (int32_t y = 0; y < h; ++y)
-    for (int32_t x = 0; x < w; ++x) {
-      int32_t edge = (y * 7 / h) % 3;
-      bool inside = x >= edge && x < w - edge && !(y % 9 == 4 && x % 5 == 2);
-      image.pixels.push_back(inside ? static_cast<uint8_t>(32 + (x + y) % 200) : 0);
-    }
-  return image;
-}
-
-uint8_t* Loaded(const tools::Bytes& bytes) {
-  auto* block = static_cast<uint8_t*>(MemAlloc(bytes.size() + 4, "file"));
-  uint32_t size = static_cast<uint32_t>(bytes.size());
-  std::memcpy(block, &size, 4);
-  std::memcpy(block + 4, bytes.data(), bytes.size());
-  return block + 4;
-}
 
 struct Printers {
   std::filesystem::path folder;
@@ -53,25 +36,16 @@ struct Printers {
   CompositeBox box = {-1, -1, -1, -1};
 
   Printers() {
-    folder = std::filesystem::temp_directory_path() / "kvbench-printers";
-    std::filesystem::create_directories(folder);
-    tools::DataSet set;
-    tools::BuildPalettes(set);
-    std::string why;
-    if (!tools::WriteDataSet(set, folder.string(), why)) std::fprintf(stderr, "%s\n", why.c_str());
-    host::SetGameFolder(folder.string());
-    std::snprintf(PaletteDir, sizeof PaletteDir, "c:\\palettes\\");
-    gcDetectPixelFormat(0xF800, 0x07E0);
-    AllocScreenBuffers();
+    folder = SetUpBenchScreens("kvbench-printers");
     EmptySpriteSlots();
     tools::SpriteBankWriter sprites(kSlot, false);
-    sprites.Set(0, Figure(16, 32, -8, -31));    // a person
-    sprites.Set(1, Figure(160, 128, -80, -127));  // a house
-    RegisterSpriteBank(Loaded(sprites.Build()), SpriteId(kSlot, 0), 0, 100, -1, -1);
+    sprites.Set(0, BenchFigure(16, 32, -8, -31));    // a person
+    sprites.Set(1, BenchFigure(160, 128, -80, -127));  // a house
+    RegisterSpriteBank(tools::LoadedBlock(sprites.Build()), SpriteId(kSlot, 0), 0, 100, -1, -1);
     tools::SpriteBankWriter shadows(kShadowSlot, true);
-    shadows.Set(0, Figure(16, 6, -6, -4));
-    shadows.Set(1, Figure(180, 90, -80, -90));
-    RegisterSpriteBank(Loaded(shadows.Build()), SpriteId(kShadowSlot, 0), 1, 100, -1, -1);
+    shadows.Set(0, BenchFigure(16, 6, -6, -4));
+    shadows.Set(1, BenchFigure(180, 90, -80, -90));
+    RegisterSpriteBank(tools::LoadedBlock(shadows.Build()), SpriteId(kShadowSlot, 0), 1, 100, -1, -1);
     CompositeSprites[1] = {house, &box};
     ComputeCompositeBounds();
     tiles.resize(4 * kTileBytes);

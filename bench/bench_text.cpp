@@ -2,6 +2,8 @@
 // draw around it, into screen buffers made in memory.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_support.h"
+
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -23,16 +25,9 @@
 #include "tools/dataset.h"
 #include "tools/gen_palettes.h"
 #include "tools/gen_sprites_internal.h"
+#include "tools/loaded_block.h"
 
 namespace {
-
-uint8_t* Loaded(const tools::Bytes& bytes) {
-  auto* block = static_cast<uint8_t*>(MemAlloc(bytes.size() + 4, "file"));
-  uint32_t size = static_cast<uint32_t>(bytes.size());
-  std::memcpy(block, &size, 4);
-  std::memcpy(block + 4, bytes.data(), bytes.size());
-  return block + 4;
-}
 
 // A panel paragraph: six lines of about fifty characters with colour changes.
 const char kParagraph[] =
@@ -51,20 +46,11 @@ struct TextBench {
   std::vector<int16_t> sines = std::vector<int16_t>(kSineEntries);
 
   TextBench() {
-    folder = std::filesystem::temp_directory_path() / "kvbench-text";
-    std::filesystem::create_directories(folder);
-    tools::DataSet set;
-    tools::BuildPalettes(set);
-    std::string why;
-    if (!tools::WriteDataSet(set, folder.string(), why)) std::fprintf(stderr, "%s\n", why.c_str());
-    host::SetGameFolder(folder.string());
-    std::snprintf(PaletteDir, sizeof PaletteDir, "c:\\palettes\\");
-    gcDetectPixelFormat(0xF800, 0x07E0);
-    AllocScreenBuffers();
+    folder = SetUpBenchScreens("kvbench-text");
     EmptySpriteSlots();
     tools::SpriteArt art;
     tools::DrawFontBank(art);
-    RegisterSpriteBank(Loaded(art.Banks().front().writer.Build()), SpriteId(kSlotFonts, 0), 0,
+    RegisterSpriteBank(tools::LoadedBlock(art.Banks().front().writer.Build()), SpriteId(kSlotFonts, 0), 0,
                        kSpriteTable, -1, -1);
     for (int32_t k = 0; k < 2; ++k) {
       FontInit(&fonts[k], SpriteId(kSlotFonts, kGlyphsPerFont * k), kFontBanks[k].palette);

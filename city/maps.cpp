@@ -108,15 +108,6 @@ void ReadLayers() {
   MapFlags = const_cast<uint8_t*>(eord.data);
 }
 
-void StainPalettes() {
-  uint8_t stained[768];
-  for (int32_t s = kStainRows - 1; s >= 0; --s)
-    for (int32_t l = 0; l < kStainLevels; ++l) {
-      StainPalette(s, l, MapPalette, stained);
-      PaletteToLookup(stained, 8 * s + 1 + 2 * l);
-      DarkenPalette(8 * s + 1 + 2 * l, 8 * s + 2 + 2 * l);
-    }
-}
 
 void RestoreSavedGame() {
   struct Step {
@@ -148,6 +139,16 @@ void BuildLevel() {
 }
 
 }  // namespace
+
+void StainPalettes() {
+  uint8_t stained[768];
+  for (int32_t s = kStainRows - 1; s >= 0; --s)
+    for (int32_t l = 0; l < kStainLevels; ++l) {
+      StainPalette(s, l, MapPalette, stained);
+      PaletteToLookup(stained, 8 * s + 1 + 2 * l);
+      DarkenPalette(8 * s + 1 + 2 * l, 8 * s + 2 + 2 * l);
+    }
+}
 
 void StainPalette(int32_t row, int32_t level, const uint8_t* rgb, uint8_t* out) {
   static constexpr int32_t kStain[kStainRows][3] = {

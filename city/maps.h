@@ -99,6 +99,9 @@ void ReadMapFile(const char* name);
 // Releases the map, its layers and lists, the object and house pools' records and the map's
 // sprite banks.
 void FreeMap();
+// Makes the stained and darkened copies of the map's palette in the lookup tables, as a level
+// load does.
+void StainPalettes();
 
 // Object row `row` with colour `variant` at (x, y); its footprint is no longer free.
 void PlaceSpfxObject(int32_t row, int32_t variant, int32_t x, int32_t y);

@@ -29,17 +29,6 @@ int32_t FloorTo(int32_t v, int32_t step) {
   return v >= 0 ? v / step * step : -((-v + step - 1) / step) * step;
 }
 
-// The map palette's stained copies, as the level load makes them.
-void StainPalettes() {
-  uint8_t stained[768];
-  for (int32_t s = kStainRows - 1; s >= 0; --s)
-    for (int32_t l = 0; l < kStainLevels; ++l) {
-      StainPalette(s, l, MapPalette, stained);
-      PaletteToLookup(stained, 8 * s + 1 + 2 * l);
-      DarkenPalette(8 * s + 1 + 2 * l, 8 * s + 2 + 2 * l);
-    }
-}
-
 bool DrawPictures(std::string& why) {
   EmptySpriteSlots();
   LoadSprites();

@@ -5,7 +5,9 @@
 #include "platform/chunks.h"
 #include "platform/memory.h"
 #include "tests/support/game_folder.h"
+#include "platform/files.h"
 #include "tools/chunk_writer.h"
+#include "tools/loaded_block.h"
 
 namespace {
 
@@ -39,14 +41,11 @@ TEST_F(ChunksTest, FindsEveryChunkPastOddLengthsAndPadBytes) {
 
 TEST_F(ChunksTest, LoadedFileUsesItsSizeWord) {
   Bytes file = BuildChunkFile("MAPS", {{"CMAP", Bytes(768, 7)}, {"BLKS", Bytes(512, 9)}});
-  auto* block = static_cast<uint8_t*>(MemAlloc(file.size() + 4, "file"));
-  uint32_t size = static_cast<uint32_t>(file.size());
-  std::memcpy(block, &size, 4);
-  std::memcpy(block + 4, file.data(), file.size());
-  uint8_t* blks = FindChunk(block + 4, "BLKS");
-  EXPECT_EQ(blks - (block + 4), 12 + 8 + 768 + 8);
+  uint8_t* data = tools::LoadedBlock(file);
+  uint8_t* blks = FindChunk(data, "BLKS");
+  EXPECT_EQ(blks - data, 12 + 8 + 768 + 8);
   EXPECT_EQ(blks[511], 9);
-  MemFree(block, file.size() + 4);
+  FreeFile(data);
 }
 
 TEST_F(ChunksTest, MissingAndDamagedFilesAreFatal) {

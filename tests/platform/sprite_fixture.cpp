@@ -1,5 +1,7 @@
 #include "tests/platform/sprite_fixture.h"
 
+#include "tools/loaded_block.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -25,13 +27,7 @@ tools::SpriteImage Art(int32_t dx, int32_t dy, const std::vector<std::string>& r
   return image;
 }
 
-uint8_t* LoadedCopy(const tools::Bytes& bytes) {
-  auto* block = static_cast<uint8_t*>(MemAlloc(bytes.size() + 4, "file"));
-  uint32_t size = static_cast<uint32_t>(bytes.size());
-  std::memcpy(block, &size, 4);
-  if (!bytes.empty()) std::memcpy(block + 4, bytes.data(), bytes.size());
-  return block + 4;
-}
+uint8_t* LoadedCopy(const tools::Bytes& bytes) { return tools::LoadedBlock(bytes); }
 
 std::string Rows(const std::vector<std::string>& rows) {
   std::string out;

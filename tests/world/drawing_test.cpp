@@ -31,6 +31,7 @@
 #include "screens/pending_objects.h"
 #include "tests/support/game_folder.h"
 #include "tools/spr_writer.h"
+#include "tools/loaded_block.h"
 #include "world/drawing.h"
 #include "world/objects.h"
 #include "world/pending_scripts.h"
@@ -54,14 +55,6 @@ tools::SpriteImage Art(int32_t dx, int32_t dy, const std::vector<std::string>& r
   for (const std::string& row : rows)
     for (char c : row) image.pixels.push_back(c == '.' ? 0 : static_cast<uint8_t>(c - '0'));
   return image;
-}
-
-uint8_t* Loaded(const tools::Bytes& bytes) {
-  auto* block = static_cast<uint8_t*>(MemAlloc(bytes.size() + 4, "file"));
-  uint32_t size = static_cast<uint32_t>(bytes.size());
-  std::memcpy(block, &size, 4);
-  std::memcpy(block + 4, bytes.data(), bytes.size());
-  return block + 4;
 }
 
 // Pictures read back: '.' the background, '1' to '9' index n of the plain bank's table, 'a' to
@@ -120,10 +113,10 @@ class DrawingTest : public testsupport::GameFolderTest {
     std::vector<std::string> box(16, "5..........5");
     box.front() = box.back() = "555555555555";
     plain.Set(kTall, Art(-6, -15, box));
-    RegisterSpriteBank(Loaded(plain.Build()), SpriteId(kSlot, 0), 0, kTable, -1, -1);
+    RegisterSpriteBank(tools::LoadedBlock(plain.Build()), SpriteId(kSlot, 0), 0, kTable, -1, -1);
     tools::SpriteBankWriter team(kTeamSlot, false);
     team.Set(0, Art(-2, -5, {"1221", "1221", "1221", "1221", "1221", "1221"}));
-    RegisterSpriteBank(Loaded(team.Build()), SpriteId(kTeamSlot, 0), 0, kTeamTable, -1, -1);
+    RegisterSpriteBank(tools::LoadedBlock(team.Build()), SpriteId(kTeamSlot, 0), 0, kTeamTable, -1, -1);
     BuildFont();
     ScreenOriginX = kOriginX;
     ScreenOriginY = kOriginY;
