@@ -8,9 +8,9 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/map_view.h"
 #include "tests/world/script_fixture.h"
 #include "world/anim_frames.h"
-#include "world/pending_scripts.h"
 #include "world/script_check.h"
 
 namespace {
