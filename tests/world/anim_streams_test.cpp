@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/frame_map.h"
 #include "platform/map_view.h"
 #include "tests/world/script_fixture.h"
 #include "world/anim_frames.h"
@@ -123,7 +124,7 @@ class AnimStreams : public ScriptTest {
       Frame f = Decode(gfx);
       if (f.slot != anim::kSlotPeople && f.slot != anim::kSlotTools) continue;
       EXPECT_EQ((f.frame & 1) != 0, direction >= 2) << what << ": the view for the facing";
-      EXPECT_EQ((gfx & kSpriteMirror) != 0, direction == 1 || direction == 2) << what;
+      EXPECT_EQ((gfx & kPrintMirror) != 0, direction == 1 || direction == 2) << what;
     }
   }
 };
