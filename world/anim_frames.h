@@ -30,7 +30,7 @@ constexpr uint32_t SpriteId(uint32_t slot, uint32_t frame) {
   return slot * static_cast<uint32_t>(kFramesPerSlot) + frame;
 }
 
-constexpr int kCharTypes = 28;
+constexpr int kCharTypes = kCharTypeCount;
 
 // Poses of every character type. Animals and objects draw the pose in their own way (a dog's
 // stride, a brazier's flames); the names say what a person does in them.
