@@ -19,8 +19,6 @@ namespace {
 using worldtest::ScopedCallback;
 using worldtest::ScriptTest;
 
-constexpr uint32_t kFlagsMask = 0x7FFFFF;  // the id without its print flags
-
 bool Covered(int type, int action) { return static_cast<bool>(ActionAnimTable[type][action]); }
 
 // Which bank frame a sprite id shows, and whether the frame map names it.
@@ -29,8 +27,9 @@ struct Frame {
   uint32_t frame;
 };
 Frame Decode(uint32_t sprite) {
-  uint32_t id = sprite & kFlagsMask;
-  return {id / 8192, id % 8192};
+  uint32_t id = sprite & kSpriteNumberMask;
+  uint32_t frames = kFramesPerSlot;
+  return {id / frames, id % frames};
 }
 bool InFrameMap(uint32_t sprite) {
   Frame f = Decode(sprite);

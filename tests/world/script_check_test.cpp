@@ -339,7 +339,7 @@ TEST(ImageCheck, SpritesResolveWithTheirBackViews) {
   d.words = m.b.Words();
   d.roots.push_back(SeqRoot{m.b.Ref(s), SeqChan::Anim, false, false, -1, "frames"});
   std::vector<std::string> errors =
-      CheckSeqSprites(d, [&](uint32_t id) { return known.count(id & 0x7FFFFF) != 0; });
+      CheckSeqSprites(d, [&](uint32_t id) { return known.count(id & kSpriteNumberMask) != 0; });
   ASSERT_EQ(errors.size(), 2u) << Joined(errors);
   EXPECT_NE(errors[0].find("sprite 0x9E002 (its back view) not found"), std::string::npos);
   EXPECT_NE(errors[1].find("sprite 0x9E010 not found"), std::string::npos);
