@@ -1,7 +1,7 @@
 // The frame map of the people, tool and effect banks: which frame of which bank shows what. The
 // script image names its frames through it, the object programs that set frames themselves
 // (spirit, rope, current-person marker) read their sprites here, and the art generator draws
-// every frame it names. A sprite id is the bank slot times 8192 plus the frame.
+// every frame it names. Slots and sprite ids are those of the sprite frame map.
 //
 // - People ("MEN2.SPR", slot 79): per character type a block of poses; every pose is a front view
 //   (even frame) with its back view in the next frame, which the interpreter shows for records
@@ -17,18 +17,20 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/frame_map.h"
+
 namespace anim {
 
-constexpr uint32_t kSlotEffects = 77;   // MISC.SPR
-constexpr uint32_t kSlotTools = 78;     // MEN.SPR
-constexpr uint32_t kSlotPeople = 79;    // MEN2.SPR
-constexpr uint32_t kSlotShadows = 81;   // MENSHAD.SHD
+constexpr uint32_t kSlotEffects = kSlotMisc;        // MISC.SPR
+constexpr uint32_t kSlotTools = kSlotMen;           // MEN.SPR
+constexpr uint32_t kSlotPeople = kSlotMen2;         // MEN2.SPR
+constexpr uint32_t kSlotShadows = kSlotMenShadows;  // MENSHAD.SHD
 
-constexpr uint32_t kNoBackView = 0x2000000;  // sprite flag: no separate back view
+constexpr uint32_t SpriteId(uint32_t slot, uint32_t frame) {
+  return slot * static_cast<uint32_t>(kFramesPerSlot) + frame;
+}
 
-constexpr uint32_t SpriteId(uint32_t slot, uint32_t frame) { return slot * 8192 + frame; }
-
-constexpr int kCharTypes = 28;
+constexpr int kCharTypes = kCharTypeCount;
 
 // Poses of every character type. Animals and objects draw the pose in their own way (a dog's
 // stride, a brazier's flames); the names say what a person does in them.
@@ -234,7 +236,7 @@ constexpr uint32_t kEffectEndFrame = EffectBase(kEffects);
 constexpr uint32_t EffectSprite(Effect fx, uint32_t i = 0) {
   const EffectRun& run = kEffectRuns[fx];
   uint32_t frame = EffectBase(fx) + (run.backView ? 2 * i : i);
-  return SpriteId(kSlotEffects, frame) | (run.backView ? 0 : kNoBackView);
+  return SpriteId(kSlotEffects, frame) | (run.backView ? 0 : kPrintNoBackView);
 }
 
 // Frames that object programs set themselves.
@@ -256,6 +258,7 @@ constexpr uint32_t HouseAnimSprite(int n, uint32_t i) {
 constexpr uint32_t StatusSprite(StatusIcon icon) { return EffectSprite(kFxStatus, icon); }
 
 // What each bank holds: the number of frames the generator writes.
-static_assert(kPeopleFrames <= 8192 && kToolFrames <= 8192 && kEffectEndFrame <= 8192);
+static_assert(kPeopleFrames <= kFramesPerSlot && kToolFrames <= kFramesPerSlot &&
+              kEffectEndFrame <= kFramesPerSlot);
 
 }  // namespace anim

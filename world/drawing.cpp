@@ -9,7 +9,6 @@
 #include "platform/screen_buffers.h"
 #include "screens/clip_window.h"
 #include "world/objects.h"
-#include "world/pending_scripts.h"
 
 namespace {
 

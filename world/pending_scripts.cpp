@@ -2,6 +2,8 @@
 // and the alternative building view is off.
 #include "world/pending_scripts.h"
 
+#include "platform/map_view.h"
+
 void HitDestOppn(OPPN*) {}
 void SetNormalSpeed(OPPN*) {}
 int32_t AltBuildingView = 0;

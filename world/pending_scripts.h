@@ -1,5 +1,5 @@
-// Placeholder declarations for the script interpreter and tasks, until hit resolution, the
-// character speeds and world drawing are built.
+// Placeholder declarations for the script interpreter and tasks, until hit resolution and the
+// character speeds are built.
 #pragma once
 
 #include <cstdint>
@@ -10,5 +10,3 @@ struct OPPN;
 void HitDestOppn(OPPN* attacker);
 // The type's normal and slow walking speeds.
 void SetNormalSpeed(OPPN* rec);
-// While set, buildings and objects are drawn with their alternative frames.
-extern int32_t AltBuildingView;

@@ -11,6 +11,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "platform/frame_map.h"
 #include "world/oppn.h"
 #include "world/oppn_fields.h"
 #include "world/seq_commands.h"
@@ -661,7 +662,7 @@ std::vector<std::string> CheckSeqSprites(const SeqImageDesc& image,
     const char* missing = nullptr;
     if (!resolves(sprite))
       missing = "";
-    else if ((sprite & kSpriteNoBackView) == 0 && !resolves(sprite + 1))
+    else if ((sprite & kPrintNoBackView) == 0 && !resolves(sprite + 1))
       missing = " (its back view)";
     if (!missing) continue;
     char head[48];

@@ -52,5 +52,5 @@ std::vector<std::string> CheckSeqImage(const SeqImageDesc& image);
 // True when a sprite id names a frame that exists.
 using SpriteResolver = std::function<bool(uint32_t sprite)>;
 // Every sprite id the image's frames show must resolve, and so must its back view (the next
-// frame), which records facing away draw, unless the id has kSpriteNoBackView.
+// frame), which records facing away draw, unless the id has kPrintNoBackView.
 std::vector<std::string> CheckSeqSprites(const SeqImageDesc& image, const SpriteResolver& resolves);

@@ -7,6 +7,7 @@
 #include "game/pending_scripts.h"
 #include "game/step_clock.h"
 #include "platform/errors.h"
+#include "platform/frame_map.h"
 #include "platform/random.h"
 #include "platform/sound.h"
 #include "world/objects.h"
@@ -15,7 +16,6 @@
 #include "world/script_image.h"
 #include "world/scripts.h"
 #include "world/seq_commands.h"
-
 
 namespace {
 
@@ -390,13 +390,13 @@ void RunSeq(OPPN* rec) {
 
   uint32_t sprite = rec->frameno;
   if (sprite != 0 && !rec->sqf_noflip) {
-    bool next = (sprite & kSpriteNoBackView) == 0;
+    bool next = (sprite & kPrintNoBackView) == 0;
     switch (rec->direction) {
       case 1:
-        sprite |= kSpriteMirror;
+        sprite |= kPrintMirror;
         break;
       case 2:
-        sprite = (next ? sprite + 1 : sprite) | kSpriteMirror;
+        sprite = (next ? sprite + 1 : sprite) | kPrintMirror;
         break;
       case 3:
         sprite = next ? sprite + 1 : sprite;

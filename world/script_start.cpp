@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "game/pending_scripts.h"
+#include "platform/balance.h"
 #include "platform/errors.h"
 #include "platform/random.h"
 #include "platform/sound.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr int32_t kDogRecoilSample = 19;
 constexpr int32_t kRecoilSamples2[] = {56, 57};
 constexpr int32_t kRecoilSamples[] = {53, 54, 55, 51, 52};
-constexpr int32_t kTypeDog = 18;
 
 constexpr int32_t kActionRecoil = 8;
 
@@ -60,7 +60,7 @@ void StartRecoil(OPPN* rec) {
   rec->sqf_recoil = 1;
   if (rec->pRegion != 0 && LocalRandom(2) != 0) {
     int32_t sample;
-    if (rec->oppntype == kTypeDog)
+    if (rec->oppntype == kCharDog)
       sample = kDogRecoilSample;
     else if (rec->flags & OF_RECOILSOUNDS2)
       sample = kRecoilSamples2[LocalRandom(2)];

@@ -39,12 +39,9 @@ extern const SeqRef (*ActionAnimTable)[kActionCodes];
 extern const SeqRef (*ToolAnimTable)[kToolStreams];
 extern const SpawnRec* SpawnRecTable;
 
-// Mirror flag and the no-back-view flag of sprite ids (frames turned by direction).
-constexpr uint32_t kSpriteMirror = 0x10000000;
-constexpr uint32_t kSpriteNoBackView = 0x2000000;
-
 // One pass of the animation channel: reads until the frame timer covers the pass, then sets gfx
-// (turned by direction) and the screen position.
+// (turned by direction: mirrored, and the back view in the next frame unless the frame has
+// kPrintNoBackView) and the screen position.
 void RunSeq(OPPN* rec);
 // One pass of the movement channel: at most one step.
 void RunMov(OPPN* rec);

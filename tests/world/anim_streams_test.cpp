@@ -8,17 +8,16 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/frame_map.h"
+#include "platform/map_view.h"
 #include "tests/world/script_fixture.h"
 #include "world/anim_frames.h"
-#include "world/pending_scripts.h"
 #include "world/script_check.h"
 
 namespace {
 
 using worldtest::ScopedCallback;
 using worldtest::ScriptTest;
-
-constexpr uint32_t kFlagsMask = 0x7FFFFF;  // the id without its print flags
 
 bool Covered(int type, int action) { return static_cast<bool>(ActionAnimTable[type][action]); }
 
@@ -28,8 +27,9 @@ struct Frame {
   uint32_t frame;
 };
 Frame Decode(uint32_t sprite) {
-  uint32_t id = sprite & kFlagsMask;
-  return {id / 8192, id % 8192};
+  uint32_t id = sprite & kSpriteNumberMask;
+  uint32_t frames = kFramesPerSlot;
+  return {id / frames, id % frames};
 }
 bool InFrameMap(uint32_t sprite) {
   Frame f = Decode(sprite);
@@ -123,7 +123,7 @@ class AnimStreams : public ScriptTest {
       Frame f = Decode(gfx);
       if (f.slot != anim::kSlotPeople && f.slot != anim::kSlotTools) continue;
       EXPECT_EQ((f.frame & 1) != 0, direction >= 2) << what << ": the view for the facing";
-      EXPECT_EQ((gfx & kSpriteMirror) != 0, direction == 1 || direction == 2) << what;
+      EXPECT_EQ((gfx & kPrintMirror) != 0, direction == 1 || direction == 2) << what;
     }
   }
 };

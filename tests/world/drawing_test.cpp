@@ -34,7 +34,6 @@
 #include "tools/loaded_block.h"
 #include "world/drawing.h"
 #include "world/objects.h"
-#include "world/pending_scripts.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "platform/frame_map.h"
 #include "tests/world/script_fixture.h"
 
 namespace {
@@ -326,19 +327,19 @@ TEST(ImageCheck, SpritesResolveWithTheirBackViews) {
   const std::set<uint32_t> known = {0x9E000, 0x9E001, 0x9E002, 0x9E004};
   Image m;
   Label s = m.b.Here();
-  m.b.Frame(3, 0x9E000);                      // with its back view
-  m.b.Frame(3, 0x9E002);                      // back view 0x9E003 missing
-  m.b.Frame(3, 0x9E004 | kSpriteNoBackView);  // needs none
-  m.b.Frame(3, 0);                            // blank
-  m.b.SFrame(3, 0x9E010);                     // missing
-  m.b.Frame(3, 0x9E000 | kSpriteMirror);      // print flags are the resolver's to ignore
+  m.b.Frame(3, 0x9E000);                     // with its back view
+  m.b.Frame(3, 0x9E002);                     // back view 0x9E003 missing
+  m.b.Frame(3, 0x9E004 | kPrintNoBackView);  // needs none
+  m.b.Frame(3, 0);                           // blank
+  m.b.SFrame(3, 0x9E010);                    // missing
+  m.b.Frame(3, 0x9E000 | kPrintMirror);      // print flags are the resolver's to ignore
   m.b.End();
   m.b.Finish();
   SeqImageDesc d;
   d.words = m.b.Words();
   d.roots.push_back(SeqRoot{m.b.Ref(s), SeqChan::Anim, false, false, -1, "frames"});
   std::vector<std::string> errors =
-      CheckSeqSprites(d, [&](uint32_t id) { return known.count(id & 0x7FFFFF) != 0; });
+      CheckSeqSprites(d, [&](uint32_t id) { return known.count(id & kSpriteNumberMask) != 0; });
   ASSERT_EQ(errors.size(), 2u) << Joined(errors);
   EXPECT_NE(errors[0].find("sprite 0x9E002 (its back view) not found"), std::string::npos);
   EXPECT_NE(errors[1].find("sprite 0x9E010 not found"), std::string::npos);

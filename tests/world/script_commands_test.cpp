@@ -6,8 +6,8 @@
 #include <set>
 #include <vector>
 
+#include "platform/map_view.h"
 #include "tests/world/script_fixture.h"
-#include "world/pending_scripts.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/frame_map.h"
 #include "tests/world/script_fixture.h"
 
 namespace {
@@ -186,7 +187,7 @@ struct TurnCase {
 };
 
 TEST_F(ScriptTest, FramesTurnByDirection) {
-  constexpr uint32_t M = kSpriteMirror, N = kSpriteNoBackView;
+  constexpr uint32_t M = kPrintMirror, N = kPrintNoBackView;
   const TurnCase cases[] = {
       {0, 0, A, A},
       {1, 0, A, A | M},

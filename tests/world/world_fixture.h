@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "game/step_clock.h"
-#include "platform/memory.h"
 #include "platform/random.h"
 #include "screens/pending_objects.h"
 #include "tests/support/game_folder.h"
@@ -17,8 +16,7 @@ class ObjectsTest : public testsupport::GameFolderTest {
  protected:
   void SetUp() override {
     GameFolderTest::SetUp();
-    OppnArea = static_cast<OppnAreaBlock*>(MemAlloc(sizeof(OppnAreaBlock), "oppn buffers"));
-    ASSERT_NE(OppnArea, nullptr);
+    AllocOppnArea();
     BufferID = 0;
     BufferIDLocal = 0x8000;
     NumSelected = 0;
@@ -28,9 +26,7 @@ class ObjectsTest : public testsupport::GameFolderTest {
     ResetOppnList();
   }
   void TearDown() override {
-    MemFree(OppnArea, sizeof(OppnAreaBlock));
-    OppnArea = nullptr;
-    OppnList = nullptr;
+    FreeOppnArea();
     GameFolderTest::TearDown();
   }
 

@@ -4,7 +4,7 @@
 
 #include "behaviour/pending_scripts.h"
 #include "game/step_clock.h"
-#include "world/pending_scripts.h"
+#include "platform/map_view.h"
 #include "world/script_image.h"
 
 #define KV_ANIM(n) \
