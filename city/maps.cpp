@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "behaviour/territory.h"
+#include "city/estates.h"
 #include "city/game_state.h"
 #include "city/house_blocks.h"
 #include "city/map_file_internal.h"
@@ -107,7 +108,6 @@ void ReadLayers() {
   if (eord.length < cells) MapFileFault("the flag layer is short");
   MapFlags = const_cast<uint8_t*>(eord.data);
 }
-
 
 void RestoreSavedGame() {
   struct Step {
