@@ -8,7 +8,7 @@
 #include "game/game_globals.h"
 #include "game/saved_games.h"
 #include "platform/balance.h"
-#include "screens/pending_maps.h"
+#include "screens/screen_state.h"
 #include "tests/city/map_fixture.h"
 #include "tools/chunk_writer.h"
 
