@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "city/game_state.h"
 #include "platform/balance.h"
 
 struct LevelRecord {
@@ -34,9 +35,7 @@ constexpr int32_t kDemoLevel = 31;
 extern const LevelRecord LevelTable[kLevelCount];
 extern const MapRecord MapTable[kMapCount];
 
-// Chosen by the menus and the game set-up before a map is loaded.
-extern int32_t LevelNo;
-extern int32_t Difficulty;
+// Chosen by the menus and the game set-up before a map is loaded, with LevelNo and Difficulty.
 extern int32_t DemoGame;
 
 // The rows in use, set by SelectLevelTables.

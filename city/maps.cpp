@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "behaviour/territory.h"
+#include "city/estates.h"
 #include "city/game_state.h"
 #include "city/house_blocks.h"
 #include "city/map_file_internal.h"
@@ -20,7 +21,9 @@
 #include "platform/memory.h"
 #include "platform/palettes.h"
 #include "platform/sprites.h"
+#include "screens/frame_display.h"
 #include "screens/pending_maps.h"
+#include "screens/screen_state.h"
 #include "world/objects.h"
 #include "world/oppn.h"
 #include "world/pending_maps.h"
@@ -107,7 +110,6 @@ void ReadLayers() {
   if (eord.length < cells) MapFileFault("the flag layer is short");
   MapFlags = const_cast<uint8_t*>(eord.data);
 }
-
 
 void RestoreSavedGame() {
   struct Step {

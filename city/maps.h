@@ -77,8 +77,7 @@ extern uint16_t* SpfxMap;
 // The territory grid: (W + 20) x (H + 20) cells, a border of 10 on every side.
 extern uint8_t* ControlAreaMap;
 constexpr int32_t kControlBorder = 10;
-extern uint8_t* TileGraphics;
-extern int32_t TileCount;
+// TileGraphics and TileCount (platform/printers.h) describe the file's tile chunk.
 extern const uint16_t** BrushPointers;
 extern HousePlot* PreloadedHouses;
 extern int32_t NumPreloadedHouses;

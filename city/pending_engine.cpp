@@ -23,7 +23,8 @@ TeamRecord* TeamData = teamStore;
 HOUSE* HouseSlot(int32_t slot) { return &houseStore[slot]; }
 
 void ResetGameState(int32_t) {
-  std::memset(teamStore, 0, sizeof teamStore);
+  // Start-up points TeamData at its own block; the store here serves until then.
+  if (TeamData) std::memset(TeamData, 0, kTeamRecords * sizeof(TeamRecord));
   std::memset(houseStore, 0, sizeof houseStore);
   std::memset(Flags, 0, sizeof Flags);
   GameTime = 0;

@@ -1,5 +1,4 @@
-// Placeholder declarations for the map loader, until the level set-up, the estates and the tube
-// sites are built.
+// Placeholder declarations for the map loader, until the level set-up and the estates are built.
 #pragma once
 
 #include <cstdint>
@@ -10,5 +9,3 @@ void CreateHouseList();
 void DisableEstate(int32_t block);
 // Centres the map view on a block.
 void CentreViewOnEstate(int32_t block);
-// The tube sites of the map.
-extern int32_t NumTubeSites;

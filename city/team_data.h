@@ -5,9 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/balance.h"
 #include "world/refs.h"
-
-constexpr int32_t kHouseTypes = 49;
 
 struct TeamRecord {
   HouseRef hq;  // the team's headquarters, none when it has none
@@ -17,8 +16,8 @@ struct TeamRecord {
   uint8_t before_hqBlock[0x58 - 0x1C];
   int32_t hqBlock;  // house block of the headquarters
   uint8_t before_housesByType[0xC90 - 0x5C];
-  uint8_t housesByType[kHouseTypes];     // houses owned, sites included
-  uint8_t completedByType[kHouseTypes];  // completed houses owned
+  uint8_t housesByType[kHouseTypeCount];     // houses owned, sites included
+  uint8_t completedByType[kHouseTypeCount];  // completed houses owned
   uint8_t after_completedByType[3668 - 0xCF2];
 };
 static_assert(sizeof(TeamRecord) == 3668);

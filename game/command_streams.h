@@ -14,6 +14,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "game/game_globals.h"
+
 constexpr int32_t kNetStreams = 5;
 constexpr int32_t kMergedStream = 0;
 constexpr int32_t kRingWords = 2048;
@@ -66,9 +68,8 @@ extern std::atomic<int32_t> fNetworkBusy;
 // InternalClock when SendCommands last ended.
 extern int32_t LastSendTime;
 
-// This machine's team (it indexes this machine's outgoing stream), its node, the server's node
-// and team, and the number of nodes (1: every game runs on one machine).
-extern int32_t MyTeam;
+// This machine's node (its team is MyTeam), the server's node and team, and the number of nodes
+// (1: every game runs on one machine).
 extern std::atomic<int32_t> LocalNode;
 extern std::atomic<int32_t> ServerNode;
 extern int32_t ServerTeam;

@@ -12,13 +12,12 @@ int32_t CondCheckCount = kFirstCondition;
 
 namespace {
 
-constexpr int32_t kPoliceHouseType = 36;
 constexpr int32_t kDebtWarningText = 316;
 constexpr int32_t kBankruptReason = 4;
 constexpr int32_t kWarningKind = 2;
 
 void CheckPoliceStation() {
-  if (IsTeam(MyTeam) && TeamData[MyTeam].completedByType[kPoliceHouseType] != 0) {
+  if (IsTeam(MyTeam) && TeamData[MyTeam].completedByType[kHousePolice] != 0) {
     Flags[kFlagPoliceStation] = 1;
     Flags[kFirstCondition] = -1;
   }

@@ -6,6 +6,8 @@
 #include <atomic>
 #include <cstdint>
 
+#include "game/game_globals.h"
+
 // Per step number & 15: the RndSeed this machine had when it was allowed the step, or 0.
 constexpr int32_t kSeedHistory = 16;
 extern std::atomic<int32_t> SeedHistory[kSeedHistory];
@@ -13,7 +15,6 @@ extern std::atomic<int32_t> SeedHistory[kSeedHistory];
 extern int32_t fInSync;
 // The main pause. Read by the timer thread.
 extern std::atomic<int32_t> GamePaused;
-extern uint32_t CheatFlags;
 extern int32_t fIgnoreComplaints;
 
 // The chat text ring: NUL-ended texts that chat messages point into.

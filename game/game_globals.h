@@ -7,4 +7,4 @@
 // by a team-change command; it also indexes this machine's command stream.
 extern int32_t MyTeam;
 // The cheat switches; bit 0x80000 is free spending.
-extern int32_t CheatFlags;
+extern uint32_t CheatFlags;

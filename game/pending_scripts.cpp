@@ -1,6 +1,4 @@
-// Placeholders for the script interpreter: the step clock's speed and step count, and the
-// network log.
+// Placeholder for the script interpreter: the network log.
 #include "game/pending_scripts.h"
-
 
 void LogOppnHouse(int32_t, const OPPN*, const HOUSE*, const char*) {}

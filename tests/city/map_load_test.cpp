@@ -2,13 +2,15 @@
 // preloaded houses, the faults that end the game, and a whole level load and release.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "city/house_blocks.h"
 #include "city/spfx_types.h"
 #include "city/team_data.h"
 #include "game/game_globals.h"
 #include "game/saved_games.h"
 #include "platform/balance.h"
-#include "screens/pending_maps.h"
+#include "screens/screen_state.h"
 #include "tests/city/map_fixture.h"
 #include "tools/chunk_writer.h"
 
@@ -347,6 +349,23 @@ TEST_F(MapTest, LoadMapBuildsTheLevelAndFreeMapReleasesIt) {
   EXPECT_EQ(OppnFreeCount, 480);
   EXPECT_EQ(LocalOppnFreeCount, 64);
   ResetOppnList();
+}
+
+// Start-up moves the team records into a block of its own; a new level clears that block.
+TEST_F(MapTest, LoadMapClearsTheTeamRecordsInUse) {
+  Write("LEV01.DAT", OneBlock());
+  std::vector<TeamRecord> block(kTeamRecords);
+  TeamRecord* const before = TeamData;
+  TeamData = block.data();
+  MyTeam = kTeamGreen;
+  block[kTeamGreen].hqBlock = 5;
+  block[2].flags = kTeamFlagGameEnded;
+
+  LoadMap(0, 1);
+  EXPECT_EQ(CurrHBlk, 0);
+  EXPECT_EQ(block[2].flags, 0);
+  FreeMap();
+  TeamData = before;
 }
 
 TEST(StainTest, ChannelsAreScaledAndCapped) {

@@ -2,7 +2,6 @@
 // look into the merged stream.
 #pragma once
 
-#include <initializer_list>
 #include <vector>
 
 #include "game/command_streams.h"
@@ -22,10 +21,6 @@ class EngineTest : public testsupport::GameFolderTest {
   }
 
   // Writes one command through this machine's stream and ends it.
-  static void Send(std::initializer_list<uint16_t> words) {
-    for (uint16_t w : words) PutCommandWord(w);
-    SendCommands();
-  }
   static void Send(const std::vector<uint16_t>& words) {
     for (uint16_t w : words) PutCommandWord(w);
     SendCommands();
