@@ -35,6 +35,7 @@
 #include "platform/settings.h"
 #include "platform/sound.h"
 #include "platform/text.h"
+#include "platform/text_ids.h"
 #include "platform/text_print.h"
 #include "platform/startup_internal.h"
 #include "platform/timer.h"
@@ -65,8 +66,6 @@ static_assert(kSineTableBytes == 1280);
 // The turn of the table as the game has always computed it; the truncated product then peaks at
 // +32767 and -32767 and never overflows 16 bits.
 constexpr double kTurn = 6.2831852;
-// The language sound directories, by Language.
-constexpr const char* kLanguageSfxDirs[] = {"ENG", "FRE", "GER", "ITA", "SPA"};
 
 // What InitGame allocated, so that FreeAll returns only that.
 TeamRecord* teamDataBlock = nullptr;
@@ -206,8 +205,8 @@ void BuildNameGroups(const char* const* list, int32_t groups, int32_t* starts, i
 
 void OpenLfxFfs() {
   CloseContainer(LfxFfs);
-  int32_t language = Language >= 0 && Language < 5 ? Language : 0;
-  std::snprintf(LangSfxDir, kDirSize, "%ssfx\\%s\\", GFXPath, kLanguageSfxDirs[language]);
+  int32_t language = Language >= 0 && Language < kLanguageCount ? Language : 0;
+  std::snprintf(LangSfxDir, kDirSize, "%ssfx\\%s\\", GFXPath, LanguageTable[language].soundDir);
   LfxFfs = OpenContainer(LangSfxDir, kFfsStreamAccess, "Problem opening LFX FFS using ");
 }
 
