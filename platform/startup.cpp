@@ -72,19 +72,6 @@ TeamRecord* teamDataBlock = nullptr;
 MessageRecord* messageRingBlock = nullptr;
 MouseObject* createdMouse = nullptr;
 
-template <typename T>
-T* Allocate(size_t size, const char* purpose, const char* failure) {
-  void* block = MemAlloc(size, purpose);
-  if (!block) FatalError(failure, 0);
-  return static_cast<T*>(block);
-}
-
-template <typename T>
-void Release(T*& block, size_t size) {
-  if (block) MemFree(block, size);
-  block = nullptr;
-}
-
 FFS* OpenContainer(const char* dir, int access, const char* failure) {
   char path[kDirSize + 16];
   std::snprintf(path, sizeof path, "%s%s", dir, kContainerName);
@@ -149,14 +136,14 @@ void ResetGlobals() {
 }
 
 void AllocFixedBuffers() {
-  teamDataBlock =
-      Allocate<TeamRecord>(kTeamDataSize, "TeamData buffer", "No memory for TeamData[] buffer");
+  teamDataBlock = MemAllocOrFail<TeamRecord>(kTeamDataSize, "TeamData buffer",
+                                             "No memory for TeamData[] buffer");
   TeamData = teamDataBlock;
   for (uint8_t*& ring : DeliveryBuffers)
-    ring = Allocate<uint8_t>(kDeliveryBufferSize, "Team delivery buffer",
-                             "No memory for delivery buffer");
-  messageRingBlock = Allocate<MessageRecord>(kMessageRingBytes, "message buffers",
-                                             "Unable to allocate message lookup table");
+    ring = MemAllocOrFail<uint8_t>(kDeliveryBufferSize, "Team delivery buffer",
+                                   "No memory for delivery buffer");
+  messageRingBlock = MemAllocOrFail<MessageRecord>(kMessageRingBytes, "message buffers",
+                                                   "Unable to allocate message lookup table");
   MessageRing = messageRingBlock;
 }
 
@@ -241,11 +228,11 @@ int32_t InitGame() {
   MouseInit(Mouse);
   SetMousePos(Mouse, kScreenWidth / 2, kScreenHeight / 2);
   fStopClock = 0;
-  SineTable = Allocate<int16_t>(kSineTableBytes, "Sine table", "Insuff. mem for sine table");
+  SineTable = MemAllocOrFail<int16_t>(kSineTableBytes, "Sine table", "Insuff. mem for sine table");
   FillSineTable(SineTable);
   AllocTalkBuffer();
-  MessageBuffer = Allocate<char>(kMessageBufferSize, "message pre-format buffer",
-                                 "Unable to allocate formating buffer");
+  MessageBuffer = MemAllocOrFail<char>(kMessageBufferSize, "message pre-format buffer",
+                                       "Unable to allocate formating buffer");
   BuildNameGroups(ForenameTable, kForenameGroups, NameGroupStart[0], kNameGroupEntries);
   BuildNameGroups(SurnameTable, kSurnameGroups, NameGroupStart[1], kNameGroupEntries);
   return 1;
@@ -301,16 +288,16 @@ void FreeAll() {
     if (MessageRing == messageRingBlock) MessageRing = nullptr;
     messageRingBlock = nullptr;
   }
-  Release(MessageBuffer, kMessageBufferSize);
+  MemRelease(MessageBuffer, kMessageBufferSize);
   FreeNetBuffers();
-  Release(SineTable, kSineTableBytes);
+  MemRelease(SineTable, kSineTableBytes);
   FreeTalkBuffer();
   if (teamDataBlock) {
     MemFree(teamDataBlock, kTeamDataSize);
     if (TeamData == teamDataBlock) TeamData = nullptr;
     teamDataBlock = nullptr;
   }
-  for (uint8_t*& ring : DeliveryBuffers) Release(ring, kDeliveryBufferSize);
+  for (uint8_t*& ring : DeliveryBuffers) MemRelease(ring, kDeliveryBufferSize);
   StopSpool();
   CloseContainer(SfxFfs);
   CloseContainer(LfxFfs);
