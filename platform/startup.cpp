@@ -34,6 +34,7 @@
 #include "platform/screen_buffers.h"
 #include "platform/settings.h"
 #include "platform/sound.h"
+#include "platform/sprites.h"
 #include "platform/text.h"
 #include "platform/text_ids.h"
 #include "platform/text_print.h"
