@@ -334,10 +334,4 @@ uint32_t RestoreRegnNumber(const REGN* entry) {
   return static_cast<uint32_t>(entry - RestoreList.start) + 1;
 }
 
-const REGN* RestoreRegnEntry(uint32_t number) {
-  if (number == 0 || !RestoreList.start || number > static_cast<uint32_t>(RestoreList.count))
-    return nullptr;
-  return RestoreList.start + (number - 1);
-}
-
 void EmptyRestoreList() { EmptyRegnList(RestoreList); }
