@@ -19,7 +19,6 @@ struct State {
   bool stop = false;
   ClockMode mode = ClockMode::kRealTime;
   TickFunction tick = nullptr;
-  int periodMs = 0;
 } state;
 
 void Run(TickFunction tick, std::chrono::milliseconds period) {
@@ -44,7 +43,6 @@ bool StartClock(int periodMs, TickFunction tick) {
   if (state.running || periodMs <= 0 || !tick) return false;
   state.mode = Options().clock;
   state.tick = tick;
-  state.periodMs = periodMs;
   state.stop = false;
   if (state.mode == ClockMode::kRealTime) {
     try {

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "host/window.h"
+#include "host/window_internal.h"
 
 namespace host {
 namespace {
@@ -22,8 +22,7 @@ bool DisplayUp() {
 
 void ShowMessageBox(const char* caption, const char* text) {
   if (DisplayUp() &&
-      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text,
-                               static_cast<SDL_Window*>(NativeWindow())) == 0)
+      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, MainWindow()) == 0)
     return;
   std::fprintf(stderr, "%s: %s\n", caption, text);
 }

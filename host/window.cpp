@@ -51,8 +51,6 @@ void DestroyWindow() {
   videoStarted = false;
 }
 
-void* NativeWindow() { return window; }
-
 const char* WindowTitle() { return title.c_str(); }
 
 void WindowSize(int* width, int* height) {

@@ -9,8 +9,6 @@ bool CreateWindow(const char* title, int width, int height);
 // Destroys the window (and whatever the display made on it) and stops SDL's video.
 void DestroyWindow();
 
-// The native window handle for host-internal use, or nullptr when no window exists.
-void* NativeWindow();
 const char* WindowTitle();
 // The window's client size in window coordinates; 0 x 0 without a window.
 void WindowSize(int* width, int* height);

@@ -1,4 +1,4 @@
-// What the host's window, screen and event files share.
+// What the host's window, screen, event and message-box files share.
 #pragma once
 
 #include <SDL.h>

@@ -77,13 +77,7 @@ KV_RUN(AIProfile, value16, value16, 1);
 #define KV_SECTION(name, table, count, values, Row, first) \
   {name, count, values, offsetof(Row, first), RowBytes<table>, RowName<table>}
 
-// The row of the map-object table that carries a value (its code, or its sprite); the
-// terminating row when none does.
-int32_t SpfxRowOfCode(int32_t code) {
-  int32_t i = 0;
-  while (SpfxTypes[i].code != 0 && SpfxTypes[i].code != code) ++i;
-  return i;
-}
+// The first row of the map-object table that shows `sprite`; the terminating row when none does.
 int32_t SpfxRowOfSprite(int32_t sprite) {
   int32_t i = 0;
   while (SpfxTypes[i].code != 0 && SpfxTypes[i].sprite != sprite) ++i;
@@ -110,14 +104,14 @@ void FinishTables() {
   TEAMS[static_cast<size_t>(MyTeam)].Active = 1;
   TEAMS[static_cast<size_t>(MyTeam)].Computer = 0;
 
-  for (ProductType& product : PRODUCTS) product.spfxRow = SpfxRowOfCode(product.spfxCode);
+  for (ProductType& product : PRODUCTS) product.spfxRow = FindSpfxRow(product.spfxCode);
   for (FenceType& fence : FENCES) {
-    fence.pieceIndex = SpfxRowOfCode(fence.pieceCode);
+    fence.pieceIndex = FindSpfxRow(fence.pieceCode);
     fence.postIndex = SpfxRowOfSprite(fence.postSprite);
   }
-  for (TeamInfo& team : TEAMS) team.signIndex = SpfxRowOfCode(team.signCode);
-  DeliveryMarkerRow = SpfxRowOfCode(kDeliveryMarkerCode);
-  WasteSpfxBase = 5 * SpfxRowOfCode(kWasteCode);
+  for (TeamInfo& team : TEAMS) team.signIndex = FindSpfxRow(team.signCode);
+  DeliveryMarkerRow = FindSpfxRow(kDeliveryMarkerCode);
+  WasteSpfxBase = 5 * FindSpfxRow(kWasteCode);
 }
 
 }  // namespace

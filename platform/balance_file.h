@@ -58,6 +58,3 @@ void SetBalanceValue(const BalanceSection& section, int row, int value, int32_t 
 // and finds the map-object rows the tables name. Returns nullptr, or the name of the section, key
 // or row that is missing or short (the reading stops there).
 const char* LoadBalanceFile(IniFile* file);
-
-// Puts every balance table back to its built-in rows.
-void ResetBalanceTables();

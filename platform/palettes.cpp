@@ -120,8 +120,8 @@ void CopyTable(int32_t from, int32_t to) {
 }  // namespace
 
 void LoadPalettes() {
-  PaletteTables = static_cast<uint16_t*>(MemAlloc(kPaletteTablesSize, "RGB palettes"));
-  if (!PaletteTables) FatalError("Not enough mem for RGB palettes", 0);
+  PaletteTables = MemAllocOrFail<uint16_t>(kPaletteTablesSize, "RGB palettes",
+                                           "Not enough mem for RGB palettes");
 
   Load(kMicePaletteFile, kMiceTable);
   Load(kAllTextPaletteFile, kAllTextTable);
@@ -153,7 +153,4 @@ void LoadPalettes() {
   for (int32_t k = 0; k < 5; ++k) DarkenPalette(kSpriteTable + 2 * k, kSpriteTable + 2 * k + 1);
 }
 
-void FreePalettes() {
-  if (PaletteTables) MemFree(PaletteTables, kPaletteTablesSize);
-  PaletteTables = nullptr;
-}
+void FreePalettes() { MemRelease(PaletteTables, kPaletteTablesSize); }

@@ -1,10 +1,6 @@
-// Placeholders for what start-up and shutdown call of sound, the mouse, sprites, fonts, clips
-// and input, until the parts that own them land. Each does nothing or the least that lets
-// the program start and end.
-#include <new>
-
+// Placeholders for what start-up and shutdown call of sound and clips, until the parts that own
+// them land. Each does nothing, which lets the program start and end.
 #include "platform/pending_startup.h"
-#include "platform/popups.h"
 #include "platform/sound.h"
 
 int32_t fSfxOn = 1;

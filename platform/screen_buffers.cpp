@@ -52,19 +52,6 @@ constexpr size_t kRegnListBytes = sizeof(REGN) * kRegnListSize;
 // The entry AddRestoreRegn hands out while recording is off.
 REGN scratchRegn;
 
-template <typename T>
-T* Alloc(size_t size, const char* purpose, const char* failure) {
-  void* block = MemAlloc(size, purpose);
-  if (!block) FatalError(failure, 0);
-  return static_cast<T*>(block);
-}
-
-template <typename T>
-void Free(T*& block, size_t size) {
-  if (block) MemFree(block, size);
-  block = nullptr;
-}
-
 // Every copy moves whole pairs of pixels: x down to even, then the width up to even.
 void Widen(int32_t& x, int32_t& width) {
   if (x & 1) {
@@ -114,15 +101,15 @@ void InitList(RegnList& list, REGN* block) {
 }  // namespace
 
 void AllocScreenBuffers() {
-  ScreenBuffers = Alloc<uint8_t>(kScreenBuffersSize, "screen buffers",
-                                 "Not enough memory for Screen buffers");
+  ScreenBuffers = MemAllocOrFail<uint8_t>(kScreenBuffersSize, "screen buffers",
+                                          "Not enough memory for Screen buffers");
   PriorityMap = ScreenBuffers;
   MapBuffer = reinterpret_cast<uint16_t*>(ScreenBuffers + kPriorityMapSize);
   WorkBuffer = reinterpret_cast<uint16_t*>(ScreenBuffers + kPriorityMapSize + kMapBufferSize);
   MapScroll = kMapScrollStart;
 
-  SpoolBuffer = Alloc<uint8_t>(kSpoolAreaSize, "Temp file/spool buffer",
-                               "No memory for temp file buff");
+  SpoolBuffer = MemAllocOrFail<uint8_t>(kSpoolAreaSize, "Temp file/spool buffer",
+                                        "No memory for temp file buff");
   LoadBuffer = SpoolBuffer + kLoadBufferOffset;
   static_assert(kSpoolAreaSize - kLoadBufferOffset == kLoadBufferSize);
 
@@ -138,37 +125,39 @@ void AllocScreenBuffers() {
   std::memset(PriorityMap, 0, kPriorityMapSize);
   std::memset(WorkBuffer, 0, kWorkBufferSize);
 
-  RgbPalette = Alloc<uint8_t>(kRgbPaletteSize, "palette", "Not enough memory for Palettes");
+  RgbPalette =
+      MemAllocOrFail<uint8_t>(kRgbPaletteSize, "palette", "Not enough memory for Palettes");
 
-  InitList(RestoreList, Alloc<REGN>(kRegnListBytes, "restore REGN list",
-                                    "No memory for Restore/Update lists"));
-  InitList(UpdateList, Alloc<REGN>(kRegnListBytes, "update REGN list",
-                                   "No memory for Restore/Update lists"));
+  InitList(RestoreList, MemAllocOrFail<REGN>(kRegnListBytes, "restore REGN list",
+                                             "No memory for Restore/Update lists"));
+  InitList(UpdateList, MemAllocOrFail<REGN>(kRegnListBytes, "update REGN list",
+                                            "No memory for Restore/Update lists"));
   RestoreOverflow = 0;
   RestoreRecording = 0;
   FullUpdate = 0;
 
-  PriorityAdjust = Alloc<int8_t>(kAdjustTableSize, "priority adjust table",
-                                 "No mem for Priority Adjust Tables");
-  DummyAdjust = Alloc<int8_t>(kAdjustTableSize, "dummy adjust table",
-                              "No mem for Priority Adjust Tables");
-  LargestSpriteAdjust = Alloc<uint8_t>(kLargestSpriteAdjustSize, "largest sprite adjust table",
+  PriorityAdjust = MemAllocOrFail<int8_t>(kAdjustTableSize, "priority adjust table",
+                                          "No mem for Priority Adjust Tables");
+  DummyAdjust = MemAllocOrFail<int8_t>(kAdjustTableSize, "dummy adjust table",
                                        "No mem for Priority Adjust Tables");
+  LargestSpriteAdjust = MemAllocOrFail<uint8_t>(
+      kLargestSpriteAdjustSize, "largest sprite adjust table", "No mem for Priority Adjust Tables");
   BuildAdjustTables();
 
-  OppnArea = Alloc<OppnAreaBlock>(sizeof(OppnAreaBlock), "oppn buffers",
-                                  "Not enough mem to allocate OPPN Area.");
+  OppnArea = MemAllocOrFail<OppnAreaBlock>(sizeof(OppnAreaBlock), "oppn buffers",
+                                           "Not enough mem to allocate OPPN Area.");
   std::memset(OppnArea->freeBits, 0xFF, sizeof OppnArea->freeBits);
-  HouseArea =
-      Alloc<uint8_t>(kHouseAreaSize, "house buffers", "Not enough mem to allocate HOUSE Area.");
+  HouseArea = MemAllocOrFail<uint8_t>(kHouseAreaSize, "house buffers",
+                                      "Not enough mem to allocate HOUSE Area.");
   std::memset(HouseArea, 0xFF, kHouseBitmapSize);
 
-  IconSaveArea = Alloc<uint16_t>(kIconAreaSize, "restore status icon area",
-                                 "Not enough mem to save icon area.");
-  AnimWindowSave = Alloc<uint16_t>(kAnimSaveSize, "restore Anim window",
-                                   "Not enough mem to save anim window.");
+  IconSaveArea = MemAllocOrFail<uint16_t>(kIconAreaSize, "restore status icon area",
+                                          "Not enough mem to save icon area.");
+  AnimWindowSave = MemAllocOrFail<uint16_t>(kAnimSaveSize, "restore Anim window",
+                                            "Not enough mem to save anim window.");
   for (uint16_t*& save : HelpAreaSave)
-    save = Alloc<uint16_t>(kHelpAreaSize, "restore HelpArea", "Not enough mem to save help area.");
+    save = MemAllocOrFail<uint16_t>(kHelpAreaSize, "restore HelpArea",
+                                    "Not enough mem to save help area.");
 
   LoadPalettes();
   host::AddExitHandler(FreePalettes);
@@ -177,24 +166,24 @@ void AllocScreenBuffers() {
 void FreeScreenBuffers() {
   if (LoadBuffer && SpoolBuffer && LoadBuffer == SpoolBuffer + kLoadBufferOffset)
     LoadBuffer = nullptr;
-  Free(ScreenBuffers, kScreenBuffersSize);
+  MemRelease(ScreenBuffers, kScreenBuffersSize);
   PriorityMap = nullptr;
   MapBuffer = nullptr;
   WorkBuffer = nullptr;
-  Free(SpoolBuffer, kSpoolAreaSize);
-  Free(RgbPalette, kRgbPaletteSize);
-  Free(RestoreList.start, kRegnListBytes);
-  Free(UpdateList.start, kRegnListBytes);
+  MemRelease(SpoolBuffer, kSpoolAreaSize);
+  MemRelease(RgbPalette, kRgbPaletteSize);
+  MemRelease(RestoreList.start, kRegnListBytes);
+  MemRelease(UpdateList.start, kRegnListBytes);
   RestoreList = {};
   UpdateList = {};
-  Free(PriorityAdjust, kAdjustTableSize);
-  Free(DummyAdjust, kAdjustTableSize);
-  Free(LargestSpriteAdjust, kLargestSpriteAdjustSize);
-  Free(OppnArea, sizeof(OppnAreaBlock));
-  Free(HouseArea, kHouseAreaSize);
-  Free(IconSaveArea, kIconAreaSize);
-  Free(AnimWindowSave, kAnimSaveSize);
-  for (uint16_t*& save : HelpAreaSave) Free(save, kHelpAreaSize);
+  MemRelease(PriorityAdjust, kAdjustTableSize);
+  MemRelease(DummyAdjust, kAdjustTableSize);
+  MemRelease(LargestSpriteAdjust, kLargestSpriteAdjustSize);
+  MemRelease(OppnArea, sizeof(OppnAreaBlock));
+  MemRelease(HouseArea, kHouseAreaSize);
+  MemRelease(IconSaveArea, kIconAreaSize);
+  MemRelease(AnimWindowSave, kAnimSaveSize);
+  for (uint16_t*& save : HelpAreaSave) MemRelease(save, kHelpAreaSize);
 }
 
 void CopyWorkToScreen(int32_t x, int32_t y, int32_t width, int32_t height) {
@@ -343,12 +332,6 @@ uint32_t RestoreRegnNumber(const REGN* entry) {
       entry >= RestoreList.start + RestoreList.count)
     return 0;
   return static_cast<uint32_t>(entry - RestoreList.start) + 1;
-}
-
-const REGN* RestoreRegnEntry(uint32_t number) {
-  if (number == 0 || !RestoreList.start || number > static_cast<uint32_t>(RestoreList.count))
-    return nullptr;
-  return RestoreList.start + (number - 1);
 }
 
 void EmptyRestoreList() { EmptyRegnList(RestoreList); }

@@ -116,8 +116,6 @@ void AddUpdateRegn(int32_t x, int32_t y, int32_t width, int32_t height);
 void EmptyRegnList(RegnList& list);
 // Objects keep their last drawn rectangle as a number: 1 + its position in the restore list, 0 none.
 uint32_t RestoreRegnNumber(const REGN* entry);
-// The restore-list entry of such a number, or nullptr when it names none.
-const REGN* RestoreRegnEntry(uint32_t number);
 // Empties the restore list.
 void EmptyRestoreList();
 // Puts the map background back wherever sprites were printed last frame.

@@ -9,6 +9,7 @@
 #include "platform/directories.h"
 #include "platform/errors.h"
 #include "platform/ini.h"
+#include "platform/text_ids.h"
 
 int32_t fAutoScroll;
 int32_t fUndesFlics;
@@ -32,7 +33,6 @@ constexpr const char* kBalanceFile = "RQ.INI";
 constexpr const char* kPathsSection = "PATHS";
 constexpr const char* kFlagsSection = "FLAGS";
 constexpr const char* kReadingVariables = "Error during reading variables for ";
-constexpr int kLanguageCount = 5;
 
 // Read but not used.
 char Installation[kInstallPathSize];

@@ -34,7 +34,9 @@
 #include "platform/screen_buffers.h"
 #include "platform/settings.h"
 #include "platform/sound.h"
+#include "platform/sprites.h"
 #include "platform/text.h"
+#include "platform/text_ids.h"
 #include "platform/text_print.h"
 #include "platform/startup_internal.h"
 #include "platform/timer.h"
@@ -65,26 +67,11 @@ static_assert(kSineTableBytes == 1280);
 // The turn of the table as the game has always computed it; the truncated product then peaks at
 // +32767 and -32767 and never overflows 16 bits.
 constexpr double kTurn = 6.2831852;
-// The language sound directories, by Language.
-constexpr const char* kLanguageSfxDirs[] = {"ENG", "FRE", "GER", "ITA", "SPA"};
 
 // What InitGame allocated, so that FreeAll returns only that.
 TeamRecord* teamDataBlock = nullptr;
 MessageRecord* messageRingBlock = nullptr;
 MouseObject* createdMouse = nullptr;
-
-template <typename T>
-T* Allocate(size_t size, const char* purpose, const char* failure) {
-  void* block = MemAlloc(size, purpose);
-  if (!block) FatalError(failure, 0);
-  return static_cast<T*>(block);
-}
-
-template <typename T>
-void Release(T*& block, size_t size) {
-  if (block) MemFree(block, size);
-  block = nullptr;
-}
 
 FFS* OpenContainer(const char* dir, int access, const char* failure) {
   char path[kDirSize + 16];
@@ -150,14 +137,14 @@ void ResetGlobals() {
 }
 
 void AllocFixedBuffers() {
-  teamDataBlock =
-      Allocate<TeamRecord>(kTeamDataSize, "TeamData buffer", "No memory for TeamData[] buffer");
+  teamDataBlock = MemAllocOrFail<TeamRecord>(kTeamDataSize, "TeamData buffer",
+                                             "No memory for TeamData[] buffer");
   TeamData = teamDataBlock;
   for (uint8_t*& ring : DeliveryBuffers)
-    ring = Allocate<uint8_t>(kDeliveryBufferSize, "Team delivery buffer",
-                             "No memory for delivery buffer");
-  messageRingBlock = Allocate<MessageRecord>(kMessageRingBytes, "message buffers",
-                                             "Unable to allocate message lookup table");
+    ring = MemAllocOrFail<uint8_t>(kDeliveryBufferSize, "Team delivery buffer",
+                                   "No memory for delivery buffer");
+  messageRingBlock = MemAllocOrFail<MessageRecord>(kMessageRingBytes, "message buffers",
+                                                   "Unable to allocate message lookup table");
   MessageRing = messageRingBlock;
 }
 
@@ -206,8 +193,8 @@ void BuildNameGroups(const char* const* list, int32_t groups, int32_t* starts, i
 
 void OpenLfxFfs() {
   CloseContainer(LfxFfs);
-  int32_t language = Language >= 0 && Language < 5 ? Language : 0;
-  std::snprintf(LangSfxDir, kDirSize, "%ssfx\\%s\\", GFXPath, kLanguageSfxDirs[language]);
+  int32_t language = Language >= 0 && Language < kLanguageCount ? Language : 0;
+  std::snprintf(LangSfxDir, kDirSize, "%ssfx\\%s\\", GFXPath, LanguageTable[language].soundDir);
   LfxFfs = OpenContainer(LangSfxDir, kFfsStreamAccess, "Problem opening LFX FFS using ");
 }
 
@@ -242,11 +229,11 @@ int32_t InitGame() {
   MouseInit(Mouse);
   SetMousePos(Mouse, kScreenWidth / 2, kScreenHeight / 2);
   fStopClock = 0;
-  SineTable = Allocate<int16_t>(kSineTableBytes, "Sine table", "Insuff. mem for sine table");
+  SineTable = MemAllocOrFail<int16_t>(kSineTableBytes, "Sine table", "Insuff. mem for sine table");
   FillSineTable(SineTable);
   AllocTalkBuffer();
-  MessageBuffer = Allocate<char>(kMessageBufferSize, "message pre-format buffer",
-                                 "Unable to allocate formating buffer");
+  MessageBuffer = MemAllocOrFail<char>(kMessageBufferSize, "message pre-format buffer",
+                                       "Unable to allocate formating buffer");
   BuildNameGroups(ForenameTable, kForenameGroups, NameGroupStart[0], kNameGroupEntries);
   BuildNameGroups(SurnameTable, kSurnameGroups, NameGroupStart[1], kNameGroupEntries);
   return 1;
@@ -302,16 +289,16 @@ void FreeAll() {
     if (MessageRing == messageRingBlock) MessageRing = nullptr;
     messageRingBlock = nullptr;
   }
-  Release(MessageBuffer, kMessageBufferSize);
+  MemRelease(MessageBuffer, kMessageBufferSize);
   FreeNetBuffers();
-  Release(SineTable, kSineTableBytes);
+  MemRelease(SineTable, kSineTableBytes);
   FreeTalkBuffer();
   if (teamDataBlock) {
     MemFree(teamDataBlock, kTeamDataSize);
     if (TeamData == teamDataBlock) TeamData = nullptr;
     teamDataBlock = nullptr;
   }
-  for (uint8_t*& ring : DeliveryBuffers) Release(ring, kDeliveryBufferSize);
+  for (uint8_t*& ring : DeliveryBuffers) MemRelease(ring, kDeliveryBufferSize);
   StopSpool();
   CloseContainer(SfxFfs);
   CloseContainer(LfxFfs);

@@ -47,11 +47,9 @@ const char* Quoted(int32_t id) {
 }  // namespace
 
 void FreeText() {
-  if (textBuffer) MemFree(textBuffer, textBufferSize);
-  if (TextTable) MemFree(TextTable, kTableBytes);
-  textBuffer = nullptr;
+  MemRelease(textBuffer, textBufferSize);
+  MemRelease(TextTable, kTableBytes);
   textBufferSize = 0;
-  TextTable = nullptr;
 }
 
 void LoadText() {

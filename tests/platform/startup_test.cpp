@@ -32,6 +32,7 @@
 #include "screens/scrolling.h"
 #include "tests/support/game_folder.h"
 #include "tests/support/run_program.h"
+#include "tools/bytes.h"
 #include "world/objects.h"
 
 namespace {
@@ -41,34 +42,23 @@ using testsupport::GameFolderTest;
 
 const std::string kProgram = std::string(KV_BIN_DIR) + "/KV";
 
+std::string ReadFile(const std::string& path) {
+  tools::Bytes bytes;
+  tools::ReadWholeFile(path, bytes);
+  return std::string(bytes.begin(), bytes.end());
+}
+
 // Replaces the first line that begins with `key` + "=" (removes it when `line` is empty).
 void EditLine(const std::string& file, const std::string& key, const std::string& line) {
-  std::FILE* in = std::fopen(file.c_str(), "rb");
-  ASSERT_NE(in, nullptr) << file;
-  std::string text;
-  char buf[4096];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, in)) > 0) text.append(buf, n);
-  std::fclose(in);
+  tools::Bytes bytes;
+  ASSERT_TRUE(tools::ReadWholeFile(file, bytes)) << file;
+  std::string text(bytes.begin(), bytes.end());
   size_t at = text.find("\n" + key + "=");
   ASSERT_NE(at, std::string::npos) << key;
   size_t begin = at + 1, end = text.find("\r\n", begin);
   if (line.empty()) text.erase(begin, end + 2 - begin);
   else text.replace(begin, end - begin, line);
-  std::FILE* out = std::fopen(file.c_str(), "wb");
-  std::fwrite(text.data(), 1, text.size(), out);
-  std::fclose(out);
-}
-
-std::string ReadFile(const std::string& path) {
-  std::string text;
-  if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
-    std::fclose(f);
-  }
-  return text;
+  ASSERT_TRUE(tools::WriteFileAtomically(file, tools::FromText(text))) << file;
 }
 
 // A copy of the default game folder whose user settings spell one switch in lower case, which

@@ -20,13 +20,7 @@ class ExpandTest : public textsupport::TextTest {
  protected:
   void SetUp() override {
     TextTest::SetUp();
-    std::vector<std::string> lines = textsupport::StandardLines();
-    lines[kTextTimeNone] = "no time";
-    lines[kTextYears] = "years";
-    lines[kTextYear] = "year";
-    lines[kTextDay] = "day";
-    lines[kTextDays] = "days";
-    lines[kTextTimeJoin] = ", ";
+    std::vector<std::string> lines = textsupport::LinesWithTimeWords();
     lines[kHouseTypeTitleText[3]] = "Diner";
     lines[kHouseTypeTitleText[0]] = "Cement Yard";
     lines[kProductNameText[2]] = "Pine Tree";

@@ -11,13 +11,7 @@ class TextFormatTest : public textsupport::TextTest {
  protected:
   void SetUp() override {
     TextTest::SetUp();
-    std::vector<std::string> lines = textsupport::StandardLines();
-    lines[kTextTimeNone] = "no time";
-    lines[kTextYears] = "years";
-    lines[kTextYear] = "year";
-    lines[kTextDay] = "day";
-    lines[kTextDays] = "days";
-    lines[kTextTimeJoin] = ", ";
+    std::vector<std::string> lines = textsupport::LinesWithTimeWords();
     Load(lines);
   }
 };

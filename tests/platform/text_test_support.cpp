@@ -25,6 +25,17 @@ std::vector<std::string> StandardLines() {
   return lines;
 }
 
+std::vector<std::string> LinesWithTimeWords() {
+  std::vector<std::string> lines = StandardLines();
+  lines[kTextTimeNone] = "no time";
+  lines[kTextYears] = "years";
+  lines[kTextYear] = "year";
+  lines[kTextDay] = "day";
+  lines[kTextDays] = "days";
+  lines[kTextTimeJoin] = ", ";
+  return lines;
+}
+
 PlainFont::PlainFont() : previous_(CurrentFont) {
   const int16_t header[4] = {0, 0, 8, 11};
   std::memcpy(glyph_, header, sizeof glyph_);

@@ -13,6 +13,9 @@ namespace textsupport {
 
 // 1048 lines "T0" to "T1047", text 1046 "THE END" and the player teams 979 to 982 named.
 std::vector<std::string> StandardLines();
+// StandardLines with the words of the game-time format: "no time", "years", "year", "day", "days"
+// and ", " between years and days.
+std::vector<std::string> LinesWithTimeWords();
 
 class TextTest : public testsupport::GameFolderTest {
  protected:
