@@ -167,48 +167,11 @@ inline constexpr int32_t kTextDead = 700;
 inline constexpr int32_t kTextFirstLevelName = 870;
 
 // ---------------------------------------------------------------------------------------------
-// Text ids of the built-in tables' rows. The balance tables, the level tables and the screens take
-// their text ids from here.
+// Text ids of the built-in tables' rows that the tables take from here (the others name their
+// text ids in their own rows).
 
-// TEAMS: the team names shown on screens.
-inline constexpr int32_t kTeamNameText[5] = {751, 752, 753, 754, 755};
-
-// RESOURCES: cement, brick, steel.
-inline constexpr int32_t kResourceNameText[3] = {808, 809, 810};
-
-// PRODUCTS rows 0 to 39 (0: none). Rows 1 and 2 share a name, as do rows 3 to 8.
-inline constexpr int32_t kProductNameText[40] = {
-    0,   811, 811, 812, 812, 812, 812, 812, 812, 813, 814, 815, 816, 817,
-    818, 819, 820, 821, 822, 823, 824, 825, 826, 827, 828, 829, 830, 0,
-    0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0};
-
-// CADETS rows 0 to 9 (rent and invalid have none).
-inline constexpr int32_t kCadetNameText[10] = {831, 832, 833, 834, 835, 836, 837, 838, 0, 0};
-
-// TENANTS rows 0 to 24 (only the ten paying kinds have a name).
-inline constexpr int32_t kTenantNameText[25] = {355, 356, 353, 354, 351, 352, 349, 350, 347, 348,
-                                                0,   0,   0,   0,   0,   0,   0,   0,   0,   0,
-                                                0,   0,   0,   0,   0};
-
-// CHARACTERS rows 0 to 27: singular and plural names.
-constexpr int32_t CharTypeNameTextId(int type, int plural) {
-  return type < 24 ? 760 + 2 * type + plural : 985 + 2 * (type - 24) + plural;
-}
-inline constexpr int32_t kCharTypePoliceName = CharTypeNameTextId(16, 0);
-static_assert(CharTypeNameTextId(16, 1) == 793);
-static_assert(CharTypeNameTextId(27, 1) == 992);
-
-// TOOLS rows 0 to 26: the four weapons (rows 6 to 9) have a name and a description.
-inline constexpr int32_t kToolNameText[27] = {0, 0, 0, 0, 0, 0, 756, 757, 758, 759, 0, 0, 0, 0,
-                                              0, 0, 0, 0, 0, 0, 0,   0,   0,   0,   0, 0, 0};
-inline constexpr int32_t kToolDescriptionText[27] = {0, 0, 0, 0, 0, 0, 557, 558, 559,
-                                                     560, 0, 0, 0, 0, 0, 0, 0, 0,
-                                                     0, 0, 0, 0, 0, 0, 0, 0, 0};
-
-// UNDESACTIONS rows 0 to 21: description, status line and announcement (the victim's message;
-// the next id is the sender's). DeliverGoods and RandomAppear (20, 21) have a status text only.
-constexpr int32_t UndesActionDescriptionText(int action) { return action < 20 ? 375 + action : 0; }
-constexpr int32_t UndesActionStatusText(int action) { return 395 + action; }
+// UNDESACTIONS: the announcement of an action to its victim (the next id is the sender's);
+// DeliverGoods and RandomAppear (20, 21) have none.
 constexpr int32_t UndesActionAnnounceText(int action) { return action < 20 ? 417 + 2 * action : 0; }
 
 // Orders given to a selected undesirable.
@@ -217,20 +180,6 @@ inline constexpr int32_t kTextHookerOrder = 458;
 inline constexpr int32_t kTextHoodsOrder = 459;
 
 // HOUSES rows 0 to 48.
-// Title: the house type's name on its screens and in messages (705 to 750, and one more).
-inline constexpr int32_t kHouseTypeTitleText[kHouseTypeCount] = {
-    705, 706, 707, 708, 709, 710, 711, 712, 713, 714, 715, 716, 717, 718, 719, 720, 721,
-    722, 723, 724, 725, 726, 727, 728, 729, 730, 731, 732, 733, 734, 735, 736, 737,
-    739,  // Gadget
-    742,  // Hospital
-    741,  // Cemetery
-    738,  // Police
-    740,  // Prison
-    743, 744, 745, 746, 747, 748,  // the abodes
-    749, 749, 749,                 // the three headquarters levels
-    750,                           // TownHall
-    843,                           // Building
-};
 // Description in the estate agent's list (0 for the headquarters, the town hall and the building).
 constexpr int32_t HouseTypeDescriptionText(int type) { return type <= 43 ? 561 + type : 0; }
 // What an upgrade of the type still needs (0 for a type that cannot be upgraded).

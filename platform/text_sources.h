@@ -1,7 +1,7 @@
 // What ExpandText and LoadText read from records that other parts own: team rows, balance-table
-// rows, houses, missions and the talk buffer. Until those records exist,
-// platform/pending_texts.cpp stands in for them (the Pending* globals below); each function
-// then reads the real record instead.
+// rows, house blocks, houses, missions and the talk buffer (platform/text_sources.cpp). Houses,
+// missions, sub-goals and building costs are not built yet: platform/pending_texts.cpp stands in
+// for them (the Pending* globals below).
 #pragma once
 
 #include <cstdint>
@@ -48,11 +48,8 @@ bool TextSubGoalMet(int32_t goal);
 const char* TextTalkBuffer(int32_t offset);
 
 // --- Stand-in state (platform/pending_texts.cpp), for the records not built yet. ---------------
-extern int32_t PendingMyTeam;
-extern bool PendingTeamActive[5];
 extern int32_t PendingHouseId;       // the one house the stand-in knows; -1 none
 extern TextHouse PendingHouse;
 extern bool PendingMissionUsed[4];
 extern TextMission PendingMissions[4];
 extern bool PendingSubGoalMet[16];
-extern const char* PendingTalkBuffer;  // 2048 bytes or nullptr

@@ -104,16 +104,20 @@ constexpr CharType kRows[] = {
      .nameGroup = 1, .carryHeight = 10, .destructor = "DESTR_Kill_Character",
      .defaultTool = kToolTenant},
     // kCharWaster
-    {.flags = 0x4, .name = "Waster", .stem = "CTWASTER.", .nameGroup = 1, .carryHeight = 24,
+    {.flags = 0x4, .name = "Waster", .stem = "CTWASTER.", .nameText = 985, .pluralText = 986,
+     .nameGroup = 1, .carryHeight = 24,
      .destructor = "DESTR_Kill_Character", .defaultTool = kToolWaster},
     // kCharBeacon
-    {.flags = 0x0, .name = "Beacon", .stem = "CTBEACON.", .nameGroup = 1, .carryHeight = 32,
+    {.flags = 0x0, .name = "Beacon", .stem = "CTBEACON.", .nameText = 987, .pluralText = 988,
+     .nameGroup = 1, .carryHeight = 32,
      .destructor = "DESTR_Kill_Character", .defaultTool = kToolTenant},
     // kCharBribe
-    {.flags = 0x0, .name = "Bribe", .stem = "CTBRIBE.", .nameGroup = 1, .carryHeight = 10,
+    {.flags = 0x0, .name = "Bribe", .stem = "CTBRIBE.", .nameText = 989, .pluralText = 990,
+     .nameGroup = 1, .carryHeight = 10,
      .destructor = "DESTR_Kill_Character", .defaultTool = kToolTenant},
     // kCharDummy
-    {.flags = 0x0, .name = "Dummy", .stem = "DUMMY.", .nameGroup = 1, .carryHeight = 10,
+    {.flags = 0x0, .name = "Dummy", .stem = "DUMMY.", .nameText = 991, .pluralText = 992,
+     .nameGroup = 1, .carryHeight = 10,
      .sounds = {{134, 4}}, .destructor = nullptr, .defaultTool = kToolHands},
 };
 static_assert(std::size(kRows) == kCharTypeCount);

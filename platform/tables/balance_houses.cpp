@@ -4,6 +4,7 @@
 #include "platform/balance.h"
 #include "platform/frame_map.h"
 #include "platform/tables/balance_tables_internal.h"
+#include "platform/text_ids.h"
 
 namespace {
 
@@ -349,16 +350,19 @@ constexpr HouseType kRows[] = {
      .spareEight = 8, .roofHeight = 5, .doorOffset = -32, .resource = -1, .requiredFlag = 0,
      .animSeq = kNoScript, .name = "Building", .nameText = 0, .screenMode = 20,
      .clipStem = "H_BUILDI.", .houseSet = kSetFirstBusinesses, .defaultFence = kFenceKerb,
-     .groundBrush = 1, .defaultTenant = kTenantUtilities, .undesirable = -1, .titleText = 0,
+     .groundBrush = 1, .defaultTenant = kTenantUtilities, .undesirable = -1, .titleText = 843,
      .group = -1, .tenantLevel = -1, .firstTenant = -1},
 };
 static_assert(std::size(kRows) == kHouseTypeCount);
 
-// Every type but the building site shows its picture with its shadow.
+// Every type but the building site shows its picture with its shadow; the upgrade texts are those
+// the text files give each type.
 constexpr std::array<HouseType, kHouseTypeCount> WithPictures() {
   std::array<HouseType, kHouseTypeCount> rows = std::to_array(kRows);
   for (int32_t type = 0; type < kHouseTypesPictured; ++type)
     rows[static_cast<size_t>(type)].picture = HousePicture(type);
+  for (int32_t type = 0; type < kHouseTypeCount; ++type)
+    rows[static_cast<size_t>(type)].upgradeText = kHouseTypeUpgradeText[type];
   return rows;
 }
 

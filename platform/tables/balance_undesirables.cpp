@@ -4,6 +4,7 @@
 
 #include "platform/balance.h"
 #include "platform/tables/balance_tables_internal.h"
+#include "platform/text_ids.h"
 
 namespace {
 
@@ -161,10 +162,18 @@ constexpr UndesAction kActionRows[] = {
 };
 static_assert(std::size(kActionRows) == kUndesActionCount);
 
+// The announcements are the texts the text files give each action.
+constexpr std::array<UndesAction, kUndesActionCount> WithAnnouncements() {
+  std::array<UndesAction, kUndesActionCount> rows = std::to_array(kActionRows);
+  for (int32_t action = 0; action < kUndesActionCount; ++action)
+    rows[static_cast<size_t>(action)].announceText = UndesActionAnnounceText(action);
+  return rows;
+}
+
 }  // namespace
 
 std::array<UndesType, kUndesTypeCount> UNDESIRABLES = std::to_array(kUndesRows);
-std::array<UndesAction, kUndesActionCount> UNDESACTIONS = std::to_array(kActionRows);
+std::array<UndesAction, kUndesActionCount> UNDESACTIONS = WithAnnouncements();
 
 void ResetUndesTable() { UNDESIRABLES = std::to_array(kUndesRows); }
-void ResetUndesActionTable() { UNDESACTIONS = std::to_array(kActionRows); }
+void ResetUndesActionTable() { UNDESACTIONS = WithAnnouncements(); }

@@ -1,6 +1,9 @@
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "platform/balance.h"
 #include "platform/directories.h"
 #include "platform/ffs.h"
 #include "platform/memory.h"
@@ -76,6 +79,34 @@ TEST_P(DefaultTextsTest, EveryLanguageLoadsWithPrintableTexts) {
     const char* expanded = ExpandText(GetText(id), 352, 0, 0);
     EXPECT_LT(std::string(expanded).size(), kMessageBufferSize);
     EXPECT_GT(ExpandedHeight, FontHeight());
+  }
+}
+
+// Every text id a row of the built-in tables names has a text in every language.
+TEST_P(DefaultTextsTest, EveryTextTheTablesNameIsThere) {
+  Language = GetParam();
+  LoadText();
+  std::vector<std::pair<std::string, int32_t>> ids;
+  auto add = [&](const char* table, const auto& rows, auto... fields) {
+    for (size_t i = 0; i < rows.size(); ++i)
+      for (int32_t id : {rows[i].*fields...})
+        ids.push_back({std::string(table) + "[" + std::to_string(i) + "]", id});
+  };
+  add("HOUSES", HOUSES, &HouseType::nameText, &HouseType::titleText, &HouseType::upgradeText);
+  add("TENANTS", TENANTS, &TenantType::nameText);
+  add("TOOLS", TOOLS, &ToolType::nameText, &ToolType::descText);
+  add("CHARACTERS", CHARACTERS, &CharType::nameText, &CharType::pluralText);
+  add("RESOURCES", RESOURCES, &ResourceType::nameText);
+  add("TEAMS", TEAMS, &TeamInfo::nameText);
+  add("UNDESACTIONS", UNDESACTIONS, &UndesAction::descText, &UndesAction::statusText,
+      &UndesAction::announceText);
+  add("CADETS", CADETS, &CadetType::nameText);
+  add("PRODUCTS", PRODUCTS, &ProductType::nameText);
+  for (const auto& [row, id] : ids) {
+    if (id == 0) continue;
+    ASSERT_GT(id, 0) << row;
+    ASSERT_LT(id, kTextCount) << row;
+    EXPECT_STRNE(GetText(id), "") << row << " names text " << id;
   }
 }
 

@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "game/control_commands.h"
+#include "game/game_globals.h"
+#include "platform/balance.h"
 #include "platform/text.h"
 #include "platform/text_print.h"
 #include "platform/text_sources.h"
@@ -21,10 +24,10 @@ class ExpandTest : public textsupport::TextTest {
   void SetUp() override {
     TextTest::SetUp();
     std::vector<std::string> lines = textsupport::LinesWithTimeWords();
-    lines[kHouseTypeTitleText[3]] = "Diner";
-    lines[kHouseTypeTitleText[0]] = "Cement Yard";
-    lines[kProductNameText[2]] = "Pine Tree";
-    lines[kCadetNameText[0]] = "Poor Tenants";
+    lines[HOUSES[3].titleText] = "Diner";
+    lines[HOUSES[0].titleText] = "Cement Yard";
+    lines[PRODUCTS[2].nameText] = "Pine Tree";
+    lines[CADETS[0].nameText] = "Poor Tenants";
     lines[kTextFacings + 2] = "Facing south-west";
     lines[kTextHouseCardEstate] = "[SPC]Estate";
     lines[kTextHouseCardLine1] = "Dear";
@@ -35,15 +38,16 @@ class ExpandTest : public textsupport::TextTest {
     lines[kTextMissionFooter] = "Good luck";
     lines[20] = "aaaa bbbb cccc dddd";
     Load(lines);
-    PendingMyTeam = 1;
-    for (bool& active : PendingTeamActive) active = true;
+    MyTeam = 1;
+    for (TeamInfo& team : TEAMS) team.Active = 1;
   }
   void TearDown() override {
     PendingHouseId = -1;
     for (bool& used : PendingMissionUsed) used = false;
     for (bool& met : PendingSubGoalMet) met = false;
-    PendingTalkBuffer = nullptr;
-    PendingMyTeam = 1;
+    TalkBuffer = nullptr;
+    ResetBalanceTables();
+    MyTeam = 1;
     TextTest::TearDown();
   }
   static std::string Expand(const char* text, int32_t value, int32_t wrap = 0, int32_t limit = 0) {
@@ -81,9 +85,9 @@ TEST_F(ExpandTest, PlaceholdersFillFromTheValue) {
 }
 
 TEST_F(ExpandTest, NumberedTeamsCountTheOtherActiveTeams) {
-  PendingMyTeam = 2;
+  MyTeam = 2;
   EXPECT_EQ(Expand("{P0},{P1},{P2},{P3},{P9}", 0), "Red,Green,Blue,Yellow,Yellow");
-  PendingTeamActive[3] = false;
+  TEAMS[3].Active = 0;
   EXPECT_EQ(Expand("{P1},{P2}", 0), "Green,Yellow");
 }
 
@@ -119,7 +123,7 @@ TEST_F(ExpandTest, HouseLetterHeadingAndSignature) {
 TEST_F(ExpandTest, TalkBufferTextStaysInsideTheBuffer) {
   std::string talk(2048, 'z');
   std::memcpy(&talk[10], "hello", 6);
-  PendingTalkBuffer = talk.data();
+  TalkBuffer = reinterpret_cast<uint8_t*>(talk.data());
   EXPECT_EQ(Expand("<{I}>", 10), "<hello>");
   EXPECT_EQ(Expand("<{I}>", 2046), "<zz>");
   EXPECT_EQ(Expand("<{I}>", -5), "<>");
