@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "platform/timer.h"  // SeqStep
 #include "world/refs.h"
 
 struct OPPN;
@@ -14,8 +15,6 @@ struct OPPN;
 extern const uint16_t* SofSeq;
 extern const uint16_t* EofSeq;
 
-// Clock ticks that one pass stands for (3).
-extern int32_t SeqStep;
 
 // Shapes of the animation tables.
 constexpr int kAnimTypes = 28;    // oppntype 0..27
