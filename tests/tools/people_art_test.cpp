@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/balance.h"
-#include "platform/ffs.h"
 #include "platform/frame_map.h"
 #include "tests/support/game_folder.h"
 #include "tools/dataset.h"
@@ -178,19 +177,11 @@ class PeopleArtCheck : public testsupport::GameFolderTest {
   }
   // Rebuilds the data container with frame `frame` of bank `file` gone (its offset 0).
   void DropFrame(const std::string& file, uint32_t frame) {
-    FFS* ffs = FfsOpen("c:\\data\\DATA.FIL", 2, kFfsStreamAccess);
-    ASSERT_NE(ffs, nullptr);
     std::vector<tools::Member> members;
-    for (uint32_t i = 0; i < ffs->count; ++i) {
-      std::string name = FfsEntryName(ffs->directory + i * kFfsEntrySize);
-      FfsMember* m = FfsOpenMember(ffs, name.c_str());
-      Bytes data(static_cast<size_t>(FfsSize(m)));
-      FfsRead(data.data(), 1, data.size(), m);
-      FfsCloseMember(m);
-      if (name == file) std::memset(data.data() + 4 + 4 * frame, 0, 4);
-      members.push_back({name, data});
-    }
-    FfsClose(ffs);
+    std::string why;
+    ASSERT_TRUE(tools::ReadContainer("c:\\data\\DATA.FIL", members, why)) << why;
+    for (tools::Member& m : members)
+      if (m.name == file) std::memset(m.data.data() + 4 + 4 * frame, 0, 4);
     ASSERT_TRUE(tools::WriteFileAtomically(Native("data/DATA.FIL"), tools::BuildContainer(members)));
   }
 };
