@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "host/exit.h"
 #include "platform/directories.h"
 #include "platform/display.h"
 #include "platform/errors.h"
@@ -14,6 +13,7 @@
 #include "platform/screen_buffers.h"
 #include "platform/sprites.h"
 #include "tools/gen_palettes.h"
+#include "tools/gen_settings.h"
 #include "tools/gen_sprites_internal.h"
 
 namespace tools {
@@ -61,9 +61,6 @@ void AddEveryBank(SpriteArt& art) {
     for (int32_t i = 0; i < 4; ++i)
       art.Bank(set[i], kMapBankSlots[i].slot, kMapBankSlots[i].palette, kMapBankSlots[i].shadow != 0);
 }
-
-struct CheckFailed {};
-[[noreturn]] void EndCheck(int) { throw CheckFailed{}; }
 
 bool Fail(std::string& why, const std::string& text) {
   why = text;
@@ -150,21 +147,19 @@ GameDataSession::~GameDataSession() {
     if (*ffs) FfsClose(*ffs);
     *ffs = nullptr;
   }
-  host::SetTerminator(nullptr);
-  host::ResetExitState();
   ClearError();
 }
 
 bool GameDataSession::Run(bool (*body)(std::string& why), std::string& why) {
   if (!DataFfs || !GfxFfs || !FlicsFfs) return Fail(why, "a container does not open");
-  host::SetTerminator(EndCheck);
-  try {
+  bool ok = false;
+  std::string fatal;
+  auto run = [&] {
     AllocScreenBuffers();
-    return body(why);
-  } catch (const CheckFailed&) {
-    const char* text = ErrorText.load();
-    return Fail(why, std::string("fatal error: ") + (text ? text : "?"));
-  }
+    ok = body(why);
+  };
+  if (!RunGameReader(run, fatal)) return Fail(why, "fatal error: " + fatal);
+  return ok;
 }
 
 void BuildSprites(DataSet& set) {
