@@ -27,6 +27,12 @@ InkFamily FamilyOf(int32_t slot, int32_t palette) {
   return InkFamily::kOwn;
 }
 
+const SpriteBankFile& StartupBank(int32_t slot) {
+  for (const SpriteBankFile& f : kStartupBanks)
+    if (f.slot == slot) return f;
+  throw std::logic_error("no start-up bank on slot " + std::to_string(slot));
+}
+
 ArtBank& SpriteArt::Bank(const std::string& file, int32_t slot, int32_t palette, bool shadow) {
   for (ArtBank& b : banks_)
     if (b.file == file) return b;

@@ -31,6 +31,8 @@ class SpriteArt {
 };
 
 InkFamily FamilyOf(int32_t slot, int32_t palette);
+// The start-up bank file on `slot`; throws std::logic_error when no start-up bank is on it.
+const SpriteBankFile& StartupBank(int32_t slot);
 
 // A house type's colours and lettering, for its icon.
 struct HouseColours {
