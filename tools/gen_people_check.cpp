@@ -26,40 +26,7 @@
 namespace tools {
 namespace {
 
-// A frame the bank holds (no fall-back to the first house).
-bool Holds(uint32_t id) {
-  uint32_t number = id & kSpriteNumberMask;
-  uint32_t slot = number / kFramesPerSlot, frame = number % kFramesPerSlot;
-  if (slot >= static_cast<uint32_t>(kSpriteSlotCount) || frame >= SpriteSlots[slot].count) return false;
-  return GetSpriteFrame(static_cast<int32_t>(number)) != nullptr;
-}
-
-std::string Hex(uint32_t id) {
-  char text[16];
-  std::snprintf(text, sizeof text, "0x%X", id);
-  return text;
-}
-
-bool Fail(std::string& why, std::string text) {
-  why = std::move(text);
-  return false;
-}
-
-bool CheckFrameMap(std::string& why) {
-  std::vector<std::string> errors = CheckSeqSprites(BuiltInSeqImage(), Holds);
-  if (!errors.empty())
-    return Fail(why, "the script image shows a missing sprite: " + errors.front() + " (" +
-                         std::to_string(errors.size()) + " in all)");
-  for (uint32_t f = 0; f < anim::kPeopleFrames; ++f)
-    for (uint32_t slot : {anim::kSlotPeople, anim::kSlotShadows})
-      if (!Holds(anim::SpriteId(slot, f))) return Fail(why, "no person frame " + Hex(anim::SpriteId(slot, f)));
-  for (uint32_t f = 0; f < anim::kToolFrames; ++f)
-    if (!Holds(anim::SpriteId(anim::kSlotTools, f))) return Fail(why, "no tool frame " + Hex(anim::SpriteId(anim::kSlotTools, f)));
-  for (uint32_t f = anim::kEffectFirstFrame; f < anim::kEffectEndFrame; ++f)
-    if (!Holds(anim::SpriteId(anim::kSlotEffects, f)))
-      return Fail(why, "no effect frame " + Hex(anim::SpriteId(anim::kSlotEffects, f)));
-  return true;
-}
+bool Holds(uint32_t id) { return OwnFrame(static_cast<int32_t>(id)) != nullptr; }
 
 // Printing the sheets.
 uint16_t Pixel(uint8_t r, uint8_t g, uint8_t b) {
@@ -156,7 +123,7 @@ void EffectsSheet() {
 bool CheckPeopleBanks(std::string& why) {
   EmptySpriteSlots();
   LoadSprites();
-  return CheckFrameMap(why);
+  return CheckPeopleFrames(why);
 }
 
 bool PrintSheets(std::string& why) {
@@ -173,6 +140,22 @@ bool PrintSheets(std::string& why) {
 }
 
 }  // namespace
+
+bool CheckPeopleFrames(std::string& why) {
+  std::vector<std::string> errors = CheckSeqSprites(BuiltInSeqImage(), Holds);
+  if (!errors.empty())
+    return Fail(why, "the script image shows a missing sprite: " + errors.front() + " (" +
+                         std::to_string(errors.size()) + " in all)");
+  for (uint32_t f = 0; f < anim::kPeopleFrames; ++f)
+    for (uint32_t slot : {anim::kSlotPeople, anim::kSlotShadows})
+      if (!Holds(anim::SpriteId(slot, f))) return Fail(why, "no person frame " + HexId(anim::SpriteId(slot, f)));
+  for (uint32_t f = 0; f < anim::kToolFrames; ++f)
+    if (!Holds(anim::SpriteId(anim::kSlotTools, f))) return Fail(why, "no tool frame " + HexId(anim::SpriteId(anim::kSlotTools, f)));
+  for (uint32_t f = anim::kEffectFirstFrame; f < anim::kEffectEndFrame; ++f)
+    if (!Holds(anim::SpriteId(anim::kSlotEffects, f)))
+      return Fail(why, "no effect frame " + HexId(anim::SpriteId(anim::kSlotEffects, f)));
+  return true;
+}
 
 std::filesystem::path ContactSheetFolder() { return MapPicturesFolder(host::GameFolder()); }
 
