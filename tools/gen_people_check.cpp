@@ -4,7 +4,6 @@
 // screenshot writer into the pictures folder beside the game folder ("PEOPLE.BMP" and
 // "EFFECTS.BMP" in build-test/kestrav-pictures for build-test/kestrav).
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -13,7 +12,6 @@
 #include "host/paths.h"
 #include "platform/printers.h"
 #include "platform/screen_buffers.h"
-#include "platform/screenshot.h"
 #include "platform/sprites.h"
 #include "screens/clip_window.h"
 #include "tools/gen_people_internal.h"
@@ -46,10 +44,8 @@ void Print(uint32_t id, int32_t x, int32_t y, int32_t team) {
 
 // The work buffer, written by the game's screenshot writer as `name` in `folder`.
 bool WriteSheet(const std::filesystem::path& folder, const char* name, std::string& why) {
-  std::FILE* f = std::fopen((folder / name).string().c_str(), "wb");
-  bool written = f && WriteBitmap(f, WorkBuffer, kScreenWidth, kScreenWidth, kScreenHeight);
-  if (f && std::fclose(f) != 0) written = false;
-  if (!written) return Fail(why, "cannot write the contact sheet " + (folder / name).string());
+  if (!WritePictureFile(folder / name, WorkBuffer, kScreenWidth, kScreenWidth, kScreenHeight))
+    return Fail(why, "cannot write the contact sheet " + (folder / name).string());
   return true;
 }
 
@@ -129,10 +125,8 @@ bool CheckPeopleBanks(std::string& why) {
 bool PrintSheets(std::string& why) {
   EmptySpriteSlots();
   LoadSprites();
-  std::filesystem::path folder = ContactSheetFolder();
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  if (ec) return Fail(why, "cannot make " + folder.string());
+  std::filesystem::path folder;
+  if (!MakePicturesFolder(folder, why)) return false;
   PeopleSheet();
   if (!WriteSheet(folder, "PEOPLE.BMP", why)) return false;
   EffectsSheet();
