@@ -163,10 +163,8 @@ std::string DecodeStored(const char* stored) {
         out += static_cast<char>(c);
         continue;
       }
-      char32_t code = 0xFFFD;
-      for (const FileChar& f : kFileChars)
-        if (ConvertTextChar(f.byte) == c) code = f.code;
-      AppendUtf8(out, code);
+      char32_t letter = FontCodeLetter(c);
+      AppendUtf8(out, letter ? letter : 0xFFFD);
     }
   }
   return out;
