@@ -497,11 +497,6 @@ void Validate() {
       Fault(std::string("UNDESIRABLES row ") + line.name + ": an interval ends before it starts");
 }
 
-void PutLine(Bytes& b, const std::string& line) {
-  PutText(b, line);
-  PutText(b, "\r\n");
-}
-
 }  // namespace
 
 Bytes BalanceFileText() {

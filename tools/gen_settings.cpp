@@ -15,10 +15,7 @@ namespace {
 
 Bytes Lines(std::initializer_list<const char*> lines) {
   Bytes b;
-  for (const char* line : lines) {
-    PutText(b, line);
-    PutText(b, "\r\n");
-  }
+  for (const char* line : lines) PutLine(b, line);
   return b;
 }
 

@@ -118,10 +118,7 @@ std::vector<std::string> TextFileLines(const std::string& encoded, size_t lineWi
 
 Bytes BuildTextFile(const std::vector<std::string>& lines, bool plain) {
   Bytes file;
-  for (const std::string& line : lines) {
-    PutText(file, line);
-    PutText(file, "\r\n");
-  }
+  for (const std::string& line : lines) PutLine(file, line);
   if (plain) {
     if (file.empty() || file[0] != ';') file.insert(file.begin(), {';', '\r', '\n'});
     return file;
