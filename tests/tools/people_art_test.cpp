@@ -13,10 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include "host/paths.h"
 #include "platform/balance.h"
 #include "platform/frame_map.h"
 #include "tests/support/game_folder.h"
-#include "tools/dataset.h"
 #include "tools/ffs_writer.h"
 #include "tools/gen_palettes.h"
 #include "tools/gen_sprites.h"
@@ -60,14 +60,16 @@ bool IsHuman(int type) {
          type != kCharBeacon && type != kCharBribe && type != kCharDummy;
 }
 
-// The banks as the builder draws them, built once.
+// The banks as the builder wrote them into the default game folder, read once.
 class PeopleBanks : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    tools::DataSet set;
-    set.AddContainer(tools::kDataFolder);
-    tools::BuildSprites(set);
-    const auto& data = set.containers.at(tools::kDataFolder);
+    host::SetGameFolder(KV_GAME_DIR);
+    std::vector<tools::Member> members;
+    std::string why;
+    ASSERT_TRUE(tools::ReadContainer("c:\\data\\DATA.FIL", members, why)) << why;
+    std::map<std::string, Bytes> data;
+    for (tools::Member& m : members) data[m.name] = std::move(m.data);
     people_ = Decode(data.at("MEN2.SPR"), FrameCoding::kRuns);
     shadows_ = Decode(data.at("MENSHAD.SHD"), FrameCoding::kShadowBits);
     effects_ = Decode(data.at("MISC.SPR"), FrameCoding::kRuns);
