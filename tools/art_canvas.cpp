@@ -95,11 +95,6 @@ void Canvas::OutlineOutside(uint8_t c) {
   px_ = out;
 }
 
-void Canvas::Replace(uint8_t from, uint8_t to) {
-  for (uint8_t& p : px_)
-    if (p == from) p = to;
-}
-
 void Canvas::Blit(const Canvas& o, int32_t x, int32_t y) {
   for (int32_t j = 0; j < o.h_; ++j)
     for (int32_t i = 0; i < o.w_; ++i)

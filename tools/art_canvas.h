@@ -42,8 +42,6 @@ class Canvas {
   void OutlineInside(uint8_t c);
   // Paints the transparent pixels that touch an opaque one.
   void OutlineOutside(uint8_t c);
-  // Replaces one index by another.
-  void Replace(uint8_t from, uint8_t to);
   void Blit(const Canvas& other, int32_t x, int32_t y);
 
   // Lettering in the 5 x 7 face, `scale` pixels a dot; returns the width drawn.

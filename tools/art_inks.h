@@ -33,8 +33,6 @@ class Inks {
   uint8_t Grey(int shade) const;
   // The team colour, shade 0 (dark) to 4 (light); the kOwn family has none and gives rose.
   uint8_t Team(int shade) const;
-  uint8_t Black() const { return Grey(0); }
-  uint8_t White() const { return Grey(15); }
 
  private:
   InkFamily family_;

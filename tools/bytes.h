@@ -22,6 +22,11 @@ inline void Put32(Bytes& b, uint32_t v) {
 inline void PutBytes(Bytes& b, const Bytes& more) { b.insert(b.end(), more.begin(), more.end()); }
 inline void PutText(Bytes& b, std::string_view s) { b.insert(b.end(), s.begin(), s.end()); }
 inline Bytes FromText(std::string_view s) { return Bytes(s.begin(), s.end()); }
+// A line of a text file, ended by CR LF.
+inline void PutLine(Bytes& b, std::string_view line) {
+  PutText(b, line);
+  PutText(b, "\r\n");
+}
 
 // Writes bytes to a native path through a temporary file renamed over it; false on failure.
 bool WriteFileAtomically(const std::string& nativePath, const Bytes& bytes);

@@ -40,4 +40,31 @@ Bytes BuildContainer(std::vector<Member> members) {
   return out;
 }
 
+bool ReadMember(FFS* ffs, const char* name, Bytes& data) {
+  FfsMember* m = FfsOpenMember(ffs, name);
+  if (!m) return false;
+  data.resize(static_cast<size_t>(FfsSize(m)));
+  bool ok = data.empty() || FfsRead(data.data(), 1, data.size(), m) == static_cast<int32_t>(data.size());
+  FfsCloseMember(m);
+  return ok;
+}
+
+bool ReadContainer(const std::string& path, std::vector<Member>& members, std::string& why) {
+  members.clear();
+  FFS* ffs = FfsOpen(path.c_str(), 2, kFfsStreamAccess);
+  if (!ffs) {
+    why = "container " + path + " does not open";
+    return false;
+  }
+  bool ok = true;
+  for (uint32_t i = 0; i < ffs->count && ok; ++i) {
+    Member m{FfsEntryName(ffs->directory + i * kFfsEntrySize), {}};
+    ok = ReadMember(ffs, m.name.c_str(), m.data);
+    if (!ok) why = "member " + m.name + " of " + path + " does not read";
+    members.push_back(std::move(m));
+  }
+  FfsClose(ffs);
+  return ok;
+}
+
 }  // namespace tools

@@ -10,9 +10,6 @@
 #include "platform/balance.h"
 #include "platform/balance_file.h"
 #include "platform/balance_scramble.h"
-#include "platform/directories.h"
-#include "platform/errors.h"
-#include "platform/ffs.h"
 #include "platform/settings.h"
 #include "tools/gen_settings.h"
 
@@ -500,11 +497,6 @@ void Validate() {
       Fault(std::string("UNDESIRABLES row ") + line.name + ": an interval ends before it starts");
 }
 
-void PutLine(Bytes& b, const std::string& line) {
-  PutText(b, line);
-  PutText(b, "\r\n");
-}
-
 }  // namespace
 
 Bytes BalanceFileText() {
@@ -541,15 +533,11 @@ void BuildBalance(DataSet& set) { set.AddMember(kDataFolder, kBalanceFileName, B
 bool CheckBalance(std::string& why) {
   bool ok = RunGameReader(
       [] {
-        ReadInstallation();
-        std::string container = std::string(DataDir) + kContainerName;
-        DataFfs = FfsOpen(container.c_str(), 2, kFfsStreamAccess);
-        if (!DataFfs) FatalErrorWith("Problem opening DATA FFS using ", container.c_str());
+        OpenDataContainer();
         ReadSettings();
       },
       why);
-  if (DataFfs) FfsClose(DataFfs);
-  DataFfs = nullptr;
+  CloseDataContainer();
   if (!ok) return false;
 
   // The game must have read what was designed.

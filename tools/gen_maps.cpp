@@ -3,10 +3,6 @@
 #include <cstring>
 
 #include "city/level_tables.h"
-#include "platform/directories.h"
-#include "platform/errors.h"
-#include "platform/ffs.h"
-#include "platform/settings.h"
 #include "tools/gen_maps_layout.h"
 #include "tools/gen_settings.h"
 #include "tools/map_check.h"
@@ -19,14 +15,7 @@ void BuildMaps(DataSet& set) {
 }
 
 bool CheckMaps(std::string& why) {
-  bool ok = RunGameReader(
-      [] {
-        ReadInstallation();
-        std::string container = std::string(DataDir) + kContainerName;
-        DataFfs = FfsOpen(container.c_str(), 2, kFfsStreamAccess);
-        if (!DataFfs) FatalErrorWith("Problem opening DATA FFS using ", container.c_str());
-      },
-      why);
+  bool ok = RunGameReader(OpenDataContainer, why);
   for (const CityPlan& plan : MapPlans()) {
     if (!ok) break;
     if (std::strcmp(MapTable[plan.mapIndex].mapFile, plan.file) != 0) {
@@ -36,8 +25,7 @@ bool CheckMaps(std::string& why) {
     }
     ok = CheckMapFile(plan.file, plan.mapIndex, why);
   }
-  if (DataFfs) FfsClose(DataFfs);
-  DataFfs = nullptr;
+  CloseDataContainer();
   return ok;
 }
 

@@ -172,7 +172,6 @@ class City {
         if (x - size + 1 < r.x0 || y - size + 1 < r.y0) continue;
         Put(x, y, code, size, size);
       }
-    parks_.push_back(r);
   }
 
   // A house fenced into the far corner of its block, with its marker on the building's front
@@ -230,7 +229,7 @@ class City {
   MapDesign d_;
   std::vector<int32_t> colX_, rowY_;
   std::vector<bool> used_;
-  std::vector<Rect> blocks_, parks_;
+  std::vector<Rect> blocks_;
 };
 
 }  // namespace

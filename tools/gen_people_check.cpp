@@ -4,7 +4,6 @@
 // screenshot writer into the pictures folder beside the game folder ("PEOPLE.BMP" and
 // "EFFECTS.BMP" in build-test/kestrav-pictures for build-test/kestrav).
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -13,7 +12,6 @@
 #include "host/paths.h"
 #include "platform/printers.h"
 #include "platform/screen_buffers.h"
-#include "platform/screenshot.h"
 #include "platform/sprites.h"
 #include "screens/clip_window.h"
 #include "tools/gen_people_internal.h"
@@ -26,40 +24,7 @@
 namespace tools {
 namespace {
 
-// A frame the bank holds (no fall-back to the first house).
-bool Holds(uint32_t id) {
-  uint32_t number = id & kSpriteNumberMask;
-  uint32_t slot = number / kFramesPerSlot, frame = number % kFramesPerSlot;
-  if (slot >= static_cast<uint32_t>(kSpriteSlotCount) || frame >= SpriteSlots[slot].count) return false;
-  return GetSpriteFrame(static_cast<int32_t>(number)) != nullptr;
-}
-
-std::string Hex(uint32_t id) {
-  char text[16];
-  std::snprintf(text, sizeof text, "0x%X", id);
-  return text;
-}
-
-bool Fail(std::string& why, std::string text) {
-  why = std::move(text);
-  return false;
-}
-
-bool CheckFrameMap(std::string& why) {
-  std::vector<std::string> errors = CheckSeqSprites(BuiltInSeqImage(), Holds);
-  if (!errors.empty())
-    return Fail(why, "the script image shows a missing sprite: " + errors.front() + " (" +
-                         std::to_string(errors.size()) + " in all)");
-  for (uint32_t f = 0; f < anim::kPeopleFrames; ++f)
-    for (uint32_t slot : {anim::kSlotPeople, anim::kSlotShadows})
-      if (!Holds(anim::SpriteId(slot, f))) return Fail(why, "no person frame " + Hex(anim::SpriteId(slot, f)));
-  for (uint32_t f = 0; f < anim::kToolFrames; ++f)
-    if (!Holds(anim::SpriteId(anim::kSlotTools, f))) return Fail(why, "no tool frame " + Hex(anim::SpriteId(anim::kSlotTools, f)));
-  for (uint32_t f = anim::kEffectFirstFrame; f < anim::kEffectEndFrame; ++f)
-    if (!Holds(anim::SpriteId(anim::kSlotEffects, f)))
-      return Fail(why, "no effect frame " + Hex(anim::SpriteId(anim::kSlotEffects, f)));
-  return true;
-}
+bool Holds(uint32_t id) { return OwnFrame(static_cast<int32_t>(id)) != nullptr; }
 
 // Printing the sheets.
 uint16_t Pixel(uint8_t r, uint8_t g, uint8_t b) {
@@ -79,10 +44,8 @@ void Print(uint32_t id, int32_t x, int32_t y, int32_t team) {
 
 // The work buffer, written by the game's screenshot writer as `name` in `folder`.
 bool WriteSheet(const std::filesystem::path& folder, const char* name, std::string& why) {
-  std::FILE* f = std::fopen((folder / name).string().c_str(), "wb");
-  bool written = f && WriteBitmap(f, WorkBuffer, kScreenWidth, kScreenWidth, kScreenHeight);
-  if (f && std::fclose(f) != 0) written = false;
-  if (!written) return Fail(why, "cannot write the contact sheet " + (folder / name).string());
+  if (!WritePictureFile(folder / name, WorkBuffer, kScreenWidth, kScreenWidth, kScreenHeight))
+    return Fail(why, "cannot write the contact sheet " + (folder / name).string());
   return true;
 }
 
@@ -156,16 +119,14 @@ void EffectsSheet() {
 bool CheckPeopleBanks(std::string& why) {
   EmptySpriteSlots();
   LoadSprites();
-  return CheckFrameMap(why);
+  return CheckPeopleFrames(why);
 }
 
 bool PrintSheets(std::string& why) {
   EmptySpriteSlots();
   LoadSprites();
-  std::filesystem::path folder = ContactSheetFolder();
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  if (ec) return Fail(why, "cannot make " + folder.string());
+  std::filesystem::path folder;
+  if (!MakePicturesFolder(folder, why)) return false;
   PeopleSheet();
   if (!WriteSheet(folder, "PEOPLE.BMP", why)) return false;
   EffectsSheet();
@@ -173,6 +134,22 @@ bool PrintSheets(std::string& why) {
 }
 
 }  // namespace
+
+bool CheckPeopleFrames(std::string& why) {
+  std::vector<std::string> errors = CheckSeqSprites(BuiltInSeqImage(), Holds);
+  if (!errors.empty())
+    return Fail(why, "the script image shows a missing sprite: " + errors.front() + " (" +
+                         std::to_string(errors.size()) + " in all)");
+  for (uint32_t f = 0; f < anim::kPeopleFrames; ++f)
+    for (uint32_t slot : {anim::kSlotPeople, anim::kSlotShadows})
+      if (!Holds(anim::SpriteId(slot, f))) return Fail(why, "no person frame " + HexId(anim::SpriteId(slot, f)));
+  for (uint32_t f = 0; f < anim::kToolFrames; ++f)
+    if (!Holds(anim::SpriteId(anim::kSlotTools, f))) return Fail(why, "no tool frame " + HexId(anim::SpriteId(anim::kSlotTools, f)));
+  for (uint32_t f = anim::kEffectFirstFrame; f < anim::kEffectEndFrame; ++f)
+    if (!Holds(anim::SpriteId(anim::kSlotEffects, f)))
+      return Fail(why, "no effect frame " + HexId(anim::SpriteId(anim::kSlotEffects, f)));
+  return true;
+}
 
 std::filesystem::path ContactSheetFolder() { return MapPicturesFolder(host::GameFolder()); }
 

@@ -57,11 +57,6 @@ void Rivets(Canvas& c, const Rect& r, const Inks& inks) {
 // In a picture index 0 is an ordinary colour, the black of the layout.
 FlcPicture ToPicture(const Canvas& c) { return FlcPicture{c.w(), c.h(), c.Pixels()}; }
 
-bool Fail(std::string& why, const std::string& text) {
-  why = text;
-  return false;
-}
-
 bool PlayPicture(uint8_t* data, int32_t x, int32_t y, int32_t table, const char* name, std::string& why) {
   StartFlc(data, x, y, 0, table, nullptr);
   if (FlcHalf(data, kFlcFramesAt) != 1 || FlcWord(data, kFlcCounterAt) != 1)

@@ -5,6 +5,7 @@
 #include "host/exit.h"
 #include "platform/directories.h"
 #include "platform/errors.h"
+#include "platform/ffs.h"
 #include "platform/settings.h"
 
 namespace tools {
@@ -14,10 +15,7 @@ namespace {
 
 Bytes Lines(std::initializer_list<const char*> lines) {
   Bytes b;
-  for (const char* line : lines) {
-    PutText(b, line);
-    PutText(b, "\r\n");
-  }
+  for (const char* line : lines) PutLine(b, line);
   return b;
 }
 
@@ -59,6 +57,18 @@ bool RunGameReader(const std::function<void()>& body, std::string& why) {
   host::ResetExitState();
   ClearError();
   return ok;
+}
+
+void OpenDataContainer() {
+  ReadInstallation();
+  std::string container = std::string(DataDir) + kContainerName;
+  DataFfs = FfsOpen(container.c_str(), 2, kFfsStreamAccess);
+  if (!DataFfs) FatalErrorWith("Problem opening DATA FFS using ", container.c_str());
+}
+
+void CloseDataContainer() {
+  if (DataFfs) FfsClose(DataFfs);
+  DataFfs = nullptr;
 }
 
 bool CheckSettings(std::string& why) {

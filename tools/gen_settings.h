@@ -22,4 +22,9 @@ bool CheckSettings(std::string& why);
 // turns such an end into false with the report's text in `why`.
 bool RunGameReader(const std::function<void()>& body, std::string& why);
 
+// For a reader run by RunGameReader: reads the installation and opens its data container as
+// DataFfs (the fatal report when it does not open). CloseDataContainer closes it, open or not.
+void OpenDataContainer();
+void CloseDataContainer();
+
 }  // namespace tools

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "host/exit.h"
 #include "platform/directories.h"
 #include "platform/display.h"
 #include "platform/errors.h"
@@ -14,6 +13,7 @@
 #include "platform/screen_buffers.h"
 #include "platform/sprites.h"
 #include "tools/gen_palettes.h"
+#include "tools/gen_settings.h"
 #include "tools/gen_sprites_internal.h"
 
 namespace tools {
@@ -25,6 +25,12 @@ InkFamily FamilyOf(int32_t slot, int32_t palette) {
     return InkFamily::kTeamRamp;
   if (palette == kSpriteTable) return InkFamily::kSprite;
   return InkFamily::kOwn;
+}
+
+const SpriteBankFile& StartupBank(int32_t slot) {
+  for (const SpriteBankFile& f : kStartupBanks)
+    if (f.slot == slot) return f;
+  throw std::logic_error("no start-up bank on slot " + std::to_string(slot));
 }
 
 ArtBank& SpriteArt::Bank(const std::string& file, int32_t slot, int32_t palette, bool shadow) {
@@ -62,38 +68,16 @@ void AddEveryBank(SpriteArt& art) {
       art.Bank(set[i], kMapBankSlots[i].slot, kMapBankSlots[i].palette, kMapBankSlots[i].shadow != 0);
 }
 
-struct CheckFailed {};
-[[noreturn]] void EndCheck(int) { throw CheckFailed{}; }
-
-bool Fail(std::string& why, const std::string& text) {
-  why = text;
-  return false;
-}
-
-// The frame of an id as its bank holds it, without the fall-back: nullptr when there is none.
-const uint8_t* OwnFrame(int32_t id) {
-  uint32_t number = static_cast<uint32_t>(id) & kSpriteNumberMask;
-  uint32_t slot = number / kFramesPerSlot, frame = number % kFramesPerSlot;
-  if (slot >= static_cast<uint32_t>(kSpriteSlotCount) || frame >= SpriteSlots[slot].count) return nullptr;
-  return GetSpriteFrame(id);
-}
-
-std::string Hex(int32_t id) {
-  char text[16];
-  std::snprintf(text, sizeof text, "0x%X", static_cast<unsigned>(id));
-  return text;
-}
-
 bool CheckLoadedBanks(std::string& why) {
   EmptySpriteSlots();
   LoadSprites();
   for (const NamedFrame& named : kNamedFrames)
     for (int32_t i = 0; i < named.count; ++i) {
       const uint8_t* frame = OwnFrame(named.id + i);
-      if (!frame) return Fail(why, std::string(named.name) + ": no frame " + Hex(named.id + i));
+      if (!frame) return Fail(why, std::string(named.name) + ": no frame " + HexId(named.id + i));
       FrameHeader f = ReadFrameHeader(frame);
       if ((named.width && f.w != named.width) || (named.height && f.h != named.height))
-        return Fail(why, std::string(named.name) + ": frame " + Hex(named.id + i) + " is " +
+        return Fail(why, std::string(named.name) + ": frame " + HexId(named.id + i) + " is " +
                              std::to_string(f.w) + " x " + std::to_string(f.h));
       if (named.id + i >= kPointerScrollFirst && named.id + i < SpriteId(kSlotMice + 1, 0) &&
           (f.w > kPointerMaxWidth || f.h > kPointerMaxHeight))
@@ -109,7 +93,7 @@ bool CheckLoadedBanks(std::string& why) {
   for (int32_t n = 1; n < kCompositeCount; ++n) {
     for (const CompositePart* part = CompositeSprites[n].parts; part->id != -1; ++part) {
       int32_t id = static_cast<int32_t>(static_cast<uint32_t>(part->id) & ~kPrintFlagMask);
-      if (!OwnFrame(id)) return Fail(why, "composite " + std::to_string(n) + " lacks " + Hex(id));
+      if (!OwnFrame(id)) return Fail(why, "composite " + std::to_string(n) + " lacks " + HexId(id));
     }
     const CompositeBox* box = CompositeSprites[n].box;
     if (box && box->w <= 0) return Fail(why, "composite " + std::to_string(n) + " has no box");
@@ -121,10 +105,28 @@ bool CheckLoadedBanks(std::string& why) {
       if (SpriteSlots[slot.slot].count == 0) return Fail(why, std::string(set[0]) + " holds no frames");
     FreeMapSprites();
   }
-  return true;
+  return CheckPeopleFrames(why);
 }
 
 }  // namespace
+
+const uint8_t* OwnFrame(int32_t id) {
+  uint32_t number = static_cast<uint32_t>(id) & kSpriteNumberMask;
+  uint32_t slot = number / kFramesPerSlot, frame = number % kFramesPerSlot;
+  if (slot >= static_cast<uint32_t>(kSpriteSlotCount) || frame >= SpriteSlots[slot].count) return nullptr;
+  return GetSpriteFrame(id);
+}
+
+std::string HexId(uint32_t id) {
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%X", id);
+  return text;
+}
+
+bool Fail(std::string& why, const std::string& text) {
+  why = text;
+  return false;
+}
 
 GameDataSession::GameDataSession() {
   std::snprintf(DataDir, sizeof DataDir, "c:\\%s\\", kDataFolder);
@@ -150,21 +152,19 @@ GameDataSession::~GameDataSession() {
     if (*ffs) FfsClose(*ffs);
     *ffs = nullptr;
   }
-  host::SetTerminator(nullptr);
-  host::ResetExitState();
   ClearError();
 }
 
 bool GameDataSession::Run(bool (*body)(std::string& why), std::string& why) {
   if (!DataFfs || !GfxFfs || !FlicsFfs) return Fail(why, "a container does not open");
-  host::SetTerminator(EndCheck);
-  try {
+  bool ok = false;
+  std::string fatal;
+  auto run = [&] {
     AllocScreenBuffers();
-    return body(why);
-  } catch (const CheckFailed&) {
-    const char* text = ErrorText.load();
-    return Fail(why, std::string("fatal error: ") + (text ? text : "?"));
-  }
+    ok = body(why);
+  };
+  if (!RunGameReader(run, fatal)) return Fail(why, "fatal error: " + fatal);
+  return ok;
 }
 
 void BuildSprites(DataSet& set) {
@@ -186,11 +186,8 @@ void BuildSprites(DataSet& set) {
 }
 
 bool CheckSprites(std::string& why) {
-  {
-    GameDataSession session;
-    if (!session.Run(CheckLoadedBanks, why)) return false;
-  }
-  return CheckPeopleArt(why);
+  GameDataSession session;
+  return session.Run(CheckLoadedBanks, why);
 }
 
 }  // namespace tools

@@ -12,7 +12,8 @@ namespace tools {
 
 void BuildSprites(DataSet& set);
 bool CheckSprites(std::string& why);
-// Part of the check: the people's, tools' and effects' banks against the script image.
+// The people's, tools' and effects' banks against the script image, on their own (CheckSprites
+// checks them too).
 bool CheckPeopleArt(std::string& why);
 // The contact sheets of the people (PEOPLE.BMP: every character type in its main poses, seen
 // from every side, each row in a team's colours) and of the tools and effects (EFFECTS.BMP),

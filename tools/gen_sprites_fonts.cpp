@@ -159,10 +159,7 @@ int32_t OwnLineHeight(int32_t font) {
 }  // namespace
 
 void DrawFontBank(SpriteArt& art) {
-  const SpriteBankFile* fonts = nullptr;
-  for (const SpriteBankFile& f : kStartupBanks)
-    if (f.slot == kSlotFonts) fonts = &f;
-  ArtBank& bank = art.Bank(*fonts);
+  ArtBank& bank = art.Bank(StartupBank(kSlotFonts));
   for (int32_t font = 0; font < kFontCount; ++font) {
     const FontGlyphs glyphs = RenderFont(font);
     int32_t lineHeight = 0;

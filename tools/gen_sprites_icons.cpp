@@ -54,13 +54,7 @@ int HueOf(size_t row) { return static_cast<int>((row * 5 + 3) % 13); }
 }  // namespace
 
 void DrawIconBanks(SpriteArt& art) {
-  const SpriteBankFile* iconsFile = nullptr;
-  const SpriteBankFile* housesFile = nullptr;
-  for (const SpriteBankFile& f : kStartupBanks) {
-    if (f.slot == kSlotIcons) iconsFile = &f;
-    if (f.slot == kSlotHouseIcons) housesFile = &f;
-  }
-  ArtBank& icons = art.Bank(*iconsFile);
+  ArtBank& icons = art.Bank(StartupBank(kSlotIcons));
   Inks inks(icons.family);
   auto set = [&](int32_t id, const Canvas& c) { icons.writer.Set(id % kFramesPerSlot, c.Whole(0, 0)); };
   for (size_t p = 0; p < PRODUCTS.size(); ++p) {
@@ -91,7 +85,7 @@ void DrawIconBanks(SpriteArt& art) {
     set(CadetIcon(static_cast<int32_t>(k)), c);
   }
 
-  ArtBank& houses = art.Bank(*housesFile);
+  ArtBank& houses = art.Bank(StartupBank(kSlotHouseIcons));
   Inks houseInks(houses.family);
   for (int32_t type = 0; type < kHouseTypeCount; ++type) {
     HouseColours hc = HouseColoursOf(type, houseInks);

@@ -17,12 +17,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979;
 
-const SpriteBankFile& StartupBank(int32_t slot) {
-  for (const SpriteBankFile& f : kStartupBanks)
-    if (f.slot == slot) return f;
-  return kMiceBankFile;
-}
-
 int32_t FrameOf(int32_t id) { return id % kFramesPerSlot; }
 
 // Rotates a shape given pointing up about (cx, cy) by `turns` eighths of a turn clockwise.

@@ -31,6 +31,8 @@ class SpriteArt {
 };
 
 InkFamily FamilyOf(int32_t slot, int32_t palette);
+// The start-up bank file on `slot`; throws std::logic_error when no start-up bank is on it.
+const SpriteBankFile& StartupBank(int32_t slot);
 
 // A house type's colours and lettering, for its icon.
 struct HouseColours {
@@ -53,6 +55,17 @@ bool CheckFontGlyphs(std::string& why);
 
 // Loads every pop-up style's bank as a pop-up does and checks its faces and tile.
 bool CheckPopupBanks(std::string& why);
+// After LoadSprites: every sprite the script image shows exists with its back view, and so does
+// every frame of the animation frame map.
+bool CheckPeopleFrames(std::string& why);
+
+// For the checks, after LoadSprites: the frame of `id` as its bank holds it, without the
+// fall-back; nullptr when there is none.
+const uint8_t* OwnFrame(int32_t id);
+// A sprite id as the checks name it.
+std::string HexId(uint32_t id);
+// Sets `why` to `text` and gives false.
+bool Fail(std::string& why, const std::string& text);
 
 }  // namespace tools
 

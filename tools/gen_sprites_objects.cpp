@@ -194,12 +194,6 @@ void DrawScenery(SpriteArt& art, const SpriteBankFile& sprites, const SpriteBank
   for (size_t i = 0; i < N; ++i) Put(bank, shadows, static_cast<int32_t>(i), DrawThing(things[i].name, things[i].w, things[i].d, inks));
 }
 
-const SpriteBankFile& StartupBank(int32_t slot) {
-  for (const SpriteBankFile& f : kStartupBanks)
-    if (f.slot == slot) return f;
-  return kStartupBanks[0];
-}
-
 // Small banks of effects in the world: fire and smoke (OBJ08), gunk and waste (OBJ11), flags
 // (OBJ12) and the map's small marks (OBJ13).
 void DrawEffectBanks(SpriteArt& art) {

@@ -22,15 +22,9 @@ static_assert(anim::kToolFrames <= static_cast<uint32_t>(kHitStarsFirst - Sprite
 // The effect runs lie behind every interface frame of the misc bank.
 static_assert(anim::kEffectFirstFrame > static_cast<uint32_t>(kMissionEmblem - SpriteId(kSlotMisc, 0)));
 
-const SpriteBankFile& Startup(int32_t slot) {
-  for (const SpriteBankFile& f : kStartupBanks)
-    if (f.slot == slot) return f;
-  return kStartupBanks[0];
-}
-
 void DrawPeople(SpriteArt& art) {
-  ArtBank& people = art.Bank(Startup(kSlotMen2));
-  ArtBank& shadows = art.Bank(Startup(kSlotMenShadows));
+  ArtBank& people = art.Bank(StartupBank(kSlotMen2));
+  ArtBank& shadows = art.Bank(StartupBank(kSlotMenShadows));
   Inks inks(people.family);
   for (int type = 0; type < anim::kCharTypes; ++type)
     for (uint32_t p = 0; p < anim::kPoses; ++p)
@@ -44,7 +38,7 @@ void DrawPeople(SpriteArt& art) {
 }
 
 void DrawTools(SpriteArt& art) {
-  ArtBank& bank = art.Bank(Startup(kSlotMen));
+  ArtBank& bank = art.Bank(StartupBank(kSlotMen));
   Inks inks(bank.family);
   for (int tool = 0; tool < anim::kTools; ++tool)
     for (uint32_t p = 0; p < anim::kToolPoses; ++p)
@@ -77,7 +71,7 @@ void DrawTools(SpriteArt& art) {
 }
 
 void DrawMarks(SpriteArt& art) {
-  ArtBank& marks = art.Bank(Startup(kSlotMenShad));
+  ArtBank& marks = art.Bank(StartupBank(kSlotMenShad));
   Inks inks(marks.family);
   Canvas ring(32, 16);
   ring.Ring(16, 8, 11, 5, 1.6, inks.Team(4));
@@ -93,7 +87,7 @@ void DrawMarks(SpriteArt& art) {
 }
 
 void DrawEffects(SpriteArt& art) {
-  ArtBank& bank = art.Bank(Startup(kSlotMisc));
+  ArtBank& bank = art.Bank(StartupBank(kSlotMisc));
   Inks inks(bank.family);
   for (const anim::EffectRun& run : anim::kEffectRuns)
     for (uint32_t i = 0; i < run.frames; ++i)

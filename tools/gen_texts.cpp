@@ -6,6 +6,7 @@
 #include "platform/ffs.h"
 #include "platform/text_file.h"
 #include "platform/text_ids.h"
+#include "tools/ffs_writer.h"
 #include "tools/gen_texts_encoding.h"
 
 namespace tools {
@@ -124,18 +125,39 @@ std::vector<std::string> EncodedTexts(const std::vector<const TextRow*>& rows, i
   return texts;
 }
 
-bool ReadMember(const std::string& path, const std::string& name, Bytes& data) {
-  FFS* ffs = FfsOpen(path.c_str(), 2, kFfsStreamAccess);
-  if (!ffs) return false;
-  FfsMember* m = FfsOpenMember(ffs, name.c_str());
-  bool ok = m != nullptr;
-  if (ok) {
-    data.resize(static_cast<size_t>(FfsSize(m)));
-    ok = data.empty() || FfsRead(data.data(), 1, data.size(), m) == static_cast<int32_t>(data.size());
-    FfsCloseMember(m);
+// The text files of the open data container, read back through the game's parser.
+bool CheckTextFiles(FFS* ffs, const std::string& path, const std::vector<const TextRow*>& rows,
+                    std::string& why) {
+  for (int language = 0; language < kLanguageCount; ++language) {
+    std::string name = std::string("TEXT.") + LanguageTable[language].textCode;
+    Bytes file;
+    if (!ReadMember(ffs, name.c_str(), file)) {
+      why = name + " does not read from " + path;
+      return false;
+    }
+    if (!file.empty() && file[0] == ';') {
+      why = name + " is not scrambled";
+      return false;
+    }
+    UnscrambleTextFile(file.data(), file.size());
+    std::vector<char> stored(file.size() + 1);
+    std::vector<char*> table(kTextTableSize, nullptr);
+    TextParse parse = ParseTextFile(file.data(), file.size(), stored.data(), table.data(),
+                                    kTextFileMinimum + 1);
+    if (parse.count != kTextFileMinimum) {
+      why = name + " holds " + std::to_string(parse.count) + " texts, not " +
+            std::to_string(kTextFileMinimum);
+      return false;
+    }
+    for (int32_t id = 0; id < kTextFileTexts; ++id) {
+      std::string read = DecodeStored(table[id]);
+      if (read != Normalised(rows[id]->words[language])) {
+        why = name + ": text " + std::to_string(id) + " reads back as \"" + read + "\"";
+        return false;
+      }
+    }
   }
-  FfsClose(ffs);
-  return ok;
+  return true;
 }
 
 }  // namespace
@@ -222,36 +244,14 @@ bool CheckTexts(std::string& why) {
   std::vector<const TextRow*> rows = AllTextRows();
   if (!CheckTextTable(rows, why)) return false;
   std::string path = std::string("C:\\") + kDataFolder + "\\" + kContainerName;
-  for (int language = 0; language < kLanguageCount; ++language) {
-    std::string name = std::string("TEXT.") + LanguageTable[language].textCode;
-    Bytes file;
-    if (!ReadMember(path, name, file)) {
-      why = name + " does not read from " + path;
-      return false;
-    }
-    if (!file.empty() && file[0] == ';') {
-      why = name + " is not scrambled";
-      return false;
-    }
-    UnscrambleTextFile(file.data(), file.size());
-    std::vector<char> stored(file.size() + 1);
-    std::vector<char*> table(kTextTableSize, nullptr);
-    TextParse parse = ParseTextFile(file.data(), file.size(), stored.data(), table.data(),
-                                    kTextFileMinimum + 1);
-    if (parse.count != kTextFileMinimum) {
-      why = name + " holds " + std::to_string(parse.count) + " texts, not " +
-            std::to_string(kTextFileMinimum);
-      return false;
-    }
-    for (int32_t id = 0; id < kTextFileTexts; ++id) {
-      std::string read = DecodeStored(table[id]);
-      if (read != Normalised(rows[id]->words[language])) {
-        why = name + ": text " + std::to_string(id) + " reads back as \"" + read + "\"";
-        return false;
-      }
-    }
+  FFS* ffs = FfsOpen(path.c_str(), 2, kFfsStreamAccess);
+  if (!ffs) {
+    why = "container " + path + " does not open";
+    return false;
   }
-  return true;
+  bool ok = CheckTextFiles(ffs, path, rows, why);
+  FfsClose(ffs);
+  return ok;
 }
 
 }  // namespace tools

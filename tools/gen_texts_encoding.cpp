@@ -118,10 +118,7 @@ std::vector<std::string> TextFileLines(const std::string& encoded, size_t lineWi
 
 Bytes BuildTextFile(const std::vector<std::string>& lines, bool plain) {
   Bytes file;
-  for (const std::string& line : lines) {
-    PutText(file, line);
-    PutText(file, "\r\n");
-  }
+  for (const std::string& line : lines) PutLine(file, line);
   if (plain) {
     if (file.empty() || file[0] != ';') file.insert(file.begin(), {';', '\r', '\n'});
     return file;
@@ -163,10 +160,8 @@ std::string DecodeStored(const char* stored) {
         out += static_cast<char>(c);
         continue;
       }
-      char32_t code = 0xFFFD;
-      for (const FileChar& f : kFileChars)
-        if (ConvertTextChar(f.byte) == c) code = f.code;
-      AppendUtf8(out, code);
+      char32_t letter = FontCodeLetter(c);
+      AppendUtf8(out, letter ? letter : 0xFFFD);
     }
   }
   return out;

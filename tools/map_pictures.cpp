@@ -32,13 +32,8 @@ int32_t FloorTo(int32_t v, int32_t step) {
 bool DrawPictures(std::string& why) {
   EmptySpriteSlots();
   LoadSprites();
-  const std::filesystem::path folder = MapPicturesFolder(host::GameFolder());
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (error) {
-    why = "cannot make " + folder.string();
-    return false;
-  }
+  std::filesystem::path folder;
+  if (!MakePicturesFolder(folder, why)) return false;
   for (const MapRecord& map : MapTable) {
     LoadMapSprites(map.spriteFiles);
     ReadMapFile(map.mapFile);
@@ -50,11 +45,8 @@ bool DrawPictures(std::string& why) {
     std::string stem = map.mapFile;
     stem = stem.substr(0, stem.find('.'));
     const std::filesystem::path file = folder / (stem + ".BMP");
-    std::FILE* f = std::fopen(file.string().c_str(), "wb");
-    bool written = f && WriteBitmap(f, picture.pixels.data(), picture.width, picture.width,
-                                    picture.height);
-    if (f && std::fclose(f) != 0) written = false;
-    if (!written) {
+    if (!WritePictureFile(file, picture.pixels.data(), picture.width, picture.width,
+                          picture.height)) {
       why = "cannot write " + file.string();
       return false;
     }
@@ -117,6 +109,25 @@ std::string MapPicturesFolder(const std::string& gameFolder) {
   std::filesystem::path root = std::filesystem::path(gameFolder).lexically_normal();
   if (root.filename().empty()) root = root.parent_path();
   return (root.parent_path() / (root.filename().string() + "-pictures")).string();
+}
+
+bool MakePicturesFolder(std::filesystem::path& folder, std::string& why) {
+  folder = MapPicturesFolder(host::GameFolder());
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) {
+    why = "cannot make " + folder.string();
+    return false;
+  }
+  return true;
+}
+
+bool WritePictureFile(const std::filesystem::path& file, const uint16_t* pixels, int32_t pitch,
+                      int32_t width, int32_t height) {
+  std::FILE* f = std::fopen(file.string().c_str(), "wb");
+  bool written = f && WriteBitmap(f, pixels, pitch, width, height);
+  if (f && std::fclose(f) != 0) written = false;
+  return written;
 }
 
 void BuildMapPictures(DataSet&) {}

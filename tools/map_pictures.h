@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,12 @@ MapPicture RenderWholeMap();
 
 // The pictures' folder for a game folder.
 std::string MapPicturesFolder(const std::string& gameFolder);
+// Makes the pictures' folder of the current game folder; false with `why` when it cannot.
+bool MakePicturesFolder(std::filesystem::path& folder, std::string& why);
+// Writes `height` rows of `width` pixels of the display's layout, `pitch` pixels apart, as a
+// bitmap file with the game's screenshot writer; false when it cannot.
+bool WritePictureFile(const std::filesystem::path& file, const uint16_t* pixels, int32_t pitch,
+                      int32_t width, int32_t height);
 
 // The generator: the pictures are drawn from the written game folder by its check.
 void BuildMapPictures(DataSet& set);

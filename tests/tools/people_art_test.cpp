@@ -13,11 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include "host/paths.h"
 #include "platform/balance.h"
-#include "platform/ffs.h"
 #include "platform/frame_map.h"
 #include "tests/support/game_folder.h"
-#include "tools/dataset.h"
 #include "tools/ffs_writer.h"
 #include "tools/gen_palettes.h"
 #include "tools/gen_sprites.h"
@@ -61,14 +60,16 @@ bool IsHuman(int type) {
          type != kCharBeacon && type != kCharBribe && type != kCharDummy;
 }
 
-// The banks as the builder draws them, built once.
+// The banks as the builder wrote them into the default game folder, read once.
 class PeopleBanks : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    tools::DataSet set;
-    set.AddContainer(tools::kDataFolder);
-    tools::BuildSprites(set);
-    const auto& data = set.containers.at(tools::kDataFolder);
+    host::SetGameFolder(KV_GAME_DIR);
+    std::vector<tools::Member> members;
+    std::string why;
+    ASSERT_TRUE(tools::ReadContainer("c:\\data\\DATA.FIL", members, why)) << why;
+    std::map<std::string, Bytes> data;
+    for (tools::Member& m : members) data[m.name] = std::move(m.data);
     people_ = Decode(data.at("MEN2.SPR"), FrameCoding::kRuns);
     shadows_ = Decode(data.at("MENSHAD.SHD"), FrameCoding::kShadowBits);
     effects_ = Decode(data.at("MISC.SPR"), FrameCoding::kRuns);
@@ -178,19 +179,11 @@ class PeopleArtCheck : public testsupport::GameFolderTest {
   }
   // Rebuilds the data container with frame `frame` of bank `file` gone (its offset 0).
   void DropFrame(const std::string& file, uint32_t frame) {
-    FFS* ffs = FfsOpen("c:\\data\\DATA.FIL", 2, kFfsStreamAccess);
-    ASSERT_NE(ffs, nullptr);
     std::vector<tools::Member> members;
-    for (uint32_t i = 0; i < ffs->count; ++i) {
-      std::string name = FfsEntryName(ffs->directory + i * kFfsEntrySize);
-      FfsMember* m = FfsOpenMember(ffs, name.c_str());
-      Bytes data(static_cast<size_t>(FfsSize(m)));
-      FfsRead(data.data(), 1, data.size(), m);
-      FfsCloseMember(m);
-      if (name == file) std::memset(data.data() + 4 + 4 * frame, 0, 4);
-      members.push_back({name, data});
-    }
-    FfsClose(ffs);
+    std::string why;
+    ASSERT_TRUE(tools::ReadContainer("c:\\data\\DATA.FIL", members, why)) << why;
+    for (tools::Member& m : members)
+      if (m.name == file) std::memset(m.data.data() + 4 + 4 * frame, 0, 4);
     ASSERT_TRUE(tools::WriteFileAtomically(Native("data/DATA.FIL"), tools::BuildContainer(members)));
   }
 };

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/ffs.h"
 #include "platform/flc.h"
 #include "platform/frame_map.h"
 #include "tests/support/game_folder.h"
@@ -126,23 +125,14 @@ TEST_F(SpriteCheckTest, TheCheckFindsAMissingNamedFrame) {
   ASSERT_TRUE(tools::CheckSprites(why)) << why;
 
   // Rebuild the data container with a pointer bank whose default pointer is missing.
-  FFS* ffs = FfsOpen("c:\\data\\DATA.FIL", 2, kFfsStreamAccess);
-  ASSERT_NE(ffs, nullptr);
   std::vector<tools::Member> members;
-  for (uint32_t i = 0; i < ffs->count; ++i) {
-    std::string name = FfsEntryName(ffs->directory + i * kFfsEntrySize);
-    FfsMember* m = FfsOpenMember(ffs, name.c_str());
-    Bytes data(static_cast<size_t>(FfsSize(m)));
-    FfsRead(data.data(), 1, data.size(), m);
-    FfsCloseMember(m);
-    if (name == "MICE.SPR") {
+  ASSERT_TRUE(tools::ReadContainer("c:\\data\\DATA.FIL", members, why)) << why;
+  for (tools::Member& m : members)
+    if (m.name == "MICE.SPR") {
       tools::SpriteBankWriter mice(kSlotMice, false);
       mice.Set(0, Image(1, 1, {1}));
-      data = mice.Build();
+      m.data = mice.Build();
     }
-    members.push_back({name, data});
-  }
-  FfsClose(ffs);
   ASSERT_TRUE(tools::WriteFileAtomically(Native("data/DATA.FIL"), tools::BuildContainer(members)));
   EXPECT_FALSE(tools::CheckSprites(why));
   EXPECT_NE(why.find("no frame"), std::string::npos) << why;
