@@ -193,16 +193,9 @@ void LayoutHelp(int32_t slot, const char* text, int32_t x, int32_t y, int32_t st
     FatalError(ErrorBuffer, 0);
   }
 
-  HelpSlot& s = HelpSlots[slot];
-  s.source = text;
-  s.x = bx;
-  s.y = by;
-  s.width = width;
-  s.height = height;
-  s.tailX = tail;
-  s.style = style;
+  HelpSlots[slot].source = text;
   HelpBoxView& view = HelpBoxes[slot];
-  view.open = s.text[0] != 0;
+  view.open = HelpSlots[slot].text[0] != 0;
   view.x = bx;
   view.y = by;
   view.width = width;
