@@ -6,6 +6,7 @@
 
 #include "platform/errors.h"
 #include "platform/fonts.h"
+#include "platform/text_ids.h"
 #include "platform/text_print.h"
 #include "platform/frame_map.h"
 #include "platform/mouse.h"
@@ -27,11 +28,10 @@ constexpr int32_t kTailRoom = 9;
 constexpr int32_t kAboveGap = 24;
 constexpr int32_t kTailInset = 8;
 constexpr int32_t kHelpTextColour = 176;
-constexpr uint8_t kNewLine = 0xC0, kCentre = 0xC6;
 
 bool ValidSlot(int32_t slot) { return slot >= 0 && slot < kHelpSlots; }
 
-bool HasOperand(uint8_t c) { return c == 0xC1 || c == 0xC2 || c == 0xC5; }
+bool HasOperand(uint8_t c) { return c == kCtlBackground || c == kCtlColour || c == kCtlColumn; }
 
 // The print state, kept around what this layer prints.
 struct PrintState {
@@ -106,7 +106,7 @@ struct Layout {
 const uint8_t* WrapHelpText(int32_t slot, const char* text, int32_t* widthOut, int32_t* heightOut) {
   if (!ValidSlot(slot)) return nullptr;
   Layout l{HelpSlots[slot].text};
-  l.Put(kCentre);
+  l.Put(kCtlCentre);
   const auto* p = reinterpret_cast<const uint8_t*>(text ? text : "");
   const bool wrap = TextWidth(text ? text : "", 0) >= kOneLineWidth;
   size_t lineStart = l.n;
@@ -114,10 +114,10 @@ const uint8_t* WrapHelpText(int32_t slot, const char* text, int32_t* widthOut, i
   bool haveSpace = false;
   while (*p && l.Room(1)) {
     uint8_t c = *p++;
-    if (c == kNewLine) {
+    if (c == kCtlNewLine) {
       if (!l.Room(2)) break;
-      l.Put(kNewLine);
-      l.Put(kCentre);
+      l.Put(kCtlNewLine);
+      l.Put(kCtlCentre);
       lineStart = l.n;
       haveSpace = false;
       continue;
@@ -129,7 +129,7 @@ const uint8_t* WrapHelpText(int32_t slot, const char* text, int32_t* widthOut, i
       continue;
     }
     l.Put(c);
-    if (c >= kNewLine || !wrap) continue;
+    if (c >= kCtlNewLine || !wrap) continue;
     if (c == ' ') {
       haveSpace = true;
       lastSpace = l.n - 1;
@@ -139,8 +139,8 @@ const uint8_t* WrapHelpText(int32_t slot, const char* text, int32_t* widthOut, i
       // The space becomes the break.
       if (!l.Room(1)) break;
       std::memmove(l.out + lastSpace + 2, l.out + lastSpace + 1, l.n - lastSpace - 1);
-      l.out[lastSpace] = kNewLine;
-      l.out[lastSpace + 1] = kCentre;
+      l.out[lastSpace] = kCtlNewLine;
+      l.out[lastSpace + 1] = kCtlCentre;
       ++l.n;
       lineStart = lastSpace + 2;
       haveSpace = false;
@@ -148,8 +148,8 @@ const uint8_t* WrapHelpText(int32_t slot, const char* text, int32_t* widthOut, i
       // No space on the line: the break goes in before the character that overflowed.
       if (!l.Room(2)) break;
       l.out[l.n + 1] = l.out[l.n - 1];
-      l.out[l.n - 1] = kNewLine;
-      l.out[l.n] = kCentre;
+      l.out[l.n - 1] = kCtlNewLine;
+      l.out[l.n] = kCtlCentre;
       l.n += 2;
       lineStart = l.n - 1;
     }
@@ -193,16 +193,9 @@ void LayoutHelp(int32_t slot, const char* text, int32_t x, int32_t y, int32_t st
     FatalError(ErrorBuffer, 0);
   }
 
-  HelpSlot& s = HelpSlots[slot];
-  s.source = text;
-  s.x = bx;
-  s.y = by;
-  s.width = width;
-  s.height = height;
-  s.tailX = tail;
-  s.style = style;
+  HelpSlots[slot].source = text;
   HelpBoxView& view = HelpBoxes[slot];
-  view.open = s.text[0] != 0;
+  view.open = HelpSlots[slot].text[0] != 0;
   view.x = bx;
   view.y = by;
   view.width = width;

@@ -1,6 +1,7 @@
 // The two small help boxes that point at a place on the screen. This layer lays their text out
 // and places them; the frame presenter draws them over each frame while a slot holds laid-out text
-// (platform/present.h). Main thread only.
+// (platform/present.h). A box's rectangle, tail and style are kept in the presenter's view of it,
+// HelpBoxes[slot]. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -15,9 +16,6 @@ enum HelpStyle : int32_t { kHelpBelow = 0, kHelpAbove = 1, kHelpBelowPlain = 2 }
 struct HelpSlot {
   uint8_t text[kHelpTextSize];  // the laid-out text; empty: no box
   const char* source;           // the text it was laid out from
-  int32_t x, y, width, height;
-  int32_t tailX;
-  int32_t style;
   int32_t holdUntil;  // InternalClock until which ShowHelp leaves the slot alone; 0 none
 };
 extern HelpSlot HelpSlots[kHelpSlots];

@@ -118,9 +118,9 @@ std::atomic<uint8_t>& ReleaseCounter(int32_t button) {
   return button == 0 ? RawLeftReleases : RawRightReleases;
 }
 
+// The callers have checked the mouse and the button number.
 MouseStatus Query(MouseObject* m, int32_t button, std::atomic<uint8_t>& counter, uint8_t& seen) {
-  if (!m) return {};
-  if (!m->present || button < 0 || button > 1) return Status(m);
+  if (!m->present) return Status(m);
   PumpMessages();
   m->buttons = (RawMouseButtons.load() >> button) & 1;
   uint8_t now = counter.load();

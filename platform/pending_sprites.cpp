@@ -1,7 +1,6 @@
-// Placeholders for what the sprite banks and the FLC player call of the clip streamer, until the
-// part that owns it lands.
+// Placeholders for what the FLC player and the pop-up messages call of the clip streamer, until
+// the part that owns it lands.
 #include "platform/clips.h"
-#include "platform/sprites.h"
 
 // The clip streamer: no clip is ever streamed, so no frame becomes ready.
 int32_t bSpoolReady = 0;

@@ -65,6 +65,28 @@ constexpr int32_t kKeyEnter = 13, kKeyEscape = 27;
 
 enum class Action { kNone, kGoTo, kCityHall };
 
+MessageRecord NewRecord(int32_t kind, int32_t subjectTeam, int32_t team, int32_t value1,
+                        int32_t value2, int32_t textId, int32_t sound, int32_t picture) {
+  MessageRecord r{};
+  r.kind = kind;
+  r.subjectTeam = subjectTeam;
+  r.team = team;
+  r.value1 = value1;
+  r.value2 = value2;
+  r.textId = textId;
+  r.picture = picture;
+  r.sound = sound;
+  r.time = LoopCounter;
+  return r;
+}
+
+// After a queued message was taken: nothing more waiting stops the count, else the next one
+// follows in the next frame.
+void FollowWithNext() {
+  if (MessageShow == MessageWrite) PopupDelay = -1;
+  else PopupDelay = std::max(PopupDelay, 1);
+}
+
 // Lets the next timer tick pass: the clip pop-up's loop waits between frames like a screen's.
 void WaitForTick() {
   if (host::ClockRunning() && host::RunningClockMode() == host::ClockMode::kManual) {
@@ -336,10 +358,7 @@ int32_t Show(MessageRecord& r, bool now) {
 
   // 15. Closing: everything the screen gave up comes back.
   PlayClickSfx();
-  if (!now) {
-    if (MessageShow == MessageWrite) PopupDelay = -1;
-    else PopupDelay = std::max(PopupDelay, 1);  // the next waiting one follows in the next frame
-  }
+  if (!now) FollowWithNext();
   if (bank) FreeSpriteBank(bank);
   ScreenLeave = 1;
   MapDirty = 1;
@@ -393,16 +412,7 @@ MessageRecord* QueueMessage(int32_t kind, int32_t subjectTeam, int32_t team, int
                             int32_t delay) {
   bool kept = team == MyTeam || team == 0;
   MessageRecord* r = &MessageRing[kept ? MessageWrite : kSpareMessage];
-  *r = MessageRecord{};
-  r->kind = kind;
-  r->subjectTeam = subjectTeam;
-  r->team = team;
-  r->value1 = value1;
-  r->value2 = value2;
-  r->textId = textId;
-  r->picture = picture;
-  r->sound = sound;
-  r->time = LoopCounter;
+  *r = NewRecord(kind, subjectTeam, team, value1, value2, textId, sound, picture);
   if (!kept) return r;
   MessageWrite = (MessageWrite + 1) % kMessageRingSize;
   if (MessageWrite == MessageOldest) {
@@ -418,16 +428,7 @@ int32_t ShowPopupNow(int32_t kind, int32_t subjectTeam, int32_t team, int32_t va
                      int32_t value2, int32_t textId, int32_t sound, int32_t picture,
                      Button* buttons) {
   MessageRecord& r = MessageRing[kSpareMessage];
-  r = MessageRecord{};
-  r.kind = kind;
-  r.subjectTeam = subjectTeam;
-  r.team = team;
-  r.value1 = value1;
-  r.value2 = value2;
-  r.textId = textId;
-  r.picture = picture;
-  r.sound = sound;
-  r.time = LoopCounter;
+  r = NewRecord(kind, subjectTeam, team, value1, value2, textId, sound, picture);
   givenList = buttons;
   r.buttonList = buttons ? kPopupListGiven : kPopupListStyle;
   AddUpdateRegn(PanelRect.x, PanelRect.y, PanelRect.width, PanelRect.height);
@@ -446,8 +447,7 @@ int32_t DoPopups(int32_t mode) {
   MessageRecord& r = MessageRing[MessageShow];
   MessageShow = (MessageShow + 1) % kMessageRingSize;
   if ((r.kind & kHelpMessageKind) && fIgnoreHelpMess) {
-    if (MessageShow == MessageWrite) PopupDelay = -1;
-    else PopupDelay = std::max(PopupDelay, 1);
+    FollowWithNext();
     return 0;
   }
   return Show(r, false);

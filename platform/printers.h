@@ -54,9 +54,9 @@ constexpr int32_t kTileBytes = 256;
 constexpr int32_t kTileRows = 15;
 constexpr uint32_t kTileMirror = 0x2000;
 constexpr uint32_t kTileFlip = 0x4000;
-// The current map's tile graphics (set by the map loader) and the table a tile is drawn through
-// (set by the caller per map cell; the darkened colour of index i is entry 256 + i).
-// The current map's tile graphics, 256 bytes a tile, and their count (the map loader owns them).
+// The current map's tile graphics, 256 bytes a tile, and their count (the map loader owns them),
+// and the table a tile is drawn through (set by the caller per map cell; the darkened colour of
+// index i is entry 256 + i).
 extern uint8_t* TileGraphics;
 extern int32_t TileCount;
 extern const uint16_t* TilePalette;

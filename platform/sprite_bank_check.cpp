@@ -1,15 +1,7 @@
-#include <cstring>
-
 #include "platform/sprites.h"
 #include "platform/sprites_internal.h"
 
 namespace {
-
-uint32_t Read32(const uint8_t* p) {
-  uint32_t v;
-  std::memcpy(&v, p, 4);
-  return v;
-}
 
 // Walks h run-coded rows of w pixels from p, with `left` bytes available.
 bool RunRowsFit(const uint8_t* p, size_t left, int32_t w, int32_t h) {
@@ -53,15 +45,15 @@ bool FrameFits(const uint8_t* rows, size_t left, const FrameHeader& f, FrameCodi
 
 int32_t CheckSpriteBank(const uint8_t* data, uint32_t size, int32_t slot, bool shadow) {
   if (size < 8) return kBankBadTable;
-  uint32_t count = Read32(data);
+  uint32_t count = BankWord(data);
   if (count > static_cast<uint32_t>(kFramesPerSlot)) return kBankBadTable;
   uint64_t tableEnd = 4 + 4ull * count + 4;
   if (tableEnd > size) return kBankBadTable;
-  uint32_t palette = Read32(data + 4 + 4 * count);
+  uint32_t palette = BankWord(data + 4 + 4 * count);
   if (palette != 0 && (palette < tableEnd || palette > size || size - palette < 768))
     return kBankBadTable;
   for (uint32_t f = 0; f < count; ++f) {
-    uint32_t offset = Read32(data + 4 + 4 * f);
+    uint32_t offset = BankWord(data + 4 + 4 * f);
     if (offset == 0) continue;
     if (offset < tableEnd || offset > size || size - offset < kFrameHeaderSize)
       return static_cast<int32_t>(f);

@@ -23,12 +23,6 @@ namespace {
 
 constexpr int32_t kEmptySlotPalette = 1;
 
-uint32_t Read32(const uint8_t* p) {
-  uint32_t v;
-  std::memcpy(&v, p, 4);
-  return v;
-}
-
 // A refused bank that its slot would have owned is freed before the report.
 void Refuse(uint8_t* data, int32_t bankId) {
   if (bankId >= 0) FreeFile(data);
@@ -58,7 +52,7 @@ int32_t Register(uint8_t* data, int32_t bankId, int32_t shadow, int32_t palette,
   s.count = 0;
 
   uint32_t size = LoadedSize(data);
-  if (size >= 4 && Read32(data) > static_cast<uint32_t>(kFramesPerSlot)) {
+  if (size >= 4 && BankWord(data) > static_cast<uint32_t>(kFramesPerSlot)) {
     Refuse(data, bankId);
     FatalError("Too many sprites in database file", 0);
     FatalReport();
@@ -70,12 +64,12 @@ int32_t Register(uint8_t* data, int32_t bankId, int32_t shadow, int32_t palette,
   }
 
   s.data = data;
-  s.count = Read32(data);
+  s.count = BankWord(data);
   s.shadow = shadow ? 1 : 0;
   s.palette = palette;
   s.ownsData = bankId >= 0 ? 1 : 0;
 
-  uint32_t paletteOffset = Read32(data + 4 + 4 * s.count);
+  uint32_t paletteOffset = BankWord(data + 4 + 4 * s.count);
   if (paletteOffset == 0) return static_cast<int32_t>(slot);
   const uint8_t* rgb = data + paletteOffset;
   PaletteToLookup(rgb, palette);
@@ -146,7 +140,7 @@ const uint8_t* GetSpriteFrame(int32_t id) {
   BankPalette = s.palette;
   BankShadow = static_cast<int32_t>(s.shadow);
   BankCoding = CodingOf(static_cast<int32_t>(slot), static_cast<int32_t>(frame), s.shadow != 0);
-  uint32_t offset = Read32(s.data + 4 + 4 * frame);
+  uint32_t offset = BankWord(s.data + 4 + 4 * frame);
   return offset ? s.data + offset : nullptr;
 }
 

@@ -2,6 +2,14 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
+
+// A u32 of a bank file (the count and offset words lie at any byte offset).
+inline uint32_t BankWord(const uint8_t* p) {
+  uint32_t v;
+  std::memcpy(&v, p, 4);
+  return v;
+}
 
 // CheckSpriteBank's answers besides a damaged frame's number.
 constexpr int32_t kBankSound = -1;

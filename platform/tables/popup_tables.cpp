@@ -9,11 +9,16 @@ constexpr PopupStyle Style(void (*change)(PopupStyle&)) {
   return s;
 }
 
-// The paper look of styles 5 and 6.
-constexpr void Paper(PopupStyle& s) {
-  s.bank = kPopupPaperBank;
+// A look of its own: the bank's button face and the tile that fills the window.
+constexpr void OwnBank(PopupStyle& s, const char* bank) {
+  s.bank = bank;
   s.face = kPopupBankFace;
   s.boxSprite = kPopupBankTile;
+}
+
+// The paper look of styles 5 and 6.
+constexpr void Paper(PopupStyle& s) {
+  OwnBank(s, kPopupPaperBank);
   s.width = 280;
   s.y = 32;
   s.textColour = 0;
@@ -25,9 +30,7 @@ constexpr void Paper(PopupStyle& s) {
 
 // The clock look of styles 13 and 14.
 constexpr void Clock(PopupStyle& s) {
-  s.bank = kPopupClockBank;
-  s.face = kPopupBankFace;
-  s.boxSprite = kPopupBankTile;
+  OwnBank(s, kPopupClockBank);
   s.transition = 'G';
   s.innerMargin = 0;
   s.width = s.height = 416;
@@ -78,9 +81,7 @@ const PopupStyle kPopupStyles[kPopupStyleCount] = {
     Style([](PopupStyle& s) { s.frameColour = 3; }),
     // 3: the clip pop-up.
     Style([](PopupStyle& s) {
-      s.bank = kPopupKvBank;
-      s.face = kPopupBankFace;
-      s.boxSprite = kPopupBankTile;
+      OwnBank(s, kPopupKvBank);
       s.transition = 'G';
       s.innerMargin = 0;
       s.width = 564;
@@ -109,11 +110,7 @@ const PopupStyle kPopupStyles[kPopupStyleCount] = {
     }),
     Style([](PopupStyle& s) { s.buttonList = kPopupListCityHall; }),
     // 9: the plans.
-    Style([](PopupStyle& s) {
-      s.bank = kPopupPlansBank;
-      s.face = kPopupBankFace;
-      s.boxSprite = kPopupBankTile;
-    }),
+    Style([](PopupStyle& s) { OwnBank(s, kPopupPlansBank); }),
     Style([](PopupStyle& s) {
       s.frameColour = 3;
       s.y = kCentred;

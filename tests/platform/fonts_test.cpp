@@ -86,34 +86,18 @@ TEST_F(FontInitTest, FreeingDropsTheTable) {
 }
 
 // The generated font bank, loaded as start-up loads it, through the real lookup tables.
-class DefaultFontsTest : public testsupport::PrinterTest {
+class DefaultFontsTest : public testsupport::GameBanksTest {
  protected:
   void SetUp() override {
-    PrinterTest::SetUp();
-    for (const char* folder : {"data", "gfx", "flics"})
-      testsupport::CopyFolder(std::string(KV_GAME_DIR) + "/" + folder, Native(folder));
-    std::snprintf(DataDir, sizeof DataDir, "c:\\data\\");
-    std::snprintf(GfxDir, sizeof GfxDir, "c:\\gfx\\");
-    std::snprintf(FlicsDir, sizeof FlicsDir, "c:\\flics\\");
-    DataFfs = FfsOpen("c:\\data\\DATA.FIL", 2, kFfsStreamAccess);
-    GfxFfs = FfsOpen("c:\\gfx\\DATA.FIL", 2, kFfsStreamAccess);
-    FlicsFfs = FfsOpen("c:\\flics\\DATA.FIL", 2, kFfsStreamAccess);
-    ASSERT_TRUE(DataFfs && GfxFfs && FlicsFfs);
-    FreePalettes();
-    LoadPalettes();
+    GameBanksTest::SetUp();
     LoadSprites();
   }
   void TearDown() override {
-    FreeFonts();
-    for (FFS** ffs : {&DataFfs, &GfxFfs, &FlicsFfs}) {
-      if (*ffs) FfsClose(*ffs);
-      *ffs = nullptr;
-    }
     TextColour = 0;
     TextBackground = kTextNoBackground;
     TextShadow = 1;
     TextLeft = TextX = TextY = 0;
-    PrinterTest::TearDown();
+    GameBanksTest::TearDown();
   }
   // Authored text in font codes.
   static std::string Codes(const std::string& utf8) {

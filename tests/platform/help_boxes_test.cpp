@@ -159,16 +159,14 @@ TEST_F(HelpBoxTest, BoxesArePlacedAroundThePointAndFlipAboveNearTheBottom) {
   };
   for (const Case& c : cases) {
     LayoutHelp(1, text, c.x, c.y, c.style);
-    const HelpSlot& s = HelpSlots[1];
-    EXPECT_EQ(s.x, c.boxX) << c.x << ", " << c.y << " style " << c.style;
-    EXPECT_EQ(s.y, c.boxY) << c.x << ", " << c.y << " style " << c.style;
-    EXPECT_EQ(s.width, w);
-    EXPECT_EQ(s.height, c.height);
-    EXPECT_EQ(s.tailX, c.tailX);
-    EXPECT_EQ(s.style, c.style2);
-    EXPECT_EQ(HelpBoxes[1].open, 1);
-    EXPECT_EQ(HelpBoxes[1].kind, c.style2);
-    EXPECT_EQ(HelpBoxes[1].y, c.boxY);
+    const HelpBoxView& b = HelpBoxes[1];
+    EXPECT_EQ(b.x, c.boxX) << c.x << ", " << c.y << " style " << c.style;
+    EXPECT_EQ(b.y, c.boxY) << c.x << ", " << c.y << " style " << c.style;
+    EXPECT_EQ(b.width, w);
+    EXPECT_EQ(b.height, c.height);
+    EXPECT_EQ(b.tailX, c.tailX);
+    EXPECT_EQ(b.kind, c.style2);
+    EXPECT_EQ(b.open, 1);
   }
 }
 
@@ -184,28 +182,29 @@ TEST_F(HelpBoxTest, TooLongATextOrTooLargeABoxIsFatal) {
 TEST_F(HelpBoxTest, AHeldSlotIgnoresNewBoxesUntilItsTimeIsUp) {
   InternalClock = 1000;
   ShowHelp(0, "First", 200, 200, kHelpBelow);
-  EXPECT_EQ(HelpSlots[0].x, 200 - HelpSlots[0].width / 2);
+  EXPECT_EQ(HelpBoxes[0].x, 200 - HelpBoxes[0].width / 2);
   ShowHelp(0, "Second", 500, 300, kHelpBelow);
   EXPECT_EQ(Lines(Laid(0)), std::vector<std::string>{"First"});
   InternalClock = 1000 + kHelpHoldTicks;
   ShowHelp(0, "Second", 500, 300, kHelpBelow);
   EXPECT_EQ(Lines(Laid(0)), std::vector<std::string>{"Second"});
-  EXPECT_EQ(HelpSlots[0].y, 300);
+  EXPECT_EQ(HelpBoxes[0].y, 300);
 }
 
 TEST_F(HelpBoxTest, ThePresenterShowsTheBoxAndLeavesTheWorkBufferClean) {
   LayoutHelp(0, "Rent", 400, 100, kHelpBelow);
-  const HelpSlot& s = HelpSlots[0];
+  // The presenter sets a closed box's y to 0, so the place is kept here.
+  const int32_t x = HelpBoxes[0].x, y = HelpBoxes[0].y;
   PresentFrame();
   // Inside the frame, below the tail's room, the box is filled with colour 0 of table 0.
-  EXPECT_EQ(ScreenAt(s.x + 10, s.y + 20), PaletteTable(0)[0]);
-  EXPECT_EQ(ScreenAt(s.x - 1, s.y + 20), testsupport::kScreenBackground);
-  EXPECT_EQ(WorkBuffer[(s.y + 20) * kScreenWidth + s.x + 10], testsupport::kScreenBackground);
+  EXPECT_EQ(ScreenAt(x + 10, y + 20), PaletteTable(0)[0]);
+  EXPECT_EQ(ScreenAt(x - 1, y + 20), testsupport::kScreenBackground);
+  EXPECT_EQ(WorkBuffer[(y + 20) * kScreenWidth + x + 10], testsupport::kScreenBackground);
 
   // Closed, its area is shown once more from the work buffer.
   HelpBoxes[0].open = 0;
   PresentFrame();
-  EXPECT_EQ(ScreenAt(s.x + 10, s.y + 20), testsupport::kScreenBackground);
+  EXPECT_EQ(ScreenAt(x + 10, y + 20), testsupport::kScreenBackground);
   EXPECT_EQ(HelpBoxes[0].y, 0);
 }
 

@@ -23,6 +23,7 @@
 #include "platform/mouse.h"
 #include "platform/map_view.h"
 #include "platform/popups.h"
+#include "platform/present.h"
 #include "platform/screen_buffers.h"
 #include "platform/settings.h"
 #include "platform/sprites.h"
@@ -397,7 +398,7 @@ TEST_F(PopupScreenTest, AScreenshotShowsThePopUpOverTheDimmedViewAndAHelpBox) {
   EXPECT_EQ(Shot(400, 250), Rgb(fill));
   Button* accept = PopupButtonList(kPopupListDefault);
   EXPECT_NE(Shot(accept->x + 17, accept->y + 17), Rgb(fill));
-  const HelpSlot& help = HelpSlots[0];
+  const HelpBoxView& help = HelpBoxes[0];
   EXPECT_EQ(Shot(help.x + 10, help.y + 20), Rgb(PaletteTable(0)[0]));
 }
 

@@ -192,33 +192,18 @@ TEST_F(SpriteBankTest, NamedLoadsNameTheDamagedFileAndFrame) {
             "Error = Damaged sprite database file HOUSES01.SPR (frame 1)\n");
 }
 
-class CompositeBoundsTest : public testsupport::PrinterTest {
- protected:
-  void TearDown() override {
-    ResetCompositeBoxes();
-    testsupport::PrinterTest::TearDown();
-  }
-  // Makes entry n a composite of these parts with a box to compute.
-  void Use(int32_t n, std::vector<CompositePart> parts) {
-    parts.push_back({-1, 0, 0, 0});
-    lists_.push_back(std::move(parts));
-    boxes_.push_back(std::make_unique<CompositeBox>(CompositeBox{-1, -1, -1, -1}));
-    CompositeSprites[n] = {lists_.back().data(), boxes_.back().get()};
-  }
-  std::vector<std::vector<CompositePart>> lists_;
-  std::vector<std::unique_ptr<CompositeBox>> boxes_;
-};
+using CompositeBoundsTest = testsupport::PrinterTest;
 
 TEST_F(CompositeBoundsTest, BoxesCoverThePartsAndMirroredPartsExtendLeft) {
   // A 3 x 2 frame at (-1, -2) from its anchor, and a single pixel.
   Bank(20, {{0, Art(-1, -2, {"123", "456"})}, {1, Art(0, 0, {"7"})}, {3, Art(0, 0, {"7"})}}, false, 100);
   const int32_t frame = SpriteId(20, 0), dot = SpriteId(20, 1), missing = SpriteId(20, 2);
-  Use(1, {{frame, 10, 20, 0}});
-  Use(2, {{static_cast<int32_t>(frame | kPrintMirror), 10, 20, 0}});
-  Use(3, {{frame, 0, 0, -4}, {dot, 30, -10, 2}});
-  Use(4, {{missing, 0, 0, 0}, {missing, 5, 5, 0}});  // parts whose frames are not there
+  Composite(1, {{frame, 10, 20, 0}});
+  Composite(2, {{static_cast<int32_t>(frame | kPrintMirror), 10, 20, 0}});
+  Composite(3, {{frame, 0, 0, -4}, {dot, 30, -10, 2}});
+  Composite(4, {{missing, 0, 0, 0}, {missing, 5, 5, 0}});  // parts whose frames are not there
   CompositeSprites[5] = {CompositeSprites[1].parts, nullptr};
-  Use(6, {{frame, 0, 0, 0}});
+  Composite(6, {{frame, 0, 0, 0}});
   *CompositeSprites[6].box = {1, 2, 3, 4};  // a stored box is kept
   ComputeCompositeBounds();
 
@@ -244,31 +229,7 @@ TEST_F(CompositeBoundsTest, BoxesCoverThePartsAndMirroredPartsExtendLeft) {
 }
 
 // The generated data set, loaded the way start-up loads it.
-class StartupSpritesTest : public testsupport::PrinterTest {
- protected:
-  void SetUp() override {
-    testsupport::PrinterTest::SetUp();
-    for (const char* folder : {"data", "gfx", "flics"})
-      testsupport::CopyFolder(std::string(KV_GAME_DIR) + "/" + folder, Native(folder));
-    std::snprintf(DataDir, sizeof DataDir, "c:\\data\\");
-    std::snprintf(GfxDir, sizeof GfxDir, "c:\\gfx\\");
-    std::snprintf(FlicsDir, sizeof FlicsDir, "c:\\flics\\");
-    DataFfs = FfsOpen("c:\\data\\DATA.FIL", 2, kFfsStreamAccess);
-    GfxFfs = FfsOpen("c:\\gfx\\DATA.FIL", 2, kFfsStreamAccess);
-    FlicsFfs = FfsOpen("c:\\flics\\DATA.FIL", 2, kFfsStreamAccess);
-    ASSERT_TRUE(DataFfs && GfxFfs && FlicsFfs);
-    FreePalettes();
-    LoadPalettes();  // the real tables again
-  }
-  void TearDown() override {
-    FreeFonts();
-    for (FFS** ffs : {&DataFfs, &GfxFfs, &FlicsFfs}) {
-      if (*ffs) FfsClose(*ffs);
-      *ffs = nullptr;
-    }
-    testsupport::PrinterTest::TearDown();
-  }
-};
+using StartupSpritesTest = testsupport::GameBanksTest;
 
 TEST_F(StartupSpritesTest, EveryBankLoadsWithItsFramesFontsPicturesAndCompositeBounds) {
   LoadSprites();

@@ -9,6 +9,8 @@
 #include "platform/directories.h"
 #include "platform/display.h"
 #include "platform/errors.h"
+#include "platform/ffs.h"
+#include "platform/fonts.h"
 #include "platform/memory.h"
 #include "platform/palettes.h"
 #include "platform/printers.h"
@@ -128,6 +130,37 @@ std::string PrinterTest::Fatal(const std::function<void()>& body) {
     SelfNamingTables();
   }
   return log;
+}
+
+void PrinterTest::Composite(int32_t n, std::vector<CompositePart> parts) {
+  parts.push_back({-1, 0, 0, 0});
+  compositeParts_.push_back(std::move(parts));
+  compositeBoxes_.push_back(std::make_unique<CompositeBox>(CompositeBox{-1, -1, -1, -1}));
+  CompositeSprites[n] = {compositeParts_.back().data(), compositeBoxes_.back().get()};
+}
+
+void GameBanksTest::SetUp() {
+  PrinterTest::SetUp();
+  for (const char* folder : {"data", "gfx", "flics"})
+    CopyFolder(std::string(KV_GAME_DIR) + "/" + folder, Native(folder));
+  std::snprintf(DataDir, sizeof DataDir, "c:\\data\\");
+  std::snprintf(GfxDir, sizeof GfxDir, "c:\\gfx\\");
+  std::snprintf(FlicsDir, sizeof FlicsDir, "c:\\flics\\");
+  DataFfs = FfsOpen("c:\\data\\DATA.FIL", 2, kFfsStreamAccess);
+  GfxFfs = FfsOpen("c:\\gfx\\DATA.FIL", 2, kFfsStreamAccess);
+  FlicsFfs = FfsOpen("c:\\flics\\DATA.FIL", 2, kFfsStreamAccess);
+  ASSERT_TRUE(DataFfs && GfxFfs && FlicsFfs);
+  FreePalettes();
+  LoadPalettes();  // the real tables again
+}
+
+void GameBanksTest::TearDown() {
+  FreeFonts();
+  for (FFS** ffs : {&DataFfs, &GfxFfs, &FlicsFfs}) {
+    if (*ffs) FfsClose(*ffs);
+    *ffs = nullptr;
+  }
+  PrinterTest::TearDown();
 }
 
 uint8_t PrinterTest::PriorityAt(int32_t x, int32_t y) const {

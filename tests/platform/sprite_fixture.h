@@ -10,8 +10,11 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/sprites.h"
 
 #include "tests/support/game_folder.h"
 #include "tools/bytes.h"
@@ -43,6 +46,22 @@ class PrinterTest : public GameFolderTest {
   uint8_t PriorityAt(int32_t x, int32_t y) const;
   // ExpectFatal, then the state back as it was before the report's exit handlers ran.
   std::string Fatal(const std::function<void()>& body);
+  // Makes composite entry n these parts, with a box to compute from them; TearDown puts the
+  // built-in entries back.
+  void Composite(int32_t n, std::vector<CompositePart> parts);
+
+ private:
+  std::vector<std::vector<CompositePart>> compositeParts_;
+  std::vector<std::unique_ptr<CompositeBox>> compositeBoxes_;
+};
+
+// The generated data set's data, graphics and clips folders with their containers open, and the
+// real lookup tables in place of the self-naming ones, as start-up has them before LoadSprites.
+// TearDown frees the fonts LoadSprites made and closes the containers.
+class GameBanksTest : public PrinterTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
 };
 
 // Joins rows with '\n' (for expected pictures).

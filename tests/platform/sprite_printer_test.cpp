@@ -41,19 +41,6 @@ class SpritePrinterTest : public testsupport::PrinterTest {
          false, kTable);
     Bank(kShadowSlot, {{0, Art(0, 0, {"1111"})}}, true, kTable);
   }
-  void TearDown() override {
-    ResetCompositeBoxes();
-    testsupport::PrinterTest::TearDown();
-  }
-  // Makes entry n a composite of these parts, with the box to compute from them.
-  void Composite(int32_t n, std::vector<CompositePart> parts) {
-    parts.push_back({-1, 0, 0, 0});
-    lists_.push_back(std::move(parts));
-    boxes_.push_back(std::make_unique<CompositeBox>(CompositeBox{-1, -1, -1, -1}));
-    CompositeSprites[n] = {lists_.back().data(), boxes_.back().get()};
-  }
-  std::vector<std::vector<CompositePart>> lists_;
-  std::vector<std::unique_ptr<CompositeBox>> boxes_;
 };
 
 TEST_F(SpritePrinterTest, TheDefaultModeTestsDepthAndDarkensOverShadows) {
