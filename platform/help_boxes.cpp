@@ -31,7 +31,6 @@ constexpr int32_t kHelpTextColour = 176;
 
 bool ValidSlot(int32_t slot) { return slot >= 0 && slot < kHelpSlots; }
 
-bool HasOperand(uint8_t c) { return c == kCtlBackground || c == kCtlColour || c == kCtlColumn; }
 
 // The print state, kept around what this layer prints.
 struct PrintState {
@@ -122,7 +121,7 @@ const uint8_t* WrapHelpText(int32_t slot, const char* text, int32_t* widthOut, i
       haveSpace = false;
       continue;
     }
-    if (HasOperand(c)) {
+    if (CtlHasOperand(c)) {
       if (!*p || !l.Room(2)) break;
       l.Put(c);
       l.Put(*p++);

@@ -165,14 +165,13 @@ void Expand(TextWriter& out, char letter, char sub, int32_t v) {
   }
 }
 
-bool HasOperand(uint8_t c) { return c == kCtlBackground || c == kCtlColour || c == kCtlColumn; }
 
 // Step 1: the text with its placeholders filled. Returns the length written.
 size_t Fill(const uint8_t* p, int32_t value, bool lineLimit) {
   TextWriter out{MessageBuffer, kMessageBufferSize};
   while (*p) {
     uint8_t c = *p;
-    if (HasOperand(c)) {
+    if (CtlHasOperand(c)) {
       out.Put(static_cast<char>(c));
       if (p[1]) out.Put(static_cast<char>(*++p));
       ++p;

@@ -75,6 +75,10 @@ inline constexpr uint8_t kCtlColour = 0xC2;      // + index into the font's pale
 inline constexpr uint8_t kCtlTab = 0xC3;
 inline constexpr uint8_t kCtlDefaultColours = 0xC4;
 inline constexpr uint8_t kCtlColumn = 0xC5;      // + pixels from the left margin
+// The control bytes that are followed by one operand byte.
+constexpr bool CtlHasOperand(uint8_t c) {
+  return c == kCtlBackground || c == kCtlColour || c == kCtlColumn;
+}
 inline constexpr uint8_t kCtlCentre = 0xC6;
 inline constexpr uint8_t kCtlFlash = 0xC7;
 inline constexpr uint8_t kInvisibleGlyph = 0x1F;

@@ -192,7 +192,7 @@ int32_t TextWidth(const char* text, int32_t stopAtLineEnd) {
       widest = std::max(widest, width);
       if (stopAtLineEnd) return widest;
       width = 0;
-    } else if (c == kCtlBackground || c == kCtlColour || c == kCtlColumn) {
+    } else if (CtlHasOperand(c)) {
       if (!p[1]) break;
       ++p;
       if (c == kCtlColumn) width = *p;
@@ -206,7 +206,7 @@ int32_t TextHeight(const char* text) {
   int32_t lines = 1;
   for (const auto* p = reinterpret_cast<const uint8_t*>(text); *p; ++p) {
     if (*p == kCtlNewLine && p[1]) ++lines;
-    if ((*p == kCtlBackground || *p == kCtlColour || *p == kCtlColumn) && p[1]) ++p;
+    if (CtlHasOperand(*p) && p[1]) ++p;
   }
   return lines * CurrentFont->lineHeight;
 }
