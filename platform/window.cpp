@@ -200,6 +200,7 @@ void PumpMessages() {
       WindowProc(e);
     }
     if (AppActive) return;
-    host::WaitForEvent(10);
+    // Only an event can make the game active again.
+    host::WaitForTickOrEvent(1000);
   }
 }

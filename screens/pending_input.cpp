@@ -1,8 +1,6 @@
 // Placeholders for what the buttons and the pop-up messages call of the game screens, until the
 // screens that own them land: the panel layer presents the frame and waits for the next tick, the
 // hotkeys hand the key on, the game's event handling passes every event through.
-#include "host/clock.h"
-#include "host/events.h"
 #include "platform/keyboard.h"
 #include "platform/present.h"
 #include "platform/timer.h"
@@ -16,13 +14,7 @@ void ResetPanelButtons() {}
 
 void Display() {
   PresentFrame();
-  if (host::ClockRunning() && host::RunningClockMode() == host::ClockMode::kManual) {
-    host::RunManualTicks(1);
-    return;
-  }
-  int32_t start = InternalClock;
-  for (int32_t waited = 0; waited < 2 * kTimerPeriodMs && InternalClock == start; ++waited)
-    host::WaitForEvent(1);
+  WaitForClockTick();
 }
 
 void UpdatePointerHover() {}

@@ -55,7 +55,7 @@ void PlaceholderScreen(Leave leave, int32_t timeoutTicks) {
       PopMode();
       return;
     }
-    host::WaitForEvent(kTimerPeriodMs);
+    host::WaitForTickOrEvent(kTimerPeriodMs);
   }
 }
 
