@@ -46,7 +46,7 @@ void Run(TickFunction tick, std::chrono::milliseconds period) {
     if (now - next > 8 * period) next = now + period;
     nextDeadline = Nanoseconds(next);
     ++ticksRun;
-    SignalWakeup();
+    SignalWakeup(Wakeup::kTick);
     lock.lock();
   }
   nextDeadline = 0;

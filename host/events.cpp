@@ -164,8 +164,9 @@ bool DriverWaits() {
   return false;
 }
 
-int WakeOnEvent(void*, SDL_Event*) {
-  SignalWakeup();
+// SDL's own marker of the end of a poll is no event of the user's.
+int WakeOnEvent(void*, SDL_Event* e) {
+  if (e->type != SDL_POLLSENTINEL) SignalWakeup(Wakeup::kEvent);
   return 0;
 }
 
@@ -211,9 +212,9 @@ void Wait(int milliseconds, bool onTick) {
   SDL_DelEventWatch(WakeOnEvent, nullptr);
   SDL_AddEventWatch(WakeOnEvent, nullptr);
   for (;;) {
-    const uint64_t seen = WakeupCount();
+    const WakeupCounts seen = CurrentWakeups();
     if (TakeWaiting() || (onTick && TicksRun() != ticks) || Clock::now() >= deadline) return;
-    WaitForWakeup(seen, deadline);
+    WaitForWakeup(seen, onTick, deadline);
   }
 }
 

@@ -6,30 +6,38 @@
 namespace host {
 namespace {
 
-struct Wakeup {
+struct State {
   std::mutex mutex;
   std::condition_variable signalled;
-  uint64_t count = 0;
-} wakeup;
+  WakeupCounts counts;
+  int tickWaiters = 0;  // waits that a tick ends; a tick wakes no one else
+} state;
 
 }  // namespace
 
-void SignalWakeup() {
+void SignalWakeup(Wakeup what) {
+  bool wake = true;
   {
-    std::lock_guard<std::mutex> lock(wakeup.mutex);
-    ++wakeup.count;
+    std::lock_guard<std::mutex> lock(state.mutex);
+    ++(what == Wakeup::kEvent ? state.counts.events : state.counts.ticks);
+    if (what == Wakeup::kTick) wake = state.tickWaiters > 0;
   }
-  wakeup.signalled.notify_all();
+  if (wake) state.signalled.notify_all();
 }
 
-uint64_t WakeupCount() {
-  std::lock_guard<std::mutex> lock(wakeup.mutex);
-  return wakeup.count;
+WakeupCounts CurrentWakeups() {
+  std::lock_guard<std::mutex> lock(state.mutex);
+  return state.counts;
 }
 
-void WaitForWakeup(uint64_t seen, std::chrono::steady_clock::time_point deadline) {
-  std::unique_lock<std::mutex> lock(wakeup.mutex);
-  wakeup.signalled.wait_until(lock, deadline, [seen] { return wakeup.count != seen; });
+void WaitForWakeup(const WakeupCounts& seen, bool onTick,
+                   std::chrono::steady_clock::time_point deadline) {
+  std::unique_lock<std::mutex> lock(state.mutex);
+  if (onTick) ++state.tickWaiters;
+  state.signalled.wait_until(lock, deadline, [&] {
+    return state.counts.events != seen.events || (onTick && state.counts.ticks != seen.ticks);
+  });
+  if (onTick) --state.tickWaiters;
 }
 
 }  // namespace host

@@ -8,11 +8,19 @@
 
 namespace host {
 
-void SignalWakeup();
-// The number of signals so far; a wait passes this in so that a signal between the look and the
-// wait is not lost.
-uint64_t WakeupCount();
-// Waits until a signal after `seen` or until `deadline`.
-void WaitForWakeup(uint64_t seen, std::chrono::steady_clock::time_point deadline);
+enum class Wakeup { kEvent, kTick };
+
+void SignalWakeup(Wakeup what);
+
+// The signals so far; a wait passes them in so that a signal between the look and the wait is
+// not lost.
+struct WakeupCounts {
+  uint64_t events = 0, ticks = 0;
+};
+WakeupCounts CurrentWakeups();
+
+// Waits until an event is signalled after `seen` (or a tick, with `onTick`) or until `deadline`.
+void WaitForWakeup(const WakeupCounts& seen, bool onTick,
+                   std::chrono::steady_clock::time_point deadline);
 
 }  // namespace host

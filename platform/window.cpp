@@ -201,6 +201,6 @@ void PumpMessages() {
     }
     if (AppActive) return;
     // Only an event can make the game active again.
-    host::WaitForTickOrEvent(1000);
+    host::WaitForEvent(1000);
   }
 }

@@ -55,7 +55,9 @@ void PlaceholderScreen(Leave leave, int32_t timeoutTicks) {
       PopMode();
       return;
     }
-    host::WaitForTickOrEvent(kTimerPeriodMs);
+    // A screen without a time-out has only events to wait for.
+    if (timeoutTicks > 0) host::WaitForTickOrEvent(kTimerPeriodMs);
+    else host::WaitForEvent(1000);
   }
 }
 
