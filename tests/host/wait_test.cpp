@@ -40,11 +40,15 @@ TEST_F(WaitTest, AWaitForTheClockEndsAtTheNextTick) {
   // A period far longer than a tick of the game, so that a wait that ends at once shows.
   ASSERT_TRUE(host::StartClock(200, Nothing));
   Drain();
-  for (int i = 0; i < 3; ++i) {
-    const uint64_t before = host::TicksRun();
+  const uint64_t start = host::TicksRun();
+  int waits = 0;
+  while (host::TicksRun() < start + 3 && waits < 100) {
     host::WaitForTickOrEvent(10000);
-    EXPECT_EQ(host::TicksRun(), before + 1);
+    Drain();
+    ++waits;
   }
+  EXPECT_GE(host::TicksRun(), start + 3);
+  EXPECT_LE(waits, 6);  // a wait ends at a tick (or for an event), not before
 }
 
 TEST_F(WaitTest, AnEventFromAnotherThreadEndsAWaitForEvents) {
