@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_support.h"
+#include "bench/map_support.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,30 +13,15 @@
 #include <memory>
 #include <string>
 
-#include "city/level_tables.h"
-#include "city/maps.h"
 #include "host/host.h"
-#include "host/paths.h"
 #include "host/window.h"
 #include "platform/display.h"
 #include "platform/map_view.h"
 #include "platform/present.h"
 #include "platform/screen_buffers.h"
-#include "platform/sprites.h"
 #include "platform/window.h"
 #include "screens/clip_window.h"
-#include "screens/modes.h"
-#include "screens/scrolling.h"
-#include "tools/dataset.h"
-#include "tools/gen_maps.h"
-#include "tools/gen_palettes.h"
-#include "tools/gen_pictures.h"
-#include "tools/gen_sprites.h"
 #include "tools/gen_sprites_internal.h"
-#include "tools/gen_tree.h"
-#include "tools/loaded_block.h"
-#include "tools/map_pictures.h"
-#include "tools/spr_writer.h"
 #include "world/drawing.h"
 #include "world/objects.h"
 
@@ -50,21 +36,9 @@ struct Game {
 
   Game() {
     folder = std::filesystem::temp_directory_path() / "kvbench-gameframe";
-    std::filesystem::create_directories(folder);
     ::setenv("SDL_VIDEODRIVER", "dummy", 0);
     ::setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
-    tools::DataSet set;
-    tools::BuildTree(set);
-    tools::BuildPalettes(set);
-    tools::BuildPictures(set);
-    tools::BuildSprites(set);
-    tools::BuildMaps(set);
-    std::string why;
-    if (!tools::WriteDataSet(set, folder.string(), why)) {
-      std::fprintf(stderr, "%s\n", why.c_str());
-      return;
-    }
-    host::SetGameFolder(folder.string());
+    if (!WriteGameFolder(folder)) return;
     host::ConfigureHost(host::HeadlessOptions());
     ParseCommandLine("");
     if (!CreateMainWindow()) {
@@ -72,6 +46,7 @@ struct Game {
       return;
     }
     session = std::make_unique<tools::GameDataSession>();
+    std::string why;
     ok = session->Run(Load, why);
     if (!ok) std::fprintf(stderr, "%s\n", why.c_str());
   }
@@ -93,29 +68,13 @@ struct Game {
   }
 
   static bool Load(std::string& why) {
-    EmptySpriteSlots();
-    LoadSprites();
-    LoadMapSprites(MapTable[0].spriteFiles);
-    ReadMapFile(MapTable[0].mapFile);
-    tools::StandPreloadedHouses();
-    const int32_t a = (MapWidth - MapHeight) / 2 - kScreenWidth / 32;
-    const int32_t b = (MapWidth + MapHeight) / 2 - ViewRect.height / 16;
-    Xorigin = (a + b) / 2;
-    Yorigin = (b - a) / 2;
-    GameWindowMode = 0;
-    CurrentMode = kModeScrollMap;
-
+    LoadCentredFirstMap();
     int32_t figures, shadows;
     if (!FreeSlots(figures, shadows)) {
       why = "no free sprite slots";
       return false;
     }
-    tools::SpriteBankWriter sprites(figures, false);
-    sprites.Set(0, BenchFigure(16, 32, -8, -31));
-    RegisterSpriteBank(tools::LoadedBlock(sprites.Build()), SpriteId(figures, 0), 0, 70, -1, -1);
-    tools::SpriteBankWriter shade(shadows, true);
-    shade.Set(0, BenchFigure(16, 6, -6, -4));
-    RegisterSpriteBank(tools::LoadedBlock(shade.Build()), SpriteId(shadows, 0), 1, 70, -1, -1);
+    RegisterWalkerBanks(figures, shadows);
 
     // Every shared slot a walker inside the view, one in eight a shadow on the ground layer.
     RenderView();
