@@ -8,7 +8,7 @@
 #include <string>
 
 #include "bench/map_support.h"
-#include "platform/map_view.h"
+#include "world/map_view.h"
 #include "platform/screen_buffers.h"
 #include "tools/gen_sprites_internal.h"
 

@@ -1,6 +1,7 @@
 #include "host/events.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <deque>
