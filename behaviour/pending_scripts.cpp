@@ -1,6 +1,5 @@
 // Placeholders for the script interpreter and tasks: the script callbacks answer as for an object
-// without an owner house or site, the target helpers keep no attack weights, and the two death
-// lists lie in the placeholder action-list area.
+// without an owner house or site, and the target helpers keep no attack weights.
 #include "behaviour/pending_scripts.h"
 
 #include "world/oppn.h"
@@ -42,7 +41,3 @@ void SeqSetFenceRepeats(OPPN*) {}
 
 void SetDestOppn(OPPN* rec, OPPN* target) { rec->destOppn.set(target); }
 void ClearDestOppn(OPPN* rec) { rec->destOppn.set(nullptr); }
-
-// Byte offsets in the placeholder area (behaviour/pending_objects.cpp).
-const ActRef ListDie = ActRef::At(4);
-const ActRef ListKnockOut = ActRef::At(12);

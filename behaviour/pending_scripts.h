@@ -1,5 +1,5 @@
-// Placeholder declarations for the script interpreter and tasks, until the script callbacks, the
-// fighting helpers and the action lists are built.
+// Placeholder declarations for the script interpreter and tasks, until the script callbacks and the
+// fighting helpers are built.
 #pragma once
 
 #include "world/refs.h"
@@ -39,7 +39,3 @@ void SeqSetFenceRepeats(OPPN* rec);
 // The person's target, kept in step with the target's count of attackers.
 void SetDestOppn(OPPN* rec, OPPN* target);
 void ClearDestOppn(OPPN* rec);
-
-// The two lists a dead or knocked-out person may be given.
-extern const ActRef ListDie;
-extern const ActRef ListKnockOut;

@@ -1,6 +1,6 @@
 // Placeholders for the city simulation that the game step calls, until the city issues land: the
-// team and house records with their pools, the game-state reset and every housekeeping event of
-// the city, each doing nothing.
+// team records' store, the game-state reset and every housekeeping event of the city, each doing
+// nothing.
 #include <cstring>
 
 #include "city/complaints.h"
@@ -16,22 +16,18 @@
 
 namespace {
 TeamRecord teamStore[kTeamRecords];
-HOUSE houseStore[kHouseSlots];
 }  // namespace
 
 TeamRecord* TeamData = teamStore;
-HOUSE* HouseSlot(int32_t slot) { return &houseStore[slot]; }
 
 void ResetGameState(int32_t) {
   // Start-up points TeamData at its own block; the store here serves until then.
   if (TeamData) std::memset(TeamData, 0, kTeamRecords * sizeof(TeamRecord));
-  std::memset(houseStore, 0, sizeof houseStore);
+  EmptyHousePool();
   std::memset(Flags, 0, sizeof Flags);
   GameTime = 0;
   SelectLevelTables();
 }
-
-void EmptyHousePool() { std::memset(houseStore, 0, sizeof houseStore); }
 
 void BuildTeamLists() {}
 

@@ -1,4 +1,4 @@
-// Placeholder declarations for the object records, until houses and held characters are built.
+// Placeholder declarations for the held characters, until they are built.
 #pragma once
 
 struct OPPN;

@@ -1,5 +1,4 @@
-// Placeholder declarations for the script interpreter and tasks, until hit resolution and the
-// character speeds are built.
+// Placeholder declarations for the script interpreter, until hit resolution is built.
 #pragma once
 
 #include <cstdint>
@@ -8,5 +7,3 @@ struct OPPN;
 
 // The blow of the script command HIT: `attacker` hits its destOppn.
 void HitDestOppn(OPPN* attacker);
-// The type's normal and slow walking speeds.
-void SetNormalSpeed(OPPN* rec);
