@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "behaviour/action_lists.h"
 #include "behaviour/pending_scripts.h"
 #include "tests/world/world_fixture.h"
 
