@@ -29,8 +29,7 @@ bool Visible(const OPPN* rec) { return rec->invisibility == 0; }
 
 // Attacks the last intruder of another team on the person's own site, unless police are there.
 void SiteGuard(OPPN* p, HOUSE* site) {
-  if (site->intruders <= 0 || site->owner != p->teamno || p->sqf_inhouse ||
-      !(p->flags & OF_HELPS))
+  if (site->intruders <= 0 || site->owner != p->teamno || p->sqf_inhouse || !(p->flags & OF_HELPS))
     return;
   OPPN* last = nullptr;
   uint32_t guard = 0;
@@ -124,9 +123,8 @@ bool RepairOrLeave(OPPN* p) {
       RepairWorstHouse(p, site->hblk, nullptr);
       return true;
     }
-    int32_t block = (BlockFlags(p->blkxpos, p->blkypos) & kMapBorder)
-                        ? FindHBlk(p->blkxpos, p->blkypos)
-                        : -1;
+    int32_t block =
+        (BlockFlags(p->blkxpos, p->blkypos) & kMapBorder) ? FindHBlk(p->blkxpos, p->blkypos) : -1;
     if (block >= 0) {
       RepairWorstHouse(p, block, nullptr);
       return true;
@@ -167,8 +165,7 @@ void Wander(OPPN* p) {
 void SatNone(OPPN* p, SubactionCall&) {
   HOUSE* site = p->currSite.get();
   if (!site) {
-    if (p->oppntype == kCharGangster &&
-        TerritoryTeamAt(p->xpos >> 4, p->ypos >> 4) == p->teamno)
+    if (p->oppntype == kCharGangster && TerritoryTeamAt(p->xpos >> 4, p->ypos >> 4) == p->teamno)
       TerritoryWatch(p);
     return;
   }

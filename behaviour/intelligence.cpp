@@ -45,8 +45,7 @@ void HouseEnergy(OPPN* p) {
   if (p->htk <= 0 || !p->sqf_inhouse || !house || !type) return;
   if (house->owner == p->teamno) {
     if (house->type == kHouseHospital) p->htk += HospitalRecoveryRate;
-    if (house->type >= kHouseHomebase1 && house->type <= kHouseHomebase3)
-      p->htk += ManRecoveryRate;
+    if (house->type >= kHouseHomebase1 && house->type <= kHouseHomebase3) p->htk += ManRecoveryRate;
   } else if (p->oppntype < kTeamMemberTypes) {
     p->htk -= NMEBuildingEnergyLoss;
     if (p->htk < 1) p->htk = 1;
@@ -218,8 +217,8 @@ void PoliceLookOut(OPPN* p) {
       break;
     }
   guard = 0;
-  for (OPPN* g = OppnList->nextgangster.get(); !found && g && g->nextgangster && guard < kGuardSlots;
-       g = g->nextgangster.get(), ++guard)
+  for (OPPN* g = OppnList->nextgangster.get();
+       !found && g && g->nextgangster && guard < kGuardSlots; g = g->nextgangster.get(), ++guard)
     if ((g->task == 2 || g->task == 10 || g->task == 12) && g->destOppn.get() != p &&
         Arrestable(p, g, false))
       found = g;
@@ -276,8 +275,7 @@ void TaskChecks(OPPN* p) {
 }
 
 bool CanHelp(const OPPN* m, const OPPN* p) {
-  return m != p && !m->sqf_interrupted && !m->sqf_noresponse && m->htk > 0 &&
-         (m->flags & OF_HELPS);
+  return m != p && !m->sqf_interrupted && !m->sqf_noresponse && m->htk > 0 && (m->flags & OF_HELPS);
 }
 
 void Help(OPPN* m, OPPN* p, OPPN* aggressor) {

@@ -24,7 +24,7 @@ const char* OperandFault(OperandKind kind, uint32_t word, std::span<const uint32
                  : "script operand outside the image";
     case OperandKind::Function:
       return word >= kListFnBase && word - kListFnBase < kListFnCount ? nullptr
-                                                                       : "no such callback";
+                                                                      : "no such callback";
     case OperandKind::Label:
       return IsCode(word) ? nullptr : "label is not a subaction";
     case OperandKind::Word:

@@ -129,7 +129,9 @@ void SatSetTask(OPPN* p, SubactionCall& call) {
   EndSubaction(p, call, true);
 }
 
-void SatJump(OPPN* p, SubactionCall& call) { JumpToLabel(p, call, CodeIndex(p), OperandWord(p, 0)); }
+void SatJump(OPPN* p, SubactionCall& call) {
+  JumpToLabel(p, call, CodeIndex(p), OperandWord(p, 0));
+}
 
 void SatSetLoop(OPPN* p, SubactionCall& call) {
   p->subactionLoop = p->subactionList;

@@ -14,8 +14,7 @@ uint32_t AreaWords() { return static_cast<uint32_t>(EofAct - SofAct); }
 
 uint32_t ListIndex(ActRef at) {
   uint32_t offset = at.tag - CNV_ACT_START;
-  if (at.tag < CNV_ACT_START || offset % 4 != 0 || offset / 4 >= AreaWords())
-    BadReference(at.tag);
+  if (at.tag < CNV_ACT_START || offset % 4 != 0 || offset / 4 >= AreaWords()) BadReference(at.tag);
   return offset / 4;
 }
 

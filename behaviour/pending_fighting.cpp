@@ -1,9 +1,9 @@
-// Placeholders for the fighting, knock-out and kills, until they are built: each handler reports its
-// call, then ends as the subaction table says or waits.
-#include "behaviour/list_words.h"
-#include "behaviour/subaction_handlers.h"
+// Placeholders for the fighting, knock-out and kills, until they are built: each handler reports
+// its call, then ends as the subaction table says or waits.
 #include "behaviour/fighting.h"
+#include "behaviour/list_words.h"
 #include "behaviour/observer.h"
+#include "behaviour/subaction_handlers.h"
 
 void SatAttackPerson(OPPN* p, SubactionCall& call) { PendingSubaction(p, call); }
 void SatAttackHouse(OPPN* p, SubactionCall& call) { PendingSubaction(p, call); }

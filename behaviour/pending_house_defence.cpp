@@ -1,5 +1,5 @@
-// Placeholders for the condemning, blowing up and demolishing houses and calling for help, until they are built: each handler reports its
-// call, then ends as the subaction table says or waits.
+// Placeholders for the condemning, blowing up and demolishing houses and calling for help, until
+// they are built: each handler reports its call, then ends as the subaction table says or waits.
 #include "behaviour/list_words.h"
 #include "behaviour/subaction_handlers.h"
 

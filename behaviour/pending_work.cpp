@@ -1,8 +1,8 @@
-// Placeholders for the work, carrying and household subactions, until they are built: each handler reports its
-// call, then ends as the subaction table says or waits.
+// Placeholders for the work, carrying and household subactions, until they are built: each handler
+// reports its call, then ends as the subaction table says or waits.
 #include "behaviour/list_words.h"
-#include "behaviour/subaction_handlers.h"
 #include "behaviour/observer.h"
+#include "behaviour/subaction_handlers.h"
 
 void SatBuild(OPPN* p, SubactionCall& call) { PendingSubaction(p, call); }
 void SatDoneRoad(OPPN* p, SubactionCall& call) { PendingSubaction(p, call); }

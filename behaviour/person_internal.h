@@ -9,11 +9,11 @@
 #include "world/oppn.h"
 
 // flags bits of the person program.
-constexpr uint32_t OF_ANSWERS = 0x08;        // answers an attacker
-constexpr uint32_t OF_HELPS = 0x80;          // may be called to help, guards its site
-constexpr uint32_t OF_UNTRACKED = 0x400;     // not tracked on sites
+constexpr uint32_t OF_ANSWERS = 0x08;         // answers an attacker
+constexpr uint32_t OF_HELPS = 0x80;           // may be called to help, guards its site
+constexpr uint32_t OF_UNTRACKED = 0x400;      // not tracked on sites
 constexpr uint32_t OF_NOINTRUDER = 0x100000;  // never counted as an intruder
-constexpr uint32_t OF_NOWANDER = 0x800000;   // ignores the idle wander
+constexpr uint32_t OF_NOWANDER = 0x800000;    // ignores the idle wander
 // flags2 bits.
 constexpr uint32_t OF2_OWNSITE = 0x20;       // works on its own site
 constexpr uint32_t OF2_HELD = 0x80;          // held by another person

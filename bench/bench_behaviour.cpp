@@ -54,9 +54,9 @@ void Pass(benchmark::State& state, World& world) {
   }
   benchmark::DoNotOptimize(OppnList);
   state.SetItemsProcessed(state.iterations() * kPersons);
-  state.counters["ns_per_person"] = benchmark::Counter(
-      static_cast<double>(state.iterations() * kPersons),
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_person"] =
+      benchmark::Counter(static_cast<double>(state.iterations() * kPersons),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   (void)world;
 }
 
@@ -70,9 +70,8 @@ BENCHMARK(BM_IdlePersons);
 void BM_QuickSubactionChains(benchmark::State& state) {
   World world;
   // Six quick subactions and a jump back to the loop each call.
-  static const uint32_t kChain[] = {satStartTime, satSetLoop, satFaceSite, satFaceTask,
-                                    satSetLoop,   satFaceSite, satDummy,   satJump,
-                                    satSetLoop,   0};
+  static const uint32_t kChain[] = {satStartTime, satSetLoop, satFaceSite, satFaceTask, satSetLoop,
+                                    satFaceSite,  satDummy,   satJump,     satSetLoop,  0};
   const uint32_t* sof = SofAct;
   const uint32_t* eof = EofAct;
   SofAct = kChain;

@@ -24,8 +24,7 @@ HouseAreaBlock area = [] {
 
 // The slot of a record of the pool; kHouseSlots for any other address.
 uint32_t SlotOf(const HOUSE* house) {
-  uintptr_t distance =
-      reinterpret_cast<uintptr_t>(house) - reinterpret_cast<uintptr_t>(area.slots);
+  uintptr_t distance = reinterpret_cast<uintptr_t>(house) - reinterpret_cast<uintptr_t>(area.slots);
   if (distance % sizeof(HOUSE) != 0) return kHouseSlots;
   uintptr_t slot = distance / sizeof(HOUSE);
   return slot < kHouseSlots ? static_cast<uint32_t>(slot) : kHouseSlots;

@@ -54,7 +54,8 @@ struct HOUSE {
   int32_t rentCollected;
   int32_t fence;                    // FENCES row
   int32_t conditionBand;            // 1000: no band yet
-  int32_t stressParts[8];           // stressBase, euphoria, garden, damage, neighbour, site, trouble, attitude
+  // Stress parts: base, euphoria, garden, damage, neighbour, site, trouble, attitude.
+  int32_t stressParts[8];
   int32_t stressHarm;
   int32_t graceCount;
   int32_t pendingDamage;
@@ -63,7 +64,8 @@ struct HOUSE {
   int32_t workRate;
   int32_t work;
   int32_t workShown;                // a factory: product being made, -1 none
-  int32_t stamp;                    // LoopCounter at completion or upgrade; previous owner after a change
+  // LoopCounter at completion or upgrade; the previous owner after a change of owner.
+  int32_t stamp;
   int32_t fenceBuilding;
   int32_t tilesLaid;                // -1 when none are pending
   int32_t workersPresent;

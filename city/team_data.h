@@ -12,7 +12,7 @@
 
 struct TeamRecord {
   HouseRef hq;                              // the headquarters, none when it has none
-  HouseRef firstProtected;                  // head of the protected-house list (HOUSE.nextProtected)
+  HouseRef firstProtected;                  // head of the protected-house list
   OppnRef helicopter1;
   OppnRef helicopter2;
   OppnRef members;                          // head of the member list (nextteam, prevteam)

@@ -10,7 +10,7 @@ constexpr int32_t kTeamMemberTypes = 6;
 
 const CharType* TypeOf(const OPPN* rec) {
   return rec->oppntype >= 0 && rec->oppntype < kCharTypeCount ? &CHARACTERS[rec->oppntype]
-                                                               : nullptr;
+                                                              : nullptr;
 }
 
 bool OnTeamList(const OPPN* rec) {

@@ -8,7 +8,7 @@ static_assert(kUndesActionRows == kUndesActionCount);
 // Rows in UNDESACTIONS order: move, main, abort, caught.
 const std::array<UndesLists, kUndesActionRows> UndesActionLists = {{
     // kActHood1Extort
-{ListUndesMove, ListHood1Extort, ListHood1ExtortAbort, ListHood1ExtortCaught},
+    {ListUndesMove, ListHood1Extort, ListHood1ExtortAbort, ListHood1ExtortCaught},
     // kActHood5Arson
     {ListUndesMove, ListHood5Arson, ListHood5ArsonAbort, ListHood5ArsonCaught},
     // kActHood6Picket

@@ -8,8 +8,8 @@
 #include "behaviour/person.h"
 #include "behaviour/tables/subaction_table.h"
 #include "game/step_clock.h"
-#include "tests/behaviour/mini_world.h"
 #include "platform/balance.h"
+#include "tests/behaviour/mini_world.h"
 #include "world/scripts.h"
 #include "world/tasks.h"
 
@@ -26,9 +26,7 @@ std::vector<uint32_t> Starts() {
 
 uint32_t SeqBytes() { return static_cast<uint32_t>(EofSeq - SofSeq) * 2; }
 
-std::span<const uint32_t> Area() {
-  return {SofAct, static_cast<size_t>(EofAct - SofAct)};
-}
+std::span<const uint32_t> Area() { return {SofAct, static_cast<size_t>(EofAct - SofAct)}; }
 
 TEST(ActionLists, LieBackToBackInTableOrder) {
   EXPECT_EQ(ListStarts[0].offset(), 0u);
@@ -44,7 +42,8 @@ TEST(ActionLists, LieBackToBackInTableOrder) {
     EXPECT_EQ(ActRef::At(r.offset()), r);
   }
   EXPECT_FALSE(RefInRange(RefKind::Act, ListGoHome.tag + 2));
-  EXPECT_FALSE(RefInRange(RefKind::Act, CNV_ACT_START + static_cast<uint32_t>(EofAct - SofAct) * 4));
+  EXPECT_FALSE(
+      RefInRange(RefKind::Act, CNV_ACT_START + static_cast<uint32_t>(EofAct - SofAct) * 4));
 }
 
 TEST(ActionLists, KnockOutRunsOnIntoWork) {
@@ -96,9 +95,12 @@ TEST(ListCheck, RejectsBadLists) {
       {"extra operand", {satStop, N(3), 0}, "not a subaction code"},
       {"no end", {satStop, satDummy}, "list has no end"},
       {"words after the end", {satStop, 0, satStop, 0}, "words after the list's end"},
-      {"label on an operand", {satStop, satRepeatTill, N(1), satStop, satJump, satStop, 0},
+      {"label on an operand",
+       {satStop, satRepeatTill, N(1), satStop, satJump, satStop, 0},
        "label lands on an operand"},
-      {"list operand off a start", {satNewActLst, CNV_ACT_START + 4}, "list operand not on a list start"},
+      {"list operand off a start",
+       {satNewActLst, CNV_ACT_START + 4},
+       "list operand not on a list start"},
   };
   for (const Case& c : cases) {
     std::vector<uint32_t> starts = {0};
@@ -126,34 +128,16 @@ TEST(SubactionTable, RowsMatchTheirCodes) {
 // A person running lists of the test's own area.
 class OwnListTest : public MiniWorld {
  protected:
-  void SetUp() override {
-    MiniWorld::SetUp();
-    savedSof_ = SofAct;
-    savedEof_ = EofAct;
-  }
-  void TearDown() override {
-    SofAct = savedSof_;
-    EofAct = savedEof_;
-    MiniWorld::TearDown();
-  }
   // Installs the words as the area; the person runs from word `start`.
   OPPN* Run(std::vector<uint32_t> words, uint32_t start = 0) {
-    words_ = std::move(words);
-    SofAct = words_.data();
-    EofAct = words_.data() + words_.size();
-    OPPN* p = AddPerson(kCharWorker, 1, 0, 0, ActRef::At(start * 4));
-    return p;
+    UseListArea(std::move(words));
+    return AddPerson(kCharWorker, 1, 0, 0, ActRef::At(start * 4));
   }
   uint32_t ReadIndex(const OPPN* p) const { return p->subactionList.offset() / 4; }
-
-  std::vector<uint32_t> words_;
-  const uint32_t* savedSof_ = nullptr;
-  const uint32_t* savedEof_ = nullptr;
 };
 
 TEST_F(OwnListTest, RepeatTillJumpsBackToTheLoopUntilTheTimeHasPassed) {
-  OPPN* p = Run({satStartTime, satSetLoop, satDummy, satRepeatTill, N(5), satSetLoop, satStop,
-                 0});
+  OPPN* p = Run({satStartTime, satSetLoop, satDummy, satRepeatTill, N(5), satSetLoop, satStop, 0});
   SubStep(1);
   EXPECT_EQ(p->subaction, satDummy);
   for (int i = 0; i < 3; ++i) {

@@ -51,6 +51,8 @@ int Recorder::Count(const std::string& routine, const OPPN* rec) const {
 
 void MiniWorld::SetUp() {
   ObjectsTest::SetUp();
+  savedSof_ = SofAct;
+  savedEof_ = EofAct;
   savedFlags_ = MapFlags;
   savedControl_ = ControlAreaMap;
   savedBlocks_ = HBlkList;
@@ -79,6 +81,8 @@ void MiniWorld::ResetWorld() {
 
 void MiniWorld::TearDown() {
   BehaviourWatch = nullptr;
+  SofAct = savedSof_;
+  EofAct = savedEof_;
   MapFlags = savedFlags_;
   ControlAreaMap = savedControl_;
   HBlkList = savedBlocks_;
@@ -169,12 +173,20 @@ OPPN* MiniWorld::AddPerson(int32_t type, int32_t team, int32_t bx, int32_t by, A
   if (type == kCharWorker) LinkAtHead(rec, &OPPN::nextworker, &OPPN::prevworker);
   if (type == kCharFixer) LinkAtHead(rec, &OPPN::nextfixer, &OPPN::prevfixer);
   if (type == kCharGangster) LinkAtHead(rec, &OPPN::nextgangster, &OPPN::prevgangster);
-  if (type >= kCharBruto && type <= kCharZombie) LinkAtHead(rec, &OPPN::nextundes, &OPPN::prevundes);
+  if (type >= kCharBruto && type <= kCharZombie)
+    LinkAtHead(rec, &OPPN::nextundes, &OPPN::prevundes);
   LinkToTeam(rec);
   SetNormalSpeed(rec);
   StartTask(rec, task, list);
   traces_[OppnSlot(rec)].clear();
   return rec;
+}
+
+ActRef MiniWorld::UseListArea(std::vector<uint32_t> words) {
+  area_ = std::move(words);
+  SofAct = area_.data();
+  EofAct = area_.data() + area_.size();
+  return ActRef::At(0);
 }
 
 void MiniWorld::SubStep(int32_t n) {

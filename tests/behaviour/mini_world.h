@@ -65,6 +65,10 @@ class MiniWorld : public worldtest::ObjectsTest {
   OPPN* AddPerson(int32_t type, int32_t team, int32_t bx, int32_t by, ActRef list = ListIdle,
                   int32_t task = 0);
 
+  // Makes `words` the action-list area until the test ends (the built-in lists' positions then
+  // mean nothing); the position of its first word.
+  ActRef UseListArea(std::vector<uint32_t> words);
+
   // n sub-steps: LoopCounter, GameTime every 20, one object pass; no housekeeping events.
   void SubStep(int32_t n = 1);
   // One row per sub-step since the person was added.
@@ -79,6 +83,9 @@ class MiniWorld : public worldtest::ObjectsTest {
   std::vector<uint8_t> control_;
   std::vector<HBlk> blocks_;
   std::map<uint32_t, std::vector<TraceRow>> traces_;
+  std::vector<uint32_t> area_;
+  const uint32_t* savedSof_ = nullptr;
+  const uint32_t* savedEof_ = nullptr;
   uint8_t* savedFlags_ = nullptr;
   uint8_t* savedControl_ = nullptr;
   HBlk* savedBlocks_ = nullptr;

@@ -18,11 +18,7 @@ class PersonTest : public MiniWorld {
  protected:
   void SetUp() override {
     MiniWorld::SetUp();
-    Map({"==========",
-         "=..x..===",
-         "=.....===",
-         "=.....===",
-         "=========="});
+    Map({"==========", "=..x..===", "=.....===", "=.....===", "=========="});
   }
 };
 

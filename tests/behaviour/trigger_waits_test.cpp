@@ -17,21 +17,7 @@ namespace {
 constexpr uint32_t N(uint32_t n) { return kNumberBase + n; }
 uint32_t Stream(SeqEntry entry) { return SeqEntryRef(entry).tag; }
 
-class TriggerWaitTest : public MiniWorld {
- protected:
-  void SetUp() override {
-    MiniWorld::SetUp();
-    savedSof_ = SofAct;
-    savedEof_ = EofAct;
-  }
-  void TearDown() override {
-    SofAct = savedSof_;
-    EofAct = savedEof_;
-    MiniWorld::TearDown();
-  }
-  const uint32_t* savedSof_ = nullptr;
-  const uint32_t* savedEof_ = nullptr;
-};
+using TriggerWaitTest = MiniWorld;
 
 TEST_F(TriggerWaitTest, AnimationSignalsEndTheWaits) {
   struct Shape {
@@ -42,7 +28,9 @@ TEST_F(TriggerWaitTest, AnimationSignalsEndTheWaits) {
   };
   const Shape shapes[] = {
       {"ListRaidDoor, ListRaidLeft", kCharPolice, {satInitAction, N(3), satWaitTrigger}, false},
-      {"ListGoAndAct21, ListRoundsStart", kCharTenantM, {satInitAction, N(21), satWaitTrigger},
+      {"ListGoAndAct21, ListRoundsStart",
+       kCharTenantM,
+       {satInitAction, N(21), satWaitTrigger},
        false},
       {"ListDance", kCharWorker, {satInitAction, N(18), satWaitTrigger}, false},
       {"ListWaylaid", kCharWorker, {satInitAction, N(22), satWaitTrigger}, true},
@@ -55,9 +43,7 @@ TEST_F(TriggerWaitTest, AnimationSignalsEndTheWaits) {
     std::vector<uint32_t> words = shape.words;
     words.push_back(satDummy);
     words.push_back(0);
-    SofAct = words.data();
-    EofAct = words.data() + words.size();
-    OPPN* p = AddPerson(shape.type, 1, 0, 0, ActRef::At(0));
+    OPPN* p = AddPerson(shape.type, 1, 0, 0, UseListArea(words));
     int32_t steps = 0;
     SubStep(1);
     ASSERT_TRUE(p->subaction == satWaitTrigger || p->subaction == satPerformSeq2) << shape.lists;
@@ -78,11 +64,11 @@ TEST_F(TriggerWaitTest, WaitsOnPartsToComeAreHeldByTheirPlaceholders) {
     SubactionCode by;  // the placeholder the list stands in, before its wait
   };
   const Held held[] = {
-      {ListGoAndWait, satStartMove},     {ListGoInAndWait, satStartMove},
-      {ListFollowLeader, satStartMove},  {ListHood7Kidnap, satStartMove},
-      {ListSabot2Bomb, satStartMove},    {ListWasteVisit, satWaitTrigger},
+      {ListGoAndWait, satStartMove},    {ListGoInAndWait, satStartMove},
+      {ListFollowLeader, satStartMove}, {ListHood7Kidnap, satStartMove},
+      {ListSabot2Bomb, satStartMove},   {ListWasteVisit, satWaitTrigger},
       {ListArrest, satStartMove},       {ListRaidDoor, satStartMove},
-      {ListHood6Picket, satStartMove},   {ListCallIn, satStartMove},
+      {ListHood6Picket, satStartMove},  {ListCallIn, satStartMove},
   };
   for (const Held& h : held) {
     ResetWorld();
