@@ -75,8 +75,10 @@ TEST_F(TriggerWaitTest, WaitsOnPartsToComeAreHeldByTheirPlaceholders) {
     OPPN* p = AddPerson(kCharWorker, 1, 0, 0, h.list);
     SubStep(200);
     EXPECT_EQ(p->subaction, h.by) << SubactionTable[static_cast<size_t>(h.by)].name;
-    if (SubactionTable[static_cast<size_t>(h.by)].owner != SatOwner::Person)
-      EXPECT_GT(recorder.Count(SubactionTable[static_cast<size_t>(h.by)].name, p), 0);
+    const SubactionRow& row = SubactionTable[static_cast<size_t>(h.by)];
+    if (row.owner != SatOwner::Person) {
+      EXPECT_GT(recorder.Count(row.name, p), 0) << row.name;
+    }
   }
 }
 
