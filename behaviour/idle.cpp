@@ -58,9 +58,10 @@ void TerritoryWatch(OPPN* p) {
   int32_t bestDistance = kWatchReach;
   for (OPPN* r = first; r && r->next && (r == p || r->scrny < p->scrny + kWatchWindow);
        r = r->next.get()) {
-    if (r == p || r->htk <= 0 || !Visible(r)) continue;
+    if (r == p) continue;
     int32_t dx = std::abs(r->scrnx - p->scrnx);
     if (r->oppntype == kCharPolice && dx < kPoliceReach) return;
+    if (r->htk <= 0 || !Visible(r)) continue;
     if (r->teamno == p->teamno || r->teamno == 0 || r->oppntype >= kTeamMemberTypes ||
         (r->flags & kWatchFlagMask) != kWatchFlags)
       continue;

@@ -159,6 +159,50 @@ TEST_F(PersonTest, IdleListsEndInSatNoneAndWaitForTheirTrigger) {
   EXPECT_GT(recorder.Count("satStartMove", waiter), 0);
 }
 
+TEST_F(PersonTest, IdleGangsterWatchesItsTerritoryUnlessPoliceAreNear) {
+  struct Case {
+    const char* name;
+    bool police;
+    int32_t rivalX;  // block x of the rival, the watcher standing at 7
+    int calls;
+  };
+  const Case cases[] = {
+      {"rival close", false, 8, 1}, {"rival far", false, 3, 0}, {"police near", true, 8, 0}};
+  for (const Case& c : cases) {
+    ResetWorld();
+    for (int32_t x = 0; x < 10; ++x) Territory(x, 0, 1);
+    OPPN* rival = AddPerson(kCharWorker, 2, c.rivalX, 0);
+    rival->flags = (rival->flags & ~0x20000005u) | 0x5;
+    if (c.police) AddPerson(kCharPolice, 0, 7, 0);
+    OPPN* p = AddPerson(kCharGangster, 1, 7, 0);
+    SubStep(3);
+    EXPECT_EQ(recorder.Count("SendToAttack", p), c.calls * 2) << c.name;  // two idle calls
+  }
+}
+
+TEST_F(PersonTest, IdleGuardAttacksTheLastIntruderOnItsSite) {
+  HOUSE* site = AddHouse(1, kHouseBrick, 1, 1, 5, 3);
+  OPPN* guard = AddPerson(kCharGangster, 1, 2, 2);
+  guard->flags |= OF_HELPS;
+  OPPN* intruder = AddPerson(kCharWorker, 2, 3, 2);
+  intruder->flags |= OF_CANBEHIT;
+  intruder->flags &= ~(OF_NOINTRUDER | OF_UNTRACKED);
+  SubStep(2);
+  EXPECT_EQ(site->intruders, 1);
+  EXPECT_EQ(guard->task, 5);
+  EXPECT_GT(recorder.Count("SendToAttack", guard), 0);
+}
+
+TEST_F(PersonTest, IdleTenantsGoHomeOnTheirTrigger) {
+  OPPN* p = AddPerson(kCharCousin, 0, 7, 0);
+  SubStep(3);
+  EXPECT_EQ(p->subaction, satNone);
+  p->sqf_trigger = 1;
+  SubStep(1);
+  EXPECT_EQ(p->subactionLoop, ListGoHome);
+  EXPECT_EQ(p->sqf_trigger, 0);
+}
+
 TEST_F(PersonTest, TwoRunsOfFiftyPersonsHashAlike) {
   std::vector<StateSnapshot> snapshots;
   auto run = [&] {
