@@ -2,11 +2,14 @@
 // a lock-step run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "behaviour/person_internal.h"
 #include "behaviour/subactions.h"
 #include "game/headless_runner.h"
 #include "game/step_clock.h"
 #include "tests/behaviour/mini_world.h"
+#include "platform/balance_file.h"
 #include "world/programs.h"
 
 namespace behaviourtest {
@@ -201,6 +204,61 @@ TEST_F(PersonTest, IdleTenantsGoHomeOnTheirTrigger) {
   SubStep(1);
   EXPECT_EQ(p->subactionLoop, ListGoHome);
   EXPECT_EQ(p->sqf_trigger, 0);
+}
+
+TEST_F(PersonTest, PoliceOnTheLookOutArrestTheUndesirableNearby) {
+  OPPN* hood = AddPerson(kCharHoods, 2, 8, 2);
+  hood->htk = 50;
+  OPPN* police = AddPerson(kCharPolice, 0, 7, 2, ListPatrol, 7);
+  hood->movespeed = police->movespeed + 3;
+  SubStep(8);  // the look-out runs on one sub-step in eight
+  EXPECT_EQ(police->task, 8);
+  EXPECT_EQ(police->subactionLoop, ListArrest);
+  EXPECT_EQ(police->destOppn.get(), hood);
+  EXPECT_EQ(police->stopRange, 40);
+  EXPECT_EQ(police->movespeed, hood->movespeed + 1);
+}
+
+TEST_F(PersonTest, ARivalsHouseWearsAPersonDownToItsRetreat) {
+  const int32_t loss = NMEBuildingEnergyLoss;
+  const CharType worker = CHARACTERS[kCharWorker];
+  NMEBuildingEnergyLoss = 30;
+  CHARACTERS[kCharWorker].maxHtk = 100;
+  CHARACTERS[kCharWorker].retreatThreshold = 50;
+  HOUSE* hq = AddHouse(1, kHouseHomebase1, 6, 1, 6, 1);
+  TeamData[1].hq.set(hq);
+  HOUSE* rival = AddHouse(2, kHouseBrick, 1, 1, 3, 3);
+  OPPN* p = AddPerson(kCharWorker, 1, 2, 2);
+  p->flags |= OF_HELPS;
+  p->sqf_inhouse = 1;
+  p->currSite.set(rival);
+  SubStep(20);  // one game-time unit
+  EXPECT_EQ(p->htk, 70);
+  EXPECT_EQ(p->subactionLoop, ListGoHome);  // idle in a rival's house: home
+  SubStep(20);
+  EXPECT_EQ(p->htk, 40);
+  EXPECT_EQ(p->subactionLoop, ListGoIn);
+  EXPECT_EQ(p->destSite.get(), hq);
+  EXPECT_EQ(p->DestnX, hq->doorX * 16 + 8);
+  NMEBuildingEnergyLoss = loss;
+  CHARACTERS[kCharWorker] = worker;
+}
+
+TEST_F(PersonTest, InvisibilityEndsAfterItsTimeOrWhenRunningFast) {
+  OPPN* p = AddPerson(kCharWorker, 2, 7, 0);
+  GameTime = 10;
+  p->invisibility = 10;
+  SubStep(1);
+  EXPECT_EQ(p->gfx, 0u);  // another team's: not drawn here
+  EXPECT_EQ(p->invisibility, 10);
+  GameTime = 311;
+  SubStep(1);
+  EXPECT_EQ(p->invisibility, 0);
+  p->invisibility = GameTime;
+  p->flags |= OF_FASTSPEED;
+  SubStep(1);
+  EXPECT_EQ(p->invisibility, 0);
+  EXPECT_EQ(p->teamremap, 2);
 }
 
 TEST_F(PersonTest, TwoRunsOfFiftyPersonsHashAlike) {
