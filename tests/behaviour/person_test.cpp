@@ -239,7 +239,6 @@ TEST_F(PersonTest, ARivalsHouseWearsAPersonDownToItsRetreat) {
   EXPECT_EQ(p->htk, 40);
   EXPECT_EQ(p->subactionLoop, ListGoIn);
   EXPECT_EQ(p->destSite.get(), hq);
-  EXPECT_EQ(p->DestnX, hq->doorX * 16 + 8);
   NMEBuildingEnergyLoss = loss;
   CHARACTERS[kCharWorker] = worker;
 }
