@@ -5,7 +5,9 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
+#include "world/action_area.h"
 #include "world/refs.h"
 
 #define KV_ACTION_LISTS(X) \
@@ -46,9 +48,8 @@ enum ListId : int32_t {
 };
 static_assert(kListCount == 127);
 
-// The area. Tests may point these at an area of their own.
-extern const uint32_t* SofAct;
-extern const uint32_t* EofAct;
+// The built-in area, which app/ installs as SofAct .. EofAct.
+std::span<const uint32_t> BuiltInActionArea();
 
 // The start of each list, and its name.
 #define KV_LIST_REF(name) extern const ActRef name;

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "city/houses.h"
+#include "world/houses.h"
 #include "platform/errors.h"
 #include "world/oppn.h"
 #include "world/tasks.h"

@@ -2,7 +2,7 @@
 // corner, without drawing a random number.
 #include "behaviour/house_places.h"
 #include "behaviour/observer.h"
-#include "city/houses.h"
+#include "world/houses.h"
 
 void GetDoorPointRandom(const HOUSE* house, int32_t, int32_t* x, int32_t* y) {
   NotePending("GetDoorPointRandom", nullptr);

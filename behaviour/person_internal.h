@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "city/maps.h"
-#include "city/team_data.h"
+#include "world/maps.h"
+#include "world/team_data.h"
 #include "platform/balance.h"
 #include "world/oppn.h"
 

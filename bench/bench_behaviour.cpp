@@ -7,9 +7,9 @@
 
 #include "behaviour/action_lists.h"
 #include "behaviour/subactions.h"
-#include "city/houses.h"
-#include "city/maps.h"
-#include "game/step_clock.h"
+#include "world/houses.h"
+#include "world/maps.h"
+#include "world/step_counters.h"
 #include "world/characters.h"
 #include "world/objects.h"
 #include "world/tasks.h"

@@ -1,6 +1,6 @@
 #include "world/characters.h"
 
-#include "city/team_data.h"
+#include "world/team_data.h"
 #include "platform/balance.h"
 #include "world/oppn.h"
 

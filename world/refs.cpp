@@ -3,7 +3,7 @@
 #include <cinttypes>
 #include <cstdio>
 
-#include "behaviour/action_lists.h"
+#include "world/action_area.h"
 #include "platform/errors.h"
 #include "world/programs.h"
 #include "world/scripts.h"

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "behaviour/action_lists.h"
-#include "behaviour/pending_scripts.h"
-#include "city/houses.h"
+#include "world/action_area.h"
+#include "world/houses.h"
+#include "world/script_callbacks.h"
 #include "platform/errors.h"
-#include "platform/pending_scripts.h"
+#include "world/sound_objects.h"
 #include "world/oppn.h"
 #include "platform/balance.h"
 #include "platform/text.h"
@@ -36,7 +36,7 @@ std::string TeamAndType(const OPPN* rec) {
 }
 
 void StartTask(OPPN* rec, int32_t task, ActRef list) {
-  if (rec->htk == 0 && list != ListDie && list != ListKnockOut) {
+  if (rec->htk == 0 && list != DeathLists[0] && list != DeathLists[1]) {
     std::string text = "Attempt to StartTask of dead " + TeamAndType(rec) + " using task ";
     text += FormatNumber(task);
     text += " and ActLst offset ";

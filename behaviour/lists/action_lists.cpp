@@ -19,8 +19,7 @@ constexpr std::array<uint32_t, kListCount> kOffsets = actasm::ListOffsets(kListS
 
 }  // namespace
 
-const uint32_t* SofAct = kArea.data();
-const uint32_t* EofAct = kArea.data() + kAreaWords;
+std::span<const uint32_t> BuiltInActionArea() { return kArea; }
 
 #define KV_LIST_DEF(name) const ActRef name = ActRef::At(kOffsets[LI_##name]);
 KV_ACTION_LISTS(KV_LIST_DEF)

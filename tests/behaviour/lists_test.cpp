@@ -7,7 +7,7 @@
 #include "behaviour/list_check.h"
 #include "behaviour/person.h"
 #include "behaviour/tables/subaction_table.h"
-#include "game/step_clock.h"
+#include "world/step_counters.h"
 #include "platform/balance.h"
 #include "tests/behaviour/mini_world.h"
 #include "world/scripts.h"

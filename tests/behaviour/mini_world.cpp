@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "city/maps.h"
-#include "city/team_data.h"
-#include "game/headless_runner.h"
-#include "game/step_clock.h"
+#include "world/maps.h"
+#include "world/team_data.h"
+#include "app/headless_runner.h"
+#include "world/step_counters.h"
 #include "platform/balance.h"
 #include "world/characters.h"
 #include "world/tasks.h"

@@ -15,8 +15,8 @@
 
 #include "behaviour/action_lists.h"
 #include "behaviour/observer.h"
-#include "city/house_blocks.h"
-#include "city/houses.h"
+#include "world/house_blocks.h"
+#include "world/houses.h"
 #include "tests/world/world_fixture.h"
 
 namespace behaviourtest {

@@ -6,10 +6,11 @@
 
 #include "behaviour/person_internal.h"
 #include "behaviour/subactions.h"
-#include "game/headless_runner.h"
-#include "game/step_clock.h"
+#include "app/headless_runner.h"
+#include "world/step_counters.h"
 #include "tests/behaviour/mini_world.h"
 #include "platform/balance_file.h"
+#include "behaviour/person_program.h"
 #include "world/programs.h"
 
 namespace behaviourtest {

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "city/houses.h"
-#include "city/team_data.h"
+#include "world/houses.h"
+#include "world/team_data.h"
 #include "platform/errors.h"
 #include "tests/support/game_folder.h"
 #include "world/record_fields.h"

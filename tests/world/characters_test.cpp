@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "city/team_data.h"
+#include "world/team_data.h"
 #include "platform/balance.h"
 #include "tests/world/world_fixture.h"
 

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "behaviour/action_lists.h"
+#include "world/action_area.h"
 #include "tests/world/world_fixture.h"
 #include "world/oppn_fields.h"
 #include "world/scripts.h"

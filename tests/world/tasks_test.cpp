@@ -7,7 +7,7 @@
 #include <string>
 
 #include "behaviour/action_lists.h"
-#include "behaviour/pending_scripts.h"
+#include "world/script_callbacks.h"
 #include "tests/world/world_fixture.h"
 
 namespace {
