@@ -10,6 +10,7 @@
 #include "platform/frame_map.h"
 #include "platform/random.h"
 #include "platform/sound.h"
+#include "world/sound_objects.h"
 #include "world/objects.h"
 #include "world/oppn.h"
 #include "world/pending_scripts.h"

@@ -5,7 +5,6 @@
 #include "behaviour/pending_scripts.h"
 #include "city/pending_scripts.h"
 #include "platform/errors.h"
-#include "platform/pending_scripts.h"
 #include "world/oppn.h"
 #include "platform/balance.h"
 #include "platform/text.h"

@@ -1,11 +1,9 @@
-// Placeholders for the interpreter: sound effects (silent) and sound objects.
-#include "platform/pending_scripts.h"
+#include "world/sound_objects.h"
 
-#include "platform/sound.h"
 #include "world/objects.h"
+#include "world/oppn.h"
+#include "world/programs.h"
 #include "world/scripts.h"
-
-void PlaySfx(int32_t, int32_t) {}
 
 void SpawnSoundObject(SeqRef stream, int32_t scale) {
   if (!stream) return;
@@ -17,4 +15,10 @@ void SpawnSoundObject(SeqRef stream, int32_t scale) {
   rec->oppntype = kDummyType;
   rec->scalevolume = scale;
   rec->flags |= OF_LOCAL;
+}
+
+int32_t SoundSeq_prg(OPPN* rec) {
+  RunSeq(rec);
+  if (!rec->seq_ptr) KillOppn(rec);
+  return 0;
 }
