@@ -54,7 +54,7 @@ int SoundTest::CountNonZero(const std::vector<int16_t>& w, size_t from, size_t t
   return n;
 }
 
-std::vector<uint8_t> SoundTest::SfxMember(const std::string& name) {
+std::vector<uint8_t> SfxMember(const std::string& name) {
   FFS* ffs = FfsOpen("c:\\sfx\\DATA.FIL", 2, kFfsStreamAccess);
   tools::Bytes data;
   if (ffs) {

@@ -21,8 +21,9 @@ class SoundTest : public GameFolderTest {
   void StartSound(const host::HostOptions& options);
   static std::vector<int16_t> Pull(int frames);
   static int CountNonZero(const std::vector<int16_t>& w, size_t from, size_t to);
-  // The member of the default SFX container.
-  static std::vector<uint8_t> SfxMember(const std::string& name);
 };
+
+// A member of the game folder's SFX container ("" when missing).
+std::vector<uint8_t> SfxMember(const std::string& name);
 
 }  // namespace testsupport

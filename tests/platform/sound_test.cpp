@@ -136,7 +136,7 @@ TEST_F(SoundTableTest, PartyNoiseDecaysToNothingAndDucksTheMusic) {
 TEST_F(SoundTableTest, SpokenSamplesLoadTheFileOfTheLanguage) {
   Language = 2;
   Start();
-  std::vector<uint8_t> german = SfxMember("ARREST_D.WAV");
+  std::vector<uint8_t> german = testsupport::SfxMember("ARREST_D.WAV");
   ASSERT_FALSE(german.empty());
   ASSERT_NE(SfxTable[kArrest].data, nullptr);
   ASSERT_EQ(LoadedSize(SfxTable[kArrest].data), german.size());
@@ -147,7 +147,7 @@ TEST_F(SoundTableTest, SpokenSamplesLoadTheFileOfTheLanguage) {
 
   Language = 0;
   Start();
-  std::vector<uint8_t> english = SfxMember("ARREST.WAV");
+  std::vector<uint8_t> english = testsupport::SfxMember("ARREST.WAV");
   ASSERT_EQ(LoadedSize(SfxTable[kArrest].data), english.size());
   EXPECT_EQ(std::memcmp(SfxTable[kArrest].data, english.data(), english.size()), 0);
   EXPECT_EQ(SfxTable[kArrest].volume, 127);
@@ -191,7 +191,7 @@ TEST_F(SoundTableTest, MusicPlaysTheTuneOfTheCounterOnlyWhileMusicIsOn) {
   Start();
   MusicCounter = 14;
   PlayMusic(nullptr, 1);
-  std::vector<uint8_t> tune = SfxMember(MusicTable[1].midiFile);
+  std::vector<uint8_t> tune = testsupport::SfxMember(MusicTable[1].midiFile);
   ASSERT_NE(SfxTable[kMusicSlot].data, nullptr);
   ASSERT_EQ(LoadedSize(SfxTable[kMusicSlot].data), tune.size());
   EXPECT_TRUE(Plays(kMusicSlot));
