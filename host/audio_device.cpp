@@ -58,7 +58,8 @@ bool DecodeWav(const void* data, uint32_t size, std::vector<int16_t>& frames) {
   bool ok = false;
   SDL_AudioCVT cvt;
   if (spec.channels > 0 &&
-      SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1, kAudioRate) >= 0 &&
+      SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1, kAudioRate) >=
+          0 &&
       length <= 0x7FFFFFFF / static_cast<Uint32>(cvt.len_mult ? cvt.len_mult : 1)) {
     std::vector<Uint8> work(static_cast<size_t>(length) * (cvt.len_mult ? cvt.len_mult : 1));
     std::memcpy(work.data(), buffer, length);

@@ -43,9 +43,7 @@ Voice* Find(Mixer& m, SampleHandle h) {
   return m.voices[h - 1].get();
 }
 
-uint64_t TickFrame(uint32_t tick) {
-  return uint64_t{tick} * kAudioRate / kXmiTicksPerSecond;
-}
+uint64_t TickFrame(uint32_t tick) { return uint64_t{tick} * kAudioRate / kXmiTicksPerSecond; }
 
 void StopTune(Mixer& m, Voice* v) {
   v->playing = false;
@@ -66,8 +64,10 @@ void MixPcm(Voice& v, int32_t* out, int frames) {
     v.position += n;
     if (v.position >= v.pcm.size()) {
       v.position = 0;
-      if (v.playsLeft == 1) v.playing = false;
-      else if (v.playsLeft > 1) --v.playsLeft;
+      if (v.playsLeft == 1)
+        v.playing = false;
+      else if (v.playsLeft > 1)
+        --v.playsLeft;
     }
   }
 }
@@ -91,8 +91,10 @@ void MixTune(Mixer& m, Voice& v, int32_t* out, int frames) {
     if (v.position >= length && v.nextEvent >= events.size()) {
       v.position = 0;
       v.nextEvent = 0;
-      if (v.playsLeft == 1 || length == 0) StopTune(m, &v);
-      else if (v.playsLeft > 1) --v.playsLeft;
+      if (v.playsLeft == 1 || length == 0)
+        StopTune(m, &v);
+      else if (v.playsLeft > 1)
+        --v.playsLeft;
     }
   }
 }
@@ -235,7 +237,8 @@ void MixAudio(int16_t* out, int frames) {
       MixPcm(*v, m.mix.data(), frames);
     }
   }
-  for (int i = 0; i < frames; ++i) out[i] = static_cast<int16_t>(std::clamp(m.mix[i], -32768, 32767));
+  for (int i = 0; i < frames; ++i)
+    out[i] = static_cast<int16_t>(std::clamp(m.mix[i], -32768, 32767));
 }
 
 }  // namespace host

@@ -1,9 +1,9 @@
 // The tunes' synthesiser: FluidSynth with a General MIDI font, rendering at the mixer's rate.
 #include <fluidsynth.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
-#include <sys/stat.h>
 
 #include "host/audio.h"
 #include "host/audio_internal.h"
@@ -15,7 +15,8 @@ constexpr int kChunk = 512;
 
 class FluidSynth final : public Synth {
  public:
-  FluidSynth(fluid_settings_t* settings, fluid_synth_t* synth) : settings_(settings), synth_(synth) {}
+  FluidSynth(fluid_settings_t* settings, fluid_synth_t* synth)
+      : settings_(settings), synth_(synth) {}
   ~FluidSynth() override {
     delete_fluid_synth(synth_);
     delete_fluid_settings(settings_);
@@ -25,14 +26,29 @@ class FluidSynth final : public Synth {
   void Send(uint8_t status, uint8_t a, uint8_t b) override {
     int ch = status & 0x0F;
     switch (status & 0xF0) {
-      case 0x80: fluid_synth_noteoff(synth_, ch, a); break;
-      case 0x90: fluid_synth_noteon(synth_, ch, a, b); break;
-      case 0xA0: fluid_synth_key_pressure(synth_, ch, a, b); break;
-      case 0xB0: fluid_synth_cc(synth_, ch, a, b); break;
-      case 0xC0: fluid_synth_program_change(synth_, ch, a); break;
-      case 0xD0: fluid_synth_channel_pressure(synth_, ch, a); break;
-      case 0xE0: fluid_synth_pitch_bend(synth_, ch, a | (b << 7)); break;
-      default: break;
+      case 0x80:
+        fluid_synth_noteoff(synth_, ch, a);
+        break;
+      case 0x90:
+        fluid_synth_noteon(synth_, ch, a, b);
+        break;
+      case 0xA0:
+        fluid_synth_key_pressure(synth_, ch, a, b);
+        break;
+      case 0xB0:
+        fluid_synth_cc(synth_, ch, a, b);
+        break;
+      case 0xC0:
+        fluid_synth_program_change(synth_, ch, a);
+        break;
+      case 0xD0:
+        fluid_synth_channel_pressure(synth_, ch, a);
+        break;
+      case 0xE0:
+        fluid_synth_pitch_bend(synth_, ch, a | (b << 7));
+        break;
+      default:
+        break;
     }
   }
   void Render(int32_t* mix, int frames, float gain) override {
@@ -42,7 +58,8 @@ class FluidSynth final : public Synth {
       std::fill(right_, right_ + n, 0.0f);
       fluid_synth_write_float(synth_, n, left_, 0, 1, right_, 0, 1);
       float scale = gain * 32767.0f * 0.5f;
-      for (int i = 0; i < n; ++i) mix[i] += static_cast<int32_t>(std::lrint((left_[i] + right_[i]) * scale));
+      for (int i = 0; i < n; ++i)
+        mix[i] += static_cast<int32_t>(std::lrint((left_[i] + right_[i]) * scale));
       mix += n;
       frames -= n;
     }

@@ -83,16 +83,21 @@ bool ReadEvents(const uint8_t* p, const uint8_t* end, XmiSequence& out) {
         if (duration > kXmiMaxTicks - tick) return false;
         if (d[1] == 0) break;
         out.events.push_back({tick, status, d[0], d[1]});
-        out.events.push_back({tick + duration, static_cast<uint8_t>(0x80 | (status & 0x0F)), d[0], 0});
+        out.events.push_back(
+            {tick + duration, static_cast<uint8_t>(0x80 | (status & 0x0F)), d[0], 0});
         last = std::max(last, tick + duration);
         ++out.noteCount;
         break;
       }
-      case 0x80: case 0xA0: case 0xB0: case 0xE0:
+      case 0x80:
+      case 0xA0:
+      case 0xB0:
+      case 0xE0:
         if (!DataBytes(p, end, 2, d)) return false;
         out.events.push_back({tick, status, d[0], d[1]});
         break;
-      case 0xC0: case 0xD0:
+      case 0xC0:
+      case 0xD0:
         if (!DataBytes(p, end, 1, d)) return false;
         out.events.push_back({tick, status, d[0], 0});
         break;
@@ -115,10 +120,11 @@ bool ReadEvents(const uint8_t* p, const uint8_t* end, XmiSequence& out) {
   }
   out.lengthTicks = ended ? tick : last;
   for (MidiEvent& e : out.events) e.tick = std::min(e.tick, out.lengthTicks);
-  std::stable_sort(out.events.begin(), out.events.end(), [](const MidiEvent& a, const MidiEvent& b) {
-    if (a.tick != b.tick) return a.tick < b.tick;
-    return (a.status & 0xF0) == 0x80 && (b.status & 0xF0) != 0x80;
-  });
+  std::stable_sort(out.events.begin(), out.events.end(),
+                   [](const MidiEvent& a, const MidiEvent& b) {
+                     if (a.tick != b.tick) return a.tick < b.tick;
+                     return (a.status & 0xF0) == 0x80 && (b.status & 0xF0) != 0x80;
+                   });
   return true;
 }
 

@@ -118,7 +118,8 @@ void LoadSfx() {
     if (!r.stem) continue;
     char name[32];
     bool spoken = r.language && variant;
-    std::snprintf(name, sizeof name, "%s%s.WAV", r.stem, spoken ? kSfxLanguageSuffix[Language] : "");
+    std::snprintf(name, sizeof name, "%s%s.WAV", r.stem,
+                  spoken ? kSfxLanguageSuffix[Language] : "");
     r.volume = spoken ? r.baseVolume / 2 : r.baseVolume;
     if (i >= 1 && loaded < kSfxBudget) {
       r.data = LoadFile(SfxDir, name, nullptr, 0);
@@ -208,7 +209,8 @@ void UpdateSoundFade() {
     if (ExclusiveAge > kFadeEnd) {
       StopSfx();
     } else if (ExclusiveAge >= kFadeStart && r.handle) {
-      host::SetSampleVolume(r.handle, (kFadeEnd - ExclusiveAge) * r.volume / (kFadeEnd - kFadeStart));
+      host::SetSampleVolume(r.handle,
+                            (kFadeEnd - ExclusiveAge) * r.volume / (kFadeEnd - kFadeStart));
     }
   }
   const SfxRecord& rave = SfxTable[kRaveSample];
@@ -217,12 +219,15 @@ void UpdateSoundFade() {
   } else if (RaveLevel != 0 && RaveLevelShown == 0) {
     PlaySfx(kRaveSample, RaveLevel);
   } else if (RaveLevel != 0 && RaveLevel / 20 != RaveLevelShown / 20 && rave.handle) {
-    host::SetSampleVolume(rave.handle, static_cast<int32_t>(int64_t{RaveLevel} * rave.volume / 65536));
+    host::SetSampleVolume(rave.handle,
+                          static_cast<int32_t>(int64_t{RaveLevel} * rave.volume / 65536));
   }
   RaveLevelShown = RaveLevel;
   RaveLevel = std::max<int32_t>(0, static_cast<int32_t>(int64_t{RaveLevel} * 90 / 100 - 500));
-  if (RaveLevel > kDuckAbove && MusicLevel > kDuckedMusic) MusicLevel = kDuckedMusic;
-  else if (RaveLevel < kDuckAbove && MusicLevel == kDuckedMusic) MusicLevel = MusicVolume;
+  if (RaveLevel > kDuckAbove && MusicLevel > kDuckedMusic)
+    MusicLevel = kDuckedMusic;
+  else if (RaveLevel < kDuckAbove && MusicLevel == kDuckedMusic)
+    MusicLevel = MusicVolume;
   if (MusicLevel != MusicLevelSet) {
     host::SetMusicMaster(MusicLevel);
     MusicLevelSet = MusicLevel;

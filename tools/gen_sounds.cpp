@@ -96,7 +96,8 @@ void BuildSounds(DataSet& set) {
   std::vector<std::pair<int, size_t>> lines;  // language, job
   std::vector<SpeechLine> texts = ContainerLines();
   for (const SpeechLine& line : texts)
-    for (int l = 0; l < kSpeechLanguages; ++l) lines.push_back({l, speech.Add(l, line.words[l], 45)});
+    for (int l = 0; l < kSpeechLanguages; ++l)
+      lines.push_back({l, speech.Add(l, line.words[l], 45)});
   speech.SayAll();
 
   for (auto& [name, job] : spoken) set.AddMember(kSfxFolder, name, WavFile(speech.Take(job)));
@@ -123,7 +124,8 @@ void BuildSounds(DataSet& set) {
 bool CheckSounds(std::string& why) {
   std::map<std::string, Bytes> sfx;
   std::vector<Member> members;
-  if (!ReadContainer(std::string("C:\\") + kSfxFolder + "\\" + kContainerName, members, why)) return false;
+  if (!ReadContainer(std::string("C:\\") + kSfxFolder + "\\" + kContainerName, members, why))
+    return false;
   for (Member& m : members) sfx[m.name] = std::move(m.data);
   host::AudioStartup(false, nullptr);
   struct Stop {
@@ -135,10 +137,13 @@ bool CheckSounds(std::string& why) {
     host::UnloadSample(h);
     return h != 0;
   };
-  auto wav = [&](const std::map<std::string, Bytes>& files, const std::string& name, const char* where) {
+  auto wav = [&](const std::map<std::string, Bytes>& files, const std::string& name,
+                 const char* where) {
     auto it = files.find(name);
-    if (it == files.end()) why = name + " is missing from " + where;
-    else if (!IsGameWav(it->second) || !decodes(it->second)) why = name + " in " + where + " does not decode as 22050 Hz 16-bit mono";
+    if (it == files.end())
+      why = name + " is missing from " + where;
+    else if (!IsGameWav(it->second) || !decodes(it->second))
+      why = name + " in " + where + " does not decode as 22050 Hz 16-bit mono";
     return why.empty();
   };
   uint32_t budget[kSpeechLanguages] = {};
@@ -180,7 +185,8 @@ bool CheckSounds(std::string& why) {
   std::vector<SpeechLine> lines = ContainerLines();
   for (int l = 0; l < kSpeechLanguages; ++l) {
     std::string path = std::string("C:\\") + kLangSfxFolders[l] + "\\" + kContainerName;
-    for (char& c : path) if (c == '/') c = '\\';
+    for (char& c : path)
+      if (c == '/') c = '\\';
     if (!ReadContainer(path, members, why)) return false;
     std::map<std::string, Bytes> files;
     for (Member& m : members) files[m.name] = std::move(m.data);

@@ -15,37 +15,37 @@ enum Drums { kNoDrums, kRock, kDance, kSwing, kLatin, kWaltz, kMarch };
 struct Style {
   int ticksPerBeat;  // 120 ticks a second
   int beatsPerBar;
-  int root;          // MIDI note of the key
+  int root;  // MIDI note of the key
   bool minor;
   int lead, chords, bass;  // General MIDI programs
   Drums drums;
-  int progression[4];      // scale degrees 0 to 6
+  int progression[4];  // scale degrees 0 to 6
   uint32_t seed;
   int bars;
 };
 
 constexpr Style kTunes[13] = {
-    {56, 4, 50, true, 81, 4, 38, kRock, {0, 5, 2, 6}, 11, 16},        // hustle: D minor
-    {64, 4, 55, false, 56, 0, 32, kSwing, {0, 3, 4, 3}, 12, 16},      // martin: G major
-    {48, 4, 52, true, 29, 27, 34, kRock, {0, 6, 5, 6}, 13, 16},       // slipper: E minor
-    {72, 4, 57, true, 24, 21, 32, kLatin, {0, 3, 4, 0}, 14, 16},      // mosquito: A minor
-    {44, 4, 48, false, 80, 90, 39, kDance, {0, 4, 5, 3}, 15, 16},     // white line: C major
-    {52, 4, 54, true, 65, 17, 33, kSwing, {0, 3, 6, 2}, 16, 16},      // spit: F sharp minor
-    {68, 4, 56, false, 73, 46, 32, kLatin, {0, 5, 3, 4}, 17, 16},     // wonton: A flat major
-    {80, 3, 58, false, 40, 48, 42, kWaltz, {0, 3, 4, 0}, 18, 16},     // fall: B flat major
-    {84, 4, 53, false, 19, 52, 19, kNoDrums, {0, 3, 0, 4}, 19, 12},   // church: F major
-    {60, 4, 47, true, 66, 0, 32, kSwing, {0, 3, 4, 0}, 20, 16},       // alley: B minor
-    {76, 4, 51, false, 11, 4, 33, kRock, {0, 5, 1, 4}, 21, 16},       // groves: E flat major
-    {40, 4, 49, true, 62, 50, 38, kDance, {0, 5, 6, 4}, 22, 24},      // woolin: C sharp minor
-    {88, 4, 55, true, 71, 61, 58, kMarch, {0, 4, 0, 6}, 23, 12},      // the rat: G minor
+    {56, 4, 50, true, 81, 4, 38, kRock, {0, 5, 2, 6}, 11, 16},       // hustle: D minor
+    {64, 4, 55, false, 56, 0, 32, kSwing, {0, 3, 4, 3}, 12, 16},     // martin: G major
+    {48, 4, 52, true, 29, 27, 34, kRock, {0, 6, 5, 6}, 13, 16},      // slipper: E minor
+    {72, 4, 57, true, 24, 21, 32, kLatin, {0, 3, 4, 0}, 14, 16},     // mosquito: A minor
+    {44, 4, 48, false, 80, 90, 39, kDance, {0, 4, 5, 3}, 15, 16},    // white line: C major
+    {52, 4, 54, true, 65, 17, 33, kSwing, {0, 3, 6, 2}, 16, 16},     // spit: F sharp minor
+    {68, 4, 56, false, 73, 46, 32, kLatin, {0, 5, 3, 4}, 17, 16},    // wonton: A flat major
+    {80, 3, 58, false, 40, 48, 42, kWaltz, {0, 3, 4, 0}, 18, 16},    // fall: B flat major
+    {84, 4, 53, false, 19, 52, 19, kNoDrums, {0, 3, 0, 4}, 19, 12},  // church: F major
+    {60, 4, 47, true, 66, 0, 32, kSwing, {0, 3, 4, 0}, 20, 16},      // alley: B minor
+    {76, 4, 51, false, 11, 4, 33, kRock, {0, 5, 1, 4}, 21, 16},      // groves: E flat major
+    {40, 4, 49, true, 62, 50, 38, kDance, {0, 5, 6, 4}, 22, 24},     // woolin: C sharp minor
+    {88, 4, 55, true, 71, 61, 58, kMarch, {0, 4, 0, 6}, 23, 12},     // the rat: G minor
 };
 
 constexpr Style kTrackStyles[] = {
-    {60, 4, 48, true, 61, 48, 33, kRock, {0, 5, 6, 4}, 31, 8},    // TITLE: brass over strings
-    {64, 4, 53, false, 24, 0, 32, kLatin, {0, 3, 4, 0}, 32, 4},   // LEVEL1: a cheap radio
-    {56, 4, 50, false, 11, 4, 33, kSwing, {0, 5, 1, 4}, 33, 4},   // LEVEL2: lounge
-    {80, 3, 55, false, 40, 48, 42, kWaltz, {0, 3, 4, 0}, 34, 4},  // LEVEL3: a string waltz
-    {72, 4, 45, true, 89, 52, 38, kNoDrums, {0, 6, 5, 6}, 35, 4}, // HQ: a dark pad
+    {60, 4, 48, true, 61, 48, 33, kRock, {0, 5, 6, 4}, 31, 8},     // TITLE: brass over strings
+    {64, 4, 53, false, 24, 0, 32, kLatin, {0, 3, 4, 0}, 32, 4},    // LEVEL1: a cheap radio
+    {56, 4, 50, false, 11, 4, 33, kSwing, {0, 5, 1, 4}, 33, 4},    // LEVEL2: lounge
+    {80, 3, 55, false, 40, 48, 42, kWaltz, {0, 3, 4, 0}, 34, 4},   // LEVEL3: a string waltz
+    {72, 4, 45, true, 89, 52, 38, kNoDrums, {0, 6, 5, 6}, 35, 4},  // HQ: a dark pad
 };
 
 constexpr int kMajor[7] = {0, 2, 4, 5, 7, 9, 11};
@@ -74,7 +74,8 @@ void Drums(const Style& s, Score& score, uint32_t barTick, int bar) {
   for (int b = 0; b < s.beatsPerBar; ++b) {
     uint32_t t = barTick + b * beat;
     switch (s.drums) {
-      case kNoDrums: break;
+      case kNoDrums:
+        break;
       case kRock:
         Drum(score, t, b % 2 ? 38 : 36, b % 2 ? 96 : 110);
         Drum(score, t, 42, 70);
@@ -142,8 +143,10 @@ Score Compose(const Style& s) {
       const auto& rhythm = kRhythms[rnd.Next(4)];
       for (int i = 0; rhythm[i][0] >= 0; ++i) {
         int chord = s.progression[b];
-        if (i == 0) degree = chord + 7 + 2 * static_cast<int>(rnd.Next(3));
-        else degree += static_cast<int>(rnd.Next(5)) - 2;
+        if (i == 0)
+          degree = chord + 7 + 2 * static_cast<int>(rnd.Next(3));
+        else
+          degree += static_cast<int>(rnd.Next(5)) - 2;
         degree = std::clamp(degree, 5, 13);
         notes.push_back({degree, i});
       }
@@ -205,15 +208,19 @@ snd::Wave Instrument(int channel, int program, int note, float seconds, int velo
     return w;
   }
   float hz = NoteHz(note);
-  snd::Shape shape = channel == 2 ? snd::Shape::kTriangle
+  snd::Shape shape = channel == 2                                       ? snd::Shape::kTriangle
                      : (program >= 40 && program < 56) || program >= 80 ? snd::Shape::kSaw
-                     : program < 8 || (program >= 24 && program < 32) ? snd::Shape::kTriangle
-                                                                      : snd::Shape::kSquare;
-  Wave w = Tone(seconds + 0.05f, [hz](float t) { return hz * (1 + 0.003f * std::sin(2 * kPi * 5 * t)); }, shape);
+                     : program < 8 || (program >= 24 && program < 32)   ? snd::Shape::kTriangle
+                                                                        : snd::Shape::kSquare;
+  Wave w = Tone(
+      seconds + 0.05f, [hz](float t) { return hz * (1 + 0.003f * std::sin(2 * kPi * 5 * t)); },
+      shape);
   LowPass(w, std::min(4000.0f, hz * 6));
   bool plucked = program < 16 || (program >= 24 && program < 40) || program == 46;
-  if (plucked) Attack(w, 0.004f, 0.35f);
-  else FadeIn(w, 0.03f);
+  if (plucked)
+    Attack(w, 0.004f, 0.35f);
+  else
+    FadeIn(w, 0.03f);
   FadeOut(w, 0.05f);
   for (float& s : w) s *= gain * (channel == 1 ? 0.35f : 0.6f);
   return w;
@@ -235,7 +242,8 @@ Bytes TuneFile(const Score& score) {
     xmi.Program(0, ch, score.programs[ch]);
     xmi.Controller(0, ch, 7, score.channelVolume[ch]);
   }
-  for (const ScoreNote& n : score.notes) xmi.Note(n.tick, n.channel, n.note, n.velocity, n.duration);
+  for (const ScoreNote& n : score.notes)
+    xmi.Note(n.tick, n.channel, n.note, n.velocity, n.duration);
   xmi.End(score.length);
   return xmi.File();
 }

@@ -9,10 +9,14 @@ namespace {
 float Osc(Shape shape, float phase) {
   float p = phase - std::floor(phase);
   switch (shape) {
-    case Shape::kSine: return std::sin(2 * kPi * p);
-    case Shape::kSquare: return p < 0.5f ? 1.0f : -1.0f;
-    case Shape::kSaw: return 2 * p - 1;
-    case Shape::kTriangle: return p < 0.5f ? 4 * p - 1 : 3 - 4 * p;
+    case Shape::kSine:
+      return std::sin(2 * kPi * p);
+    case Shape::kSquare:
+      return p < 0.5f ? 1.0f : -1.0f;
+    case Shape::kSaw:
+      return 2 * p - 1;
+    case Shape::kTriangle:
+      return p < 0.5f ? 4 * p - 1 : 3 - 4 * p;
   }
   return 0;
 }
@@ -28,17 +32,34 @@ struct Biquad {
     float c = std::cos(w);
     float a0 = 1 + alpha;
     switch (kind) {
-      case kLow: b0 = (1 - c) / 2; b1 = 1 - c; b2 = (1 - c) / 2; break;
-      case kHigh: b0 = (1 + c) / 2; b1 = -(1 + c); b2 = (1 + c) / 2; break;
-      case kBand: b0 = alpha; b1 = 0; b2 = -alpha; break;
+      case kLow:
+        b0 = (1 - c) / 2;
+        b1 = 1 - c;
+        b2 = (1 - c) / 2;
+        break;
+      case kHigh:
+        b0 = (1 + c) / 2;
+        b1 = -(1 + c);
+        b2 = (1 + c) / 2;
+        break;
+      case kBand:
+        b0 = alpha;
+        b1 = 0;
+        b2 = -alpha;
+        break;
     }
-    b0 /= a0; b1 /= a0; b2 /= a0;
+    b0 /= a0;
+    b1 /= a0;
+    b2 /= a0;
     a1 = -2 * c / a0;
     a2 = (1 - alpha) / a0;
   }
   float Run(float x) {
     float y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
-    x2 = x1; x1 = x; y2 = y1; y1 = y;
+    x2 = x1;
+    x1 = x;
+    y2 = y1;
+    y1 = y;
     return y;
   }
 };
@@ -65,7 +86,8 @@ Wave Tone(float seconds, const std::function<float(float)>& hz, Shape shape) {
 }
 
 Wave Tone(float seconds, float hz, Shape shape) {
-  return Tone(seconds, [hz](float) { return hz; }, shape);
+  return Tone(
+      seconds, [hz](float) { return hz; }, shape);
 }
 
 Wave Partials(float seconds, float hz, const std::vector<float>& ratios,
@@ -111,7 +133,8 @@ void Decay(Wave& w, float seconds) {
 
 void Attack(Wave& w, float attack, float decay) {
   FadeIn(w, attack);
-  for (size_t i = Frames(attack); i < w.size(); ++i) w[i] *= std::exp(-(i / kRate - attack) / decay);
+  for (size_t i = Frames(attack); i < w.size(); ++i)
+    w[i] *= std::exp(-(i / kRate - attack) / decay);
 }
 
 void Envelope(Wave& w, const std::function<float(float)>& gain) {
@@ -128,7 +151,10 @@ void SweepLowPass(Wave& w, const std::function<float(float)>& hz, float q) {
     if (i % 32 == 0) {
       float x1 = f.x1, x2 = f.x2, y1 = f.y1, y2 = f.y2;
       f.Set(Biquad::kLow, hz(i / kRate), q);
-      f.x1 = x1; f.x2 = x2; f.y1 = y1; f.y2 = y2;
+      f.x1 = x1;
+      f.x2 = x2;
+      f.y1 = y1;
+      f.y2 = y2;
     }
     w[i] = f.Run(w[i]);
   }
@@ -149,7 +175,8 @@ Wave Concat(const std::vector<Wave>& parts) {
 void Normalise(Wave& w, float peak) {
   float m = 0;
   for (float s : w) m = std::max(m, std::fabs(s));
-  if (m > 0) for (float& s : w) s *= peak / m;
+  if (m > 0)
+    for (float& s : w) s *= peak / m;
 }
 
 void Saturate(Wave& w, float drive) {

@@ -1,14 +1,14 @@
 #include "tools/speech.h"
 
 #include <espeak-ng/speak_lib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "tools/sound_shapes.h"
 #include "tools/wav_writer.h"
@@ -54,8 +54,8 @@ bool Speak(const Voice& voice, const std::string& text, std::vector<float>& out)
   espeak_SetParameter(espeakRATE, voice.rate, 0);
   espeak_SetParameter(espeakPITCH, voice.pitch, 0);
   collecting = &out;
-  espeak_ERROR e = espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8,
-                                nullptr, nullptr);
+  espeak_ERROR e = espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0,
+                                espeakCHARS_UTF8, nullptr, nullptr);
   espeak_Synchronize();
   collecting = nullptr;
   Trim(out);
@@ -104,7 +104,8 @@ std::vector<Spoken> SpeakAll(const std::vector<SpeechJob>& jobs, int workers) {
     for (size_t j = w; ok && j < jobs.size(); j += workers) {
       uint8_t said = 0;
       uint32_t count = 0;
-      ok = std::fread(&said, 1, 1, files[w]) == 1 && std::fread(&count, sizeof count, 1, files[w]) == 1;
+      ok = std::fread(&said, 1, 1, files[w]) == 1 &&
+           std::fread(&count, sizeof count, 1, files[w]) == 1;
       std::vector<int16_t> pcm(ok ? count : 0);
       ok = ok && std::fread(pcm.data(), sizeof(int16_t), count, files[w]) == count;
       results[j].said = said != 0;

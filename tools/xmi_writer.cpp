@@ -48,13 +48,15 @@ void XmiWriter::Program(uint32_t tick, int channel, int program) {
 }
 
 void XmiWriter::Controller(uint32_t tick, int channel, int controller, int value) {
-  events_.push_back({tick, {static_cast<uint8_t>(0xB0 | channel), static_cast<uint8_t>(controller),
-                            static_cast<uint8_t>(value)}});
+  events_.push_back({tick,
+                     {static_cast<uint8_t>(0xB0 | channel), static_cast<uint8_t>(controller),
+                      static_cast<uint8_t>(value)}});
 }
 
 void XmiWriter::Note(uint32_t tick, int channel, int note, int velocity, uint32_t duration) {
-  Event e{tick, {static_cast<uint8_t>(0x90 | channel), static_cast<uint8_t>(note),
-                 static_cast<uint8_t>(velocity)}};
+  Event e{tick,
+          {static_cast<uint8_t>(0x90 | channel), static_cast<uint8_t>(note),
+           static_cast<uint8_t>(velocity)}};
   PutVlq(e.bytes, duration);
   events_.push_back(std::move(e));
   if (velocity > 0) ++notes_;

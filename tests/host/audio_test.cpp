@@ -1,13 +1,14 @@
 // The mixer pulled directly: voices, loops, clipping, the tunes' sequencer, and files that do not
 // decode.
+#include "host/audio.h"
+
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "host/audio.h"
 #include "host/xmi.h"
 #include "tools/wav_writer.h"
 #include "tools/xmi_writer.h"
@@ -177,56 +178,68 @@ struct Damage {
 };
 
 const Damage kDamaged[] = {
-    {"RIFF cut short", [] {
+    {"RIFF cut short",
+     [] {
        Bytes b = ConstantWav(1000, 2000);
        b.resize(b.size() / 2);
        return b;
      }},
-    {"data past the end", [] {
+    {"data past the end",
+     [] {
        Bytes b = ConstantWav(1000, 2000);
        size_t d = Find(b, "data");
        b[d + 6] = 0x7F;  // the data chunk claims 8 MB
        return b;
      }},
-    {"no format chunk", [] {
+    {"no format chunk",
+     [] {
        Bytes b = ConstantWav(1000, 2000);
        std::memcpy(&b[Find(b, "fmt ")], "junk", 4);
        return b;
      }},
-    {"unknown codec", [] {
+    {"unknown codec",
+     [] {
        Bytes b = ConstantWav(1000, 2000);
        PutLittle16(b, 20, 0x1234);
        return b;
      }},
-    {"no channels", [] {
+    {"no channels",
+     [] {
        Bytes b = ConstantWav(1000, 2000);
        PutLittle16(b, 22, 0);
        return b;
      }},
-    {"no EVNT", [] {
+    {"no EVNT",
+     [] {
        Bytes b = OneNote(0, 60, 120);
        std::memcpy(&b[Find(b, "EVNT")], "EVNX", 4);
        return b;
      }},
-    {"an event past its chunk", [] {
+    {"an event past its chunk",
+     [] {
        Bytes b = OneNote(0, 60, 120);
        size_t e = Find(b, "EVNT");
        // Cut the chunk in the middle of the note-on.
        PutBig32(b, e + 4, 5);
        return b;
      }},
-    {"a huge duration", [] {
+    {"a huge duration",
+     [] {
        tools::XmiWriter xmi;
        xmi.Note(0, 0, 60, 100, 0x0FFFFFFF);
        return xmi.File();
      }},
-    {"a chunk longer than the file", [] {
+    {"a chunk longer than the file",
+     [] {
        Bytes b = OneNote(0, 60, 120);
        PutBig32(b, Find(b, "CAT ") + 4, 0x7FFFFFF0);
        return b;
      }},
     {"empty", [] { return Bytes{}; }},
-    {"four bytes", [] { return Bytes{'F', 'O', 'R', 'M'}; }},
+    {"four bytes",
+     [] {
+       return Bytes{'F', 'O', 'R', 'M'};
+     }},
 };
 
 class DamagedFileTest : public AudioTest, public ::testing::WithParamInterface<Damage> {};
@@ -246,16 +259,17 @@ TEST_P(DamagedFileTest, GetsNoSampleAndTheMixerPlaysOn) {
 INSTANTIATE_TEST_SUITE_P(Files, DamagedFileTest, ::testing::ValuesIn(kDamaged),
                          [](const auto& info) {
                            std::string n = info.param.name;
-                           for (char& c : n) if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           for (char& c : n)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                            return n;
                          });
 
 TEST(XmiTest, ReadsWhatTheWriterWrites) {
   tools::XmiWriter xmi;
   xmi.Program(0, 2, 33);
-  xmi.Note(10, 2, 40, 90, 300);   // a delay above 127 ticks
+  xmi.Note(10, 2, 40, 90, 300);  // a delay above 127 ticks
   xmi.Note(400, 9, 36, 100, 10);
-  xmi.Note(400, 2, 40, 0, 10);    // no velocity: no note
+  xmi.Note(400, 2, 40, 0, 10);  // no velocity: no note
   xmi.End(480);
   Bytes b = xmi.File();
   host::XmiSequence seq;

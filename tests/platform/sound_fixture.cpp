@@ -1,5 +1,6 @@
 #include "tests/platform/sound_fixture.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "host/audio.h"
@@ -14,6 +15,8 @@ namespace testsupport {
 void SoundTest::SetUp() {
   GameFolderTest::SetUp();
   std::filesystem::create_directory_symlink(std::string(KV_GAME_DIR) + "/sfx", Native("sfx"));
+  // The device tests open SDL's dummy driver whatever the environment names.
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   Language = 0;
   MusicVolume = 96;
   fSfxOn = fMusicOn = 1;

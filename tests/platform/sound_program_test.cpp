@@ -1,9 +1,10 @@
 // The game program with SDL's disk audio driver: the title track of the menu reaches the file.
+#include <sys/wait.h>
+
 #include <chrono>
 #include <csignal>
 #include <cstring>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
 #include <vector>
 
@@ -46,8 +47,10 @@ size_t FirstSound(const std::vector<int16_t>& s) {
 
 TEST_F(DiskAudioTest, TheMenusTitleTrackReachesTheFile) {
   std::string raw = Native("audio.raw");
-  testsupport::Environment env = {{"XDG_RUNTIME_DIR", folder_}, {"SDL_VIDEODRIVER", "dummy"},
-                                  {"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", raw}};
+  testsupport::Environment env = {{"XDG_RUNTIME_DIR", folder_},
+                                  {"SDL_VIDEODRIVER", "dummy"},
+                                  {"SDL_AUDIODRIVER", "disk"},
+                                  {"SDL_DISKAUDIOFILE", raw}};
   int output = -1;
   pid_ = testsupport::SpawnProgram({std::string(KV_BIN_DIR) + "/KV"}, env, folder_, &output);
   ASSERT_GT(pid_, 0);

@@ -1,5 +1,7 @@
 // The sample table, tracks, music and the per-frame fades, with the default game folder's sounds
 // and the mixer pulled by the test.
+#include "platform/sound.h"
+
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -11,7 +13,6 @@
 #include "platform/files.h"
 #include "platform/random.h"
 #include "platform/settings.h"
-#include "platform/sound.h"
 #include "tests/platform/sound_fixture.h"
 #include "tools/ffs_writer.h"
 #include "tools/wav_writer.h"
@@ -252,8 +253,8 @@ TEST_F(SoundTableTest, SamplesPastTheBudgetAndDamagedSamplesStaySilent) {
   std::vector<tools::Member> members;
   for (int32_t i = 1; i < kSfxRows; ++i) {
     if (!SfxTable[i].stem) continue;
-    tools::Bytes wav = tools::WavFile16(std::vector<int16_t>(i == kArrest ? kSfxBudget / 2 : 50, 900),
-                                        host::kAudioRate, 1);
+    tools::Bytes wav = tools::WavFile16(
+        std::vector<int16_t>(i == kArrest ? kSfxBudget / 2 : 50, 900), host::kAudioRate, 1);
     if (i == kTone0) wav.resize(30);
     members.push_back({std::string(SfxTable[i].stem) + ".WAV", wav});
   }
@@ -275,7 +276,8 @@ TEST_F(SoundTableTest, SamplesPastTheBudgetAndDamagedSamplesStaySilent) {
 
   // Under the budget the damaged row is loaded but gets no sample; the rest play.
   members.erase(members.begin());
-  members.insert(members.begin(), {"ARREST.WAV", tools::WavFile16(std::vector<int16_t>(50, 900), host::kAudioRate, 1)});
+  members.insert(members.begin(), {"ARREST.WAV", tools::WavFile16(std::vector<int16_t>(50, 900),
+                                                                  host::kAudioRate, 1)});
   FfsClose(SfxFfs);
   WriteFile("fix/DATA.FIL", tools::BuildContainer(members));
   SfxFfs = FfsOpen("c:\\fix\\DATA.FIL", 2, kFfsStreamAccess);

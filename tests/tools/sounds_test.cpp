@@ -45,14 +45,16 @@ class GeneratedSoundsTest : public testsupport::GameFolderTest {
     GameFolderTest::SetUp();
     host::SetGameFolder(KV_GAME_DIR);
     std::string why;
-    for (const char* folder : {tools::kSfxFolder, tools::kLangSfxFolders[0], tools::kLangSfxFolders[1],
-                               tools::kLangSfxFolders[2], tools::kLangSfxFolders[3],
-                               tools::kLangSfxFolders[4]}) {
+    for (const char* folder :
+         {tools::kSfxFolder, tools::kLangSfxFolders[0], tools::kLangSfxFolders[1],
+          tools::kLangSfxFolders[2], tools::kLangSfxFolders[3], tools::kLangSfxFolders[4]}) {
       std::string path = std::string("C:\\") + folder + "\\" + tools::kContainerName;
-      for (char& c : path) if (c == '/') c = '\\';
+      for (char& c : path)
+        if (c == '/') c = '\\';
       std::vector<tools::Member> members;
       ASSERT_TRUE(tools::ReadContainer(path, members, why)) << why;
-      for (tools::Member& m : members) files_[std::string(folder) + "/" + m.name] = std::move(m.data);
+      for (tools::Member& m : members)
+        files_[std::string(folder) + "/" + m.name] = std::move(m.data);
     }
     host::SetGameFolder(folder_);
   }
@@ -60,7 +62,9 @@ class GeneratedSoundsTest : public testsupport::GameFolderTest {
   std::vector<std::string> Extract(const std::string& suffix) {
     std::vector<std::string> paths;
     for (const auto& [name, data] : files_) {
-      if (name.size() < suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix)) continue;
+      if (name.size() < suffix.size() ||
+          name.compare(name.size() - suffix.size(), suffix.size(), suffix))
+        continue;
       std::string path = Native(name);
       fs::create_directories(fs::path(path).parent_path());
       WriteFile(name, data);
@@ -85,7 +89,8 @@ TEST_F(GeneratedSoundsTest, EveryWavReadsWithSoxiAs22050HzMono16Bit) {
       std::string line;
       size_t k = i;
       const char* want = field[1] == 'r' ? "22050" : field[1] == 'c' ? "1" : "16";
-      for (; k < end && std::getline(lines, line); ++k) EXPECT_EQ(line, want) << paths[k] << " " << field;
+      for (; k < end && std::getline(lines, line); ++k)
+        EXPECT_EQ(line, want) << paths[k] << " " << field;
       EXPECT_EQ(k, end) << field << said.substr(0, 300);
     }
   }
@@ -112,11 +117,13 @@ int MidiNotes(const tools::Bytes& b) {
       if (status == 0xFF) {
         q += 1;
         uint32_t len = 0;
-        do len = (len << 7) | (b[q] & 0x7F); while (b[q++] & 0x80);
+        do len = (len << 7) | (b[q] & 0x7F);
+        while (b[q++] & 0x80);
         q += len;
       } else if (status == 0xF0 || status == 0xF7) {
         uint32_t len = 0;
-        do len = (len << 7) | (b[q] & 0x7F); while (b[q++] & 0x80);
+        do len = (len << 7) | (b[q] & 0x7F);
+        while (b[q++] & 0x80);
         q += len;
       } else {
         int size = (status & 0xF0) == 0xC0 || (status & 0xF0) == 0xD0 ? 1 : 2;
@@ -169,8 +176,7 @@ double Flatness(const std::vector<int16_t>& pcm) {
     if (e > bestEnergy) bestEnergy = e, best = at;
   }
   std::vector<std::complex<double>> x(n);
-  for (size_t i = 0; i < n; ++i)
-    x[i] = pcm[best + i] * (0.5 - 0.5 * std::cos(2 * M_PI * i / n));
+  for (size_t i = 0; i < n; ++i) x[i] = pcm[best + i] * (0.5 - 0.5 * std::cos(2 * M_PI * i / n));
   for (size_t i = 1, j = 0; i < n; ++i) {
     size_t bit = n >> 1;
     for (; j & bit; bit >>= 1) j ^= bit;

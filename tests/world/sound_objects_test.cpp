@@ -1,9 +1,10 @@
 // Sound objects: a local record that plays its stream and ends with it.
+#include "world/sound_objects.h"
+
 #include "tests/world/script_fixture.h"
 #include "world/objects.h"
 #include "world/oppn.h"
 #include "world/programs.h"
-#include "world/sound_objects.h"
 
 namespace {
 
