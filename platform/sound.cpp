@@ -8,7 +8,7 @@
 #include "platform/directories.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
-#include "platform/pending_startup.h"
+#include "platform/clips.h"
 #include "platform/random.h"
 #include "platform/settings.h"
 
