@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "host/audio.h"
+
 namespace host {
 
 // The 16-bit layout of the front buffer: red 5, green 6, blue 5 bits, or 5 bits each.
@@ -22,6 +24,10 @@ struct HostOptions {
   // the system only the changed rectangles; any other name is an SDL renderer ("software",
   // "opengl", ...) showing a streaming texture.
   std::string renderer = "surface";
+  // Sound goes to SDL's audio device; without one the mixer is pulled by its caller.
+  bool audioDevice = true;
+  // The music synthesiser's General MIDI font; none or a missing file leaves the music silent.
+  const char* soundFont = kDefaultSoundFont;
 };
 
 // The desktop form, with the environment's settings:
@@ -29,7 +35,7 @@ struct HostOptions {
 //   KV_KEEP_RUNNING=1    keep running without focus
 //   KV_RENDERER=name     an SDL renderer instead of the window's pixels ("software", "opengl")
 HostOptions DesktopOptions();
-// The headless form: the manual clock, focus ignored.
+// The headless form: the manual clock, focus ignored, no audio device.
 HostOptions HeadlessOptions();
 
 void ConfigureHost(const HostOptions& options);
