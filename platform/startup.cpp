@@ -35,6 +35,7 @@
 #include "platform/settings.h"
 #include "platform/sound.h"
 #include "platform/sprites.h"
+#include "platform/state_reset.h"
 #include "platform/text.h"
 #include "platform/text_ids.h"
 #include "platform/text_print.h"
@@ -93,47 +94,6 @@ void OpenContainers() {
   GfxFfs = OpenContainer(GfxDir, kFfsDirectAccess, "Problem opening GFX FFS using ");
   FlicsFfs = OpenContainer(FlicsDir, kFfsDirectAccess, "Problem opening FLICS FFS using ");
   DataFfs = OpenContainer(DataDir, kFfsStreamAccess, "Problem opening DATA FFS using ");
-}
-
-// The start values of the game's globals.
-void ResetGlobals() {
-  ClearError();
-  InternalClock = 0;
-  LastSwap = 0;
-  GameTime = 0;
-  LoopCounter = 0;
-  SyncCount = 0;
-  IntervalCount = 0;
-  EventCounter = 0;
-  SeqStep = 3;
-  RndSeed = kRndSeedStart;
-  RndSeed2 = kRndSeed2Start;
-  BufferID = 0;
-  BufferIDLocal = 0x8000;
-  VPmode = 0;
-  RadarType = 0;
-  SetRadarDisplay(0);
-  CurrOppn = nullptr;
-  CurrHouse = nullptr;
-  ViewedHouse = nullptr;
-  CurrFunction = 0;
-  CurrHBlk = 0;
-  NumSelected = 0;
-  NumTubeSites = 0;
-  GameWindowMode = 1;
-  MapRuns = 0;
-  ClearModeStack();
-  CondCheckCount = kFirstCondition;
-  Difficulty = 0;
-  LevelNo = 0;
-  GTU = 60;
-  GameSpeed = 1;
-  ShownPointerSprite = -1;
-  ShownStatusText = "";
-  TextRight = kScreenWidth;
-  TextShadow = 1;
-  fSfxOn = 1;
-  fMusicOn = 1;
 }
 
 void AllocFixedBuffers() {
@@ -206,11 +166,11 @@ void CheckOppnSize(size_t size) {
 }
 
 int32_t InitGame() {
+  ResetAllState();
   ReadInstallation();
   OpenContainers();
   ReadSettings();
   host::AddExitHandler(WriteSettings);
-  ResetGlobals();
   AllocFixedBuffers();
   ResetGameState(1);
   SetClipWindow(0, 0, kScreenWidth, kScreenHeight, 0);

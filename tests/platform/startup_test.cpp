@@ -152,7 +152,19 @@ class InitGameTest : public GameCopyTest {
     GameCopyTest::SetUp();
     host::ConfigureHost(host::HeadlessOptions());
     MemTotal = 0;
+    messageRing_ = MessageRing;
+    teamData_ = TeamData;
   }
+  // The program's shutdown stops the clock; the exit handlers leave the records without the
+  // stores they had before start-up gave them blocks of their own.
+  void TearDown() override {
+    StopTimer();
+    MessageRing = messageRing_;
+    TeamData = teamData_;
+    GameCopyTest::TearDown();
+  }
+  MessageRecord* messageRing_ = nullptr;
+  TeamRecord* teamData_ = nullptr;
 };
 
 TEST_F(InitGameTest, AllocatesTheFixedBuffersAndTheExitHandlersGiveEverythingBack) {
@@ -250,10 +262,6 @@ class ModeLoopTest : public GameFolderTest {
     std::copy(GameModes, GameModes + kModeCount, modes_);
     seen.clear();
     houseDataRuns = 0;
-    ClearModeStack();
-    CurrentMode = kModeExit2Dos;
-    PendingViewCentre = nullptr;
-    Xorigin = Yorigin = 0;
   }
   GameMode modes_[kModeCount];
 };
