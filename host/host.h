@@ -3,6 +3,8 @@
 // hands it in with ConfigureHost before it creates the window or starts the clock.
 #pragma once
 
+#include <string>
+
 namespace host {
 
 // The 16-bit layout of the front buffer: red 5, green 6, blue 5 bits, or 5 bits each.
@@ -16,11 +18,14 @@ struct HostOptions {
   ClockMode clock = ClockMode::kRealTime;
   // Focus changes are ignored, so the game keeps running without focus (virtual displays).
   bool keepRunningUnfocused = false;
+  // A file the mode loop appends its trace to (platform/mode_trace.h); empty: no trace.
+  std::string modeTrace;
 };
 
 // The desktop form, with the environment's settings:
 //   KV_PIXEL_LAYOUT=555  the 5-5-5 layout instead of 5-6-5
 //   KV_KEEP_RUNNING=1    keep running without focus
+//   KV_MODE_TRACE=file   append the mode trace to that file
 HostOptions DesktopOptions();
 // The headless form: the manual clock, focus ignored.
 HostOptions HeadlessOptions();

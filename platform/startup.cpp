@@ -27,6 +27,7 @@
 #include "platform/ffs.h"
 #include "platform/file_thread.h"
 #include "platform/memory.h"
+#include "platform/mode_trace.h"
 #include "platform/mouse.h"
 #include "platform/pending_startup.h"
 #include "platform/popups.h"
@@ -221,6 +222,7 @@ void RunModeLoop(const GameMode* modes) {
       Yorigin = y;
       PendingViewCentre = nullptr;
     }
+    TraceModeStart(mode.name);
     if (mode.handler) mode.handler();
     FreeMouse();
     ModeChangeRequest = 0;

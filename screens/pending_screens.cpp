@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "host/events.h"
+#include "platform/mode_trace.h"
 #include "platform/present.h"
 #include "platform/screen_buffers.h"
 #include "platform/text_print.h"
@@ -55,6 +56,7 @@ void PlaceholderScreen(Leave leave, int32_t timeoutTicks) {
       PopMode();
       return;
     }
+    TraceModeWaiting();
     host::WaitForEvent(kTimerPeriodMs);
   }
 }

@@ -1,18 +1,20 @@
 // The game program itself: the command-line check, a second start, and a whole run in a real
-// window on a virtual X display. The runs that start the game use a copy of the game folder, as
-// the game writes its user settings back when it ends.
+// window on a virtual X display, watched through the mode trace and the window's pixels. The runs
+// that start the game use a copy of the game folder, as the game writes its user settings back
+// when it ends.
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
 #include "host/instance_lock.h"
-#include "tests/platform/x11_close.h"
+#include "tests/platform/x11_window.h"
 #include "tests/support/game_folder.h"
 #include "tests/support/run_program.h"
 
@@ -131,59 +133,84 @@ class RealWindowTest : public ProgramTest {
     display_ = number.empty() ? "" : ":" + number;
     return display_;
   }
-  // Starts the game and waits for its window; the window's id, or "" when none appeared.
+  // Starts the game, its mode trace going to a file of the test's folder, and waits for its
+  // window; the window's id, or "" when none appeared.
   std::string StartGame() {
     Environment env = {{"XDG_RUNTIME_DIR", folder_}, {"SDL_VIDEODRIVER", "x11"},
                        {"SDL_AUDIODRIVER", "dummy"}, {"DISPLAY", display_},
-                       {"KV_KEEP_RUNNING", "1"}};
+                       {"KV_KEEP_RUNNING", "1"},     {"KV_MODE_TRACE", Native("mode-trace.txt")}};
     game_.pid = testsupport::SpawnProgram({kProgram}, env, folder_, &output_);
     if (game_.pid <= 0) return "";
     testsupport::ProgramRun search = RunProgram(
-        {"/bin/sh", "-c", "for i in $(seq 400); do xdotool search --name '^Kestrav$' && exit 0; "
+        {"/bin/sh", "-c", "for i in $(seq 600); do xdotool search --name '^Kestrav$' && exit 0; "
                           "sleep 0.1; done; exit 1"},
-        {{"DISPLAY", display_}}, "", 90);
+        {{"DISPLAY", display_}}, "", 120);
     if (search.exitCode != 0) return "";
-    return search.output.substr(0, search.output.find('\n'));
+    window_ = search.output.substr(0, search.output.find('\n'));
+    return window_;
   }
-  void PressEscape(const std::string& window) {
-    EXPECT_EQ(RunProgram({"/bin/sh", "-c", "xdotool windowfocus --sync " + window +
+  std::string Trace() const { return ReadText("mode-trace.txt"); }
+  // Waits until the trace begins with `lines`; false when the game ends first or the ceiling
+  // passes.
+  bool WaitForTrace(const std::string& lines) {
+    auto reached = [&] { return Trace().rfind(lines, 0) == 0; };
+    WaitUntil([&] { return reached() || !GameRunning(); }, kCeilingSeconds);
+    return reached();
+  }
+  // Waits until the window shows a screen: the background, the band and the mode's name in it
+  // make at least three colours.
+  bool WaitForPicture() {
+    return WaitUntil([&] {
+      std::vector<uint32_t> pixels = WindowPixels(display_.c_str(), std::stoul(window_));
+      std::set<uint32_t> colours(pixels.begin(), pixels.end());
+      return colours.size() >= 3;
+    }, kCeilingSeconds);
+  }
+  void PressEscape() {
+    EXPECT_EQ(RunProgram({"/bin/sh", "-c", "xdotool windowfocus --sync " + window_ +
                                                " && xdotool key Escape"},
-                         {{"DISPLAY", display_}}, "", 30)
+                         {{"DISPLAY", display_}}, "", kCeilingSeconds)
                   .exitCode,
               0);
   }
   bool GameRunning() { return ::waitpid(game_.pid, nullptr, WNOHANG) == 0; }
 
+  // Generous: the run is watched, never timed.
+  static constexpr int kCeilingSeconds = 120;
   pid_t xvfb_ = -1;
   std::string display_;
+  std::string window_;
   Child game_{-1};
   int output_ = -1;
 };
 
 // A whole run: the window appears with its title, the first Escape ends the title, the second
-// ends the main menu and with it the program.
+// ends the main menu and with it the program. Each key goes in once the trace shows the screen
+// waiting for it.
 TEST_F(RealWindowTest, EscapeFromTheMainMenuEndsTheGame) {
   if (StartDisplay().empty()) GTEST_SKIP() << "no X server can be started here (Xvfb, xdotool)";
-  std::string window = StartGame();
-  ASSERT_FALSE(window.empty()) << "no window titled Kestrav";
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  PressEscape(window);
-  std::this_thread::sleep_for(std::chrono::seconds(1));
+  ASSERT_FALSE(StartGame().empty()) << "no window titled Kestrav";
+  ASSERT_TRUE(WaitForTrace("start ShowTitle\nwait ShowTitle\n")) << Trace();
+  PressEscape();
+  ASSERT_TRUE(WaitForTrace("start ShowTitle\nwait ShowTitle\nstart MainMenu\nwait MainMenu\n"))
+      << Trace();
+  EXPECT_TRUE(WaitForPicture()) << "the main menu shows nothing";
   EXPECT_TRUE(GameRunning()) << "the game ended from the title";
-  PressEscape(window);
-  EXPECT_EQ(testsupport::WaitProgram(game_.pid, 30), 0);
+  PressEscape();
+  EXPECT_EQ(testsupport::WaitProgram(game_.pid, kCeilingSeconds), 0);
   EXPECT_EQ(testsupport::ReadAll(output_), "Exiting OK.\n");
   EXPECT_TRUE(SettingsWrittenBack());
+  EXPECT_EQ(Trace(), "start ShowTitle\nwait ShowTitle\nstart MainMenu\nwait MainMenu\n");
 }
 
 // Closing the window ends the game at once, with code 0 and the settings written back.
 TEST_F(RealWindowTest, ClosingTheWindowEndsTheGame) {
   if (StartDisplay().empty()) GTEST_SKIP() << "no X server can be started here (Xvfb, xdotool)";
-  std::string window = StartGame();
-  ASSERT_FALSE(window.empty()) << "no window titled Kestrav";
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  ASSERT_TRUE(SendWindowClose(display_.c_str(), std::stoul(window)));
-  EXPECT_EQ(testsupport::WaitProgram(game_.pid, 30), 0);
+  ASSERT_FALSE(StartGame().empty()) << "no window titled Kestrav";
+  ASSERT_TRUE(WaitForTrace("start ShowTitle\nwait ShowTitle\n")) << Trace();
+  EXPECT_TRUE(WaitForPicture()) << "the title shows nothing";
+  ASSERT_TRUE(SendWindowClose(display_.c_str(), std::stoul(window_)));
+  EXPECT_EQ(testsupport::WaitProgram(game_.pid, kCeilingSeconds), 0);
   EXPECT_EQ(testsupport::ReadAll(output_), "");
   EXPECT_TRUE(SettingsWrittenBack());
   EXPECT_EQ(host::InstanceRunning(), 0);

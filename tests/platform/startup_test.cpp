@@ -19,6 +19,7 @@
 #include "host/instance_lock.h"
 #include "platform/directories.h"
 #include "platform/memory.h"
+#include "platform/mode_trace.h"
 #include "platform/popups.h"
 #include "platform/random.h"
 #include "platform/screen_buffers.h"
@@ -286,6 +287,26 @@ TEST_F(ModeLoopTest, RunsTheTitleThenTheMainMenuAndEndsAtExit2Dos) {
   EXPECT_EQ(CurrentMode, kModeExit2Dos);
   EXPECT_EQ(ModeDepth, 0);
   EXPECT_EQ(ModeChangeRequest, 0);
+}
+
+// With a trace file named, each mode is written as it starts and once as it first waits for
+// input, after what the file held; a mode that never waits has no wait line.
+TEST_F(ModeLoopTest, TheTraceNamesEachModeAsItStartsAndAsItFirstWaits) {
+  host::HostOptions options = host::HeadlessOptions();
+  options.modeTrace = Native("trace.txt");
+  host::ConfigureHost(options);
+  WriteText("trace.txt", "earlier run\n");
+  modes_[kModeShowTitle].handler = [] {
+    TraceModeWaiting();
+    TraceModeWaiting();
+    PopMode();
+  };
+  modes_[kModeMainMenu].handler = [] { PopMode(); };
+  SetMode(kModeMainMenu);
+  SetMode(kModeShowTitle);
+  RunModeLoop(modes_);
+  host::ConfigureHost(host::HeadlessOptions());
+  EXPECT_EQ(ReadText("trace.txt"), "earlier run\nstart ShowTitle\nwait ShowTitle\nstart MainMenu\n");
 }
 
 TEST_F(ModeLoopTest, APendingViewCentreBecomesAScrollFromTheUnchangedOrigin) {
