@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/state_reset.h"
+#include "app/state_reset.h"
 
 namespace testsupport {
 
