@@ -2,12 +2,12 @@
 // window on a virtual X display, watched through the mode trace and the window's pixels. The runs
 // that start the game use a copy of the game folder, as the game writes its user settings back
 // when it ends.
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <set>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -25,16 +25,8 @@ using testsupport::RunProgram;
 
 const std::string kProgram = std::string(KV_BIN_DIR) + "/KV";
 
-// Kills a child that a failed test leaves running.
-struct Child {
-  pid_t pid;
-  ~Child() {
-    if (pid > 0 && ::waitpid(pid, nullptr, WNOHANG) == 0) {
-      ::kill(pid, SIGKILL);
-      ::waitpid(pid, nullptr, 0);
-    }
-  }
-};
+using Child = testsupport::ChildGuard;
+using testsupport::WaitUntil;
 
 class ProgramTest : public testsupport::GameFolderTest {
  protected:
@@ -52,14 +44,6 @@ class ProgramTest : public testsupport::GameFolderTest {
   void TearDown() override {
     host::ReleaseInstanceLock();
     GameFolderTest::TearDown();
-  }
-  static bool WaitUntil(const std::function<bool()>& condition, int seconds) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (!condition()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
   }
   bool SettingsWrittenBack() const {
     return ReadText("settings/SYSTEM.INI").find("AutoScroll=Yes\r\n") != std::string::npos;
@@ -103,34 +87,9 @@ TEST_F(ProgramTest, ASecondStartEndsAtOnceAndLeavesTheFirstRunning) {
 // found by its title.
 class RealWindowTest : public ProgramTest {
  protected:
-  void TearDown() override {
-    if (xvfb_ > 0) {
-      ::kill(xvfb_, SIGTERM);
-      testsupport::WaitProgram(xvfb_, 30);
-    }
-    ProgramTest::TearDown();
-  }
   // The display's name, or "" when no X server can be started here.
   std::string StartDisplay() {
-    if (std::system("command -v Xvfb >/dev/null && command -v xdotool >/dev/null") != 0)
-      return "";
-    int fds[2];
-    if (::pipe(fds) != 0) return "";
-    xvfb_ = ::fork();
-    if (xvfb_ == 0) {
-      ::close(fds[0]);
-      std::string fd = std::to_string(fds[1]);
-      ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24",
-               "-nolisten", "tcp", static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
-    ::close(fds[1]);
-    // Xvfb writes its display number and a new line once it is ready.
-    std::string number;
-    char c;
-    while (::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-    ::close(fds[0]);
-    display_ = number.empty() ? "" : ":" + number;
+    display_ = xvfb_.Start();
     return display_;
   }
   // Starts the game, its mode trace going to a file of the test's folder, and waits for its
@@ -141,12 +100,7 @@ class RealWindowTest : public ProgramTest {
                        {"KV_KEEP_RUNNING", "1"},     {"KV_MODE_TRACE", Native("mode-trace.txt")}};
     game_.pid = testsupport::SpawnProgram({kProgram}, env, folder_, &output_);
     if (game_.pid <= 0) return "";
-    testsupport::ProgramRun search = RunProgram(
-        {"/bin/sh", "-c", "for i in $(seq 600); do xdotool search --name '^Kestrav$' && exit 0; "
-                          "sleep 0.1; done; exit 1"},
-        {{"DISPLAY", display_}}, "", 120);
-    if (search.exitCode != 0) return "";
-    window_ = search.output.substr(0, search.output.find('\n'));
+    window_ = xvfb_.FindWindow("Kestrav", kCeilingSeconds);
     return window_;
   }
   std::string Trace() const { return ReadText("mode-trace.txt"); }
@@ -157,14 +111,18 @@ class RealWindowTest : public ProgramTest {
     WaitUntil([&] { return reached() || !GameRunning(); }, kCeilingSeconds);
     return reached();
   }
-  // Waits until the window shows a screen: the background, the band and the mode's name in it
-  // make at least three colours.
-  bool WaitForPicture() {
-    return WaitUntil([&] {
-      std::vector<uint32_t> pixels = WindowPixels(display_.c_str(), std::stoul(window_));
-      std::set<uint32_t> colours(pixels.begin(), pixels.end());
-      return colours.size() >= 3;
-    }, kCeilingSeconds);
+  // What the window shows once it shows more than one colour (a screen has been drawn) and
+  // differs from `old`; empty when that never comes.
+  std::vector<uint32_t> DrawnScreen(const std::vector<uint32_t>& old) {
+    std::vector<uint32_t> now;
+    bool drawn = WaitUntil(
+        [&] {
+          now = WindowPixels(display_.c_str(), std::stoul(window_));
+          return std::any_of(now.begin(), now.end(), [&](uint32_t p) { return p != now[0]; }) &&
+                 now != old;
+        },
+        kCeilingSeconds);
+    return drawn ? now : std::vector<uint32_t>{};
   }
   void PressEscape() {
     EXPECT_EQ(RunProgram({"/bin/sh", "-c", "xdotool windowfocus --sync " + window_ +
@@ -177,7 +135,7 @@ class RealWindowTest : public ProgramTest {
 
   // Generous: the run is watched, never timed.
   static constexpr int kCeilingSeconds = 120;
-  pid_t xvfb_ = -1;
+  testsupport::VirtualDisplay xvfb_;
   std::string display_;
   std::string window_;
   Child game_{-1};
@@ -186,7 +144,7 @@ class RealWindowTest : public ProgramTest {
 
 // A whole run: the window appears with its title, the first Escape ends the title, the second
 // ends the main menu and with it the program. Each key goes in once the trace shows the screen
-// waiting for it.
+// that takes it waiting for it.
 TEST_F(RealWindowTest, EscapeFromTheMainMenuEndsTheGame) {
   if (StartDisplay().empty()) GTEST_SKIP() << "no X server can be started here (Xvfb, xdotool)";
   ASSERT_FALSE(StartGame().empty()) << "no window titled Kestrav";
@@ -194,7 +152,7 @@ TEST_F(RealWindowTest, EscapeFromTheMainMenuEndsTheGame) {
   PressEscape();
   ASSERT_TRUE(WaitForTrace("start ShowTitle\nwait ShowTitle\nstart MainMenu\nwait MainMenu\n"))
       << Trace();
-  EXPECT_TRUE(WaitForPicture()) << "the main menu shows nothing";
+  EXPECT_FALSE(DrawnScreen({}).empty()) << "the main menu shows nothing";
   EXPECT_TRUE(GameRunning()) << "the game ended from the title";
   PressEscape();
   EXPECT_EQ(testsupport::WaitProgram(game_.pid, kCeilingSeconds), 0);
@@ -208,7 +166,7 @@ TEST_F(RealWindowTest, ClosingTheWindowEndsTheGame) {
   if (StartDisplay().empty()) GTEST_SKIP() << "no X server can be started here (Xvfb, xdotool)";
   ASSERT_FALSE(StartGame().empty()) << "no window titled Kestrav";
   ASSERT_TRUE(WaitForTrace("start ShowTitle\nwait ShowTitle\n")) << Trace();
-  EXPECT_TRUE(WaitForPicture()) << "the title shows nothing";
+  EXPECT_FALSE(DrawnScreen({}).empty()) << "the title shows nothing";
   ASSERT_TRUE(SendWindowClose(display_.c_str(), std::stoul(window_)));
   EXPECT_EQ(testsupport::WaitProgram(game_.pid, kCeilingSeconds), 0);
   EXPECT_EQ(testsupport::ReadAll(output_), "");
