@@ -24,6 +24,8 @@ struct HostOptions {
   // the system only the changed rectangles; any other name is an SDL renderer ("software",
   // "opengl", ...) showing a streaming texture.
   std::string renderer = "surface";
+  // A file the mode loop appends its trace to (platform/mode_trace.h); empty: no trace.
+  std::string modeTrace;
   // Sound goes to SDL's audio device; without one the mixer is pulled by its caller.
   bool audioDevice = true;
   // The music synthesiser's General MIDI font; none or a missing file leaves the music silent.
@@ -34,6 +36,7 @@ struct HostOptions {
 //   KV_PIXEL_LAYOUT=555  the 5-5-5 layout instead of 5-6-5
 //   KV_KEEP_RUNNING=1    keep running without focus
 //   KV_RENDERER=name     an SDL renderer instead of the window's pixels ("software", "opengl")
+//   KV_MODE_TRACE=file   append the mode trace to that file
 HostOptions DesktopOptions();
 // The headless form: the manual clock, focus ignored, no audio device.
 HostOptions HeadlessOptions();

@@ -6,6 +6,7 @@
 
 #include "host/events.h"
 #include "platform/directories.h"
+#include "platform/mode_trace.h"
 #include "platform/present.h"
 #include "platform/screen_buffers.h"
 #include "platform/sound.h"
@@ -58,6 +59,7 @@ void PlaceholderScreen(Leave leave, int32_t timeoutTicks) {
       PopMode();
       return;
     }
+    TraceModeWaiting();
     // A screen without a time-out has only events to wait for.
     if (timeoutTicks > 0) host::WaitForTickOrEvent(kTimerPeriodMs);
     else host::WaitForEvent(1000);
