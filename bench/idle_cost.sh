@@ -1,6 +1,6 @@
 #!/bin/sh
 # The game's cost while it waits: CPU share of one core and resident memory, read from /proc over
-# a stretch of seconds once the program has settled in the main menu. Not a test: run by hand.
+# a stretch of seconds once the program waits in the main menu. Not a test: run by hand.
 #   bench/idle_cost.sh <KV program> <game folder> dummy|x11 [seconds]
 # With x11 it starts its own Xvfb. KV_RENDERER and other settings pass through the environment.
 set -eu
@@ -16,9 +16,10 @@ if [ "$driver" = x11 ]; then
 fi
 cd "$work"
 SDL_VIDEODRIVER=$driver SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR=$work KV_KEEP_RUNNING=1 \
-  "$program" >/dev/null 2>&1 & game=$!
-# The title gives way to the main menu after about three seconds.
-sleep 5
+  KV_MODE_TRACE=$work/trace "$program" >/dev/null 2>&1 & game=$!
+# The title gives way to the main menu by itself; the trace tells when the menu waits.
+for i in $(seq 600); do grep -qx "wait MainMenu" "$work/trace" 2>/dev/null && break; sleep 0.1; done
+grep -qx "wait MainMenu" "$work/trace" || { echo "the main menu never came" >&2; exit 1; }
 ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
 hz=$(getconf CLK_TCK)
 threadTicks() {
