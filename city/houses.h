@@ -8,27 +8,47 @@
 #include "world/refs.h"
 
 struct HOUSE {
-  uint8_t before_id[0x24];
+  uint8_t before_tenantOppn[0x14];
+  OppnRef tenantOppn;  // the tenant's character while it is outside, else none
+  uint8_t before_id[0x24 - 0x18];
   int32_t id;      // 1..32767, 0 once freed
   int32_t flags;   // starts as the type's flag word (kHouseHeadquarters ...)
   int32_t flags2;  // starts as the type's second flag word
   int32_t state;   // 0 site .. 6 dying
   int32_t owner;   // owner team: 0 the Council, 1..4 the players
   int32_t type;    // HOUSES row
-  uint8_t before_inside[0x114 - 0x3c];
+  int32_t tenantType;  // TENANTS row (14 Empty, 15 Cockroach)
+  uint8_t before_childKind[0x44 - 0x40];
+  int32_t childKind;   // CADETS kind produced; 8 rent
+  uint8_t before_childrenBorn[0x80 - 0x48];
+  int32_t childrenBorn;  // children produced; in a gadget factory the batches still to make
+  uint8_t before_workShown[0xe8 - 0x84];
+  int32_t workShown;  // a factory's product being made (-1 none)
+  uint8_t before_inside[0x114 - 0xec];
   int32_t insideByType[6];  // characters of types 0 to 5 inside
   uint8_t before_picket[0x144 - 0x12c];
   int32_t picketTime;  // nonzero while a picket lasts
-  uint8_t after_picket[484 - 0x148];
+  uint8_t before_presence[0x19d - 0x148];
+  uint8_t presence[5];  // per team: its characters inside
+  uint8_t before_visited[0x1e0 - 0x1a2];
+  uint8_t visited;  // what the house screens show of it has changed
+  uint8_t after_visited[484 - 0x1e1];
 };
 static_assert(sizeof(HOUSE) == 484);
+static_assert(offsetof(HOUSE, tenantOppn) == 0x14);
 static_assert(offsetof(HOUSE, id) == 0x24);
 static_assert(offsetof(HOUSE, flags) == 0x28);
 static_assert(offsetof(HOUSE, flags2) == 0x2c);
 static_assert(offsetof(HOUSE, state) == 0x30);
 static_assert(offsetof(HOUSE, owner) == 0x34);
 static_assert(offsetof(HOUSE, type) == 0x38);
+static_assert(offsetof(HOUSE, tenantType) == 0x3c);
+static_assert(offsetof(HOUSE, childKind) == 0x44);
+static_assert(offsetof(HOUSE, childrenBorn) == 0x80);
+static_assert(offsetof(HOUSE, workShown) == 0xe8);
 static_assert(offsetof(HOUSE, insideByType) == 0x114);
+static_assert(offsetof(HOUSE, presence) == 0x19d);
+static_assert(offsetof(HOUSE, visited) == 0x1e0);
 static_assert(offsetof(HOUSE, picketTime) == 0x144);
 
 constexpr int32_t kHouseDying = 6;
@@ -83,3 +103,10 @@ static_assert(offsetof(HousePlot, tenant) == 0x3c);
 void UpgradeHouses();
 void WorkInHouses();
 void BuildHouseTiles();
+
+// 0 when the house is not complete or its type needs nothing for an upgrade; 1 when what its type
+// needs is met, -1 when not.
+int32_t HouseHasFittings(HOUSE* house);
+// 1 when MyTeam may buy the house type now, -1 when it is offered but a limit stops it, 0 when it
+// is not offered (`houseSets` a mask of house sets or -1 all; `force` 1 offers every buyable type).
+int32_t HouseTypeAllowed(int32_t type, int32_t houseSets, int32_t force);

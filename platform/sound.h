@@ -26,3 +26,6 @@ void PlaySfx(int32_t sample, int32_t scale);
 // A local object that plays a sound stream and ends with it; none for a null stream or when no
 // local slot is free.
 void SpawnSoundObject(SeqRef stream, int32_t scale);
+
+// Steps a running fade of the music; once per displayed frame.
+void UpdateSoundFade();

@@ -44,7 +44,7 @@
 #include "screens/control_panel.h"
 #include "screens/frame_display.h"
 #include "screens/modes.h"
-#include "screens/pending_objects.h"
+#include "screens/selection.h"
 #include "screens/radar.h"
 #include "screens/screen_state.h"
 #include "screens/scrolling.h"

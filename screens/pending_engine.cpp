@@ -1,7 +1,5 @@
 // Placeholders for the screens' globals and routines that the game step uses, until the screens
 // land.
-#include "screens/control_panel.h"
-#include "screens/frame_display.h"
 #include "screens/game_flow.h"
 #include "screens/menus.h"
 #include "screens/scrolling.h"
@@ -11,12 +9,6 @@ int32_t EndReason = 0;
 int32_t fRedrawMap = 0;
 
 std::atomic<int32_t> MenuPause{0};
-
-int32_t RedrawPanelFigures = 0;
-const char* ShownStatusText = "";
-
-int32_t ScreenLeave = 0;
-void RefreshControlPanel() {}
 
 int32_t Xorigin = 0;
 int32_t Yorigin = 0;

@@ -5,3 +5,6 @@
 
 // Sets what the radar window shows (0 to 6).
 void SetRadarDisplay(int32_t state);
+
+// What the radar window shows now (0 to 6).
+extern int32_t RadarDisplay;

@@ -11,7 +11,7 @@
 #include "platform/map_view.h"
 #include "platform/memory.h"
 #include "platform/screen_buffers.h"
-#include "screens/pending_objects.h"
+#include "screens/selection.h"
 #include "world/drawing.h"
 #include "world/scripts.h"
 

@@ -19,7 +19,7 @@
 #include "platform/timer.h"
 #include "platform/var_table.h"
 #include "screens/modes.h"
-#include "screens/pending_objects.h"
+#include "screens/selection.h"
 #include "screens/screen_state.h"
 #include "screens/scrolling.h"
 #include "world/objects.h"

@@ -28,7 +28,7 @@
 #include "platform/window.h"
 #include "screens/clip_window.h"
 #include "screens/menus.h"
-#include "screens/pending_objects.h"
+#include "screens/selection.h"
 #include "tests/support/game_folder.h"
 #include "tools/spr_writer.h"
 #include "tools/loaded_block.h"
