@@ -292,11 +292,13 @@ void SetPointerImage() {
 }
 
 // Until SeqStep ticks have passed since the last frame: the manual clock runs the missing ticks,
-// the real one is waited for while the window's messages are read. Without a clock nothing waits.
+// the real one is waited for while the window's messages are read. Without a clock nothing waits;
+// a last frame stamped after the clock (a clock started afresh) counts as long past.
 void WaitForFrameTime() {
   if (!host::ClockRunning()) return;
-  const int32_t missing = SeqStep - (InternalClock - LastSwap);
+  if (InternalClock - LastSwap < 0) LastSwap = InternalClock - SeqStep;
   if (host::RunningClockMode() == host::ClockMode::kManual) {
+    const int32_t missing = SeqStep - (InternalClock - LastSwap);
     if (missing > 0) host::RunManualTicks(missing);
     if (Mouse) ReadMouse(Mouse);
     return;

@@ -181,7 +181,6 @@ const int32_t HintRowCount = static_cast<int32_t>(std::size(HintTable));
 
 HintChoice ChooseHint() {
   HintChoice none{0, 0, 0};
-  if (GameWindowMode == kPopupWindowMode) return none;
   int32_t x = kDefaultX, y = ViewRect.y + 16;
   if (Mouse && Mouse->overButton &&
       (Mouse->overButton->id == kMapViewButton || Mouse->overButton->id == kPlacementButton) &&
@@ -200,6 +199,8 @@ HintChoice ChooseHint() {
 }
 
 void UpdateHint() {
+  // A pop-up window's help stays as it is.
+  if (GameWindowMode == kPopupWindowMode) return;
   HintChoice hint = ChooseHint();
   const char* text = hint.text ? GetText(hint.text) : nullptr;
   HelpSlot& box = HelpSlots[0];
