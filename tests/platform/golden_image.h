@@ -19,7 +19,8 @@ RgbImage WorkBufferImage(int32_t x, int32_t y, int32_t w, int32_t h);
 
 bool HaveImageMagick();
 
-// "" when the image equals golden/<name>.png (or the golden was just written), else what differs.
-std::string CompareWithGolden(const RgbImage& image, const std::string& name);
+// "" when the image equals <folder>/<name>.png (or the golden was just written), else what differs.
+std::string CompareWithGolden(const RgbImage& image, const std::string& name,
+                              const std::string& folder = "tests/platform/golden");
 
 }  // namespace testsupport
