@@ -36,26 +36,26 @@ constexpr int32_t kHelpCoolDown = -12;
 constexpr int32_t kHouseTypesList = 662;
 constexpr int32_t kTenantRows = 728;
 constexpr int32_t kHouseRefBase = 0x6000;
-constexpr int32_t kFirstZoneText = 1054;
 constexpr int32_t kTenantRowHeight = 52;
 
 bool HasFrame(const Button* b) { return b && b->outlineWidth != 0 && b->outlineHeight != 0; }
 bool BoxTimed(int32_t slot) { return HelpSlots[slot].holdUntil != 0; }
 
-// The zone of a tenants-screen row under the pointer: its text (a built-in one) and x shift.
+// The zone of a tenants-screen row under the pointer: its key, built-in text and x shift.
 struct Zone {
   int32_t zone;
+  int32_t text;
   int32_t shift;
 };
 Zone TenantZone(const HOUSE* h, int32_t rx, int32_t ry) {
-  if (rx < 76) return {0, -176};
-  if (!h || h->state >= kHouseDying || h->id == 0 || h->tenantType >= 14) return {1, -16};
-  if (rx < 116) return {2, -108};
-  if (rx < 160) return {3, -74};
-  if (ry % kTenantRowHeight > 36) return {4, 64};
-  if (h->childKind == kCadetRent) return {5, 16};
-  if (rx >= 256) return {7, 96};
-  return {6, -12};
+  if (rx < 76) return {0, 1054, -176};
+  if (!h || h->state >= kHouseDying || h->id == 0 || h->tenantType >= 14) return {1, 1055, -16};
+  if (rx < 116) return {2, 1057, -108};
+  if (rx < 160) return {3, 1058, -74};
+  if (ry % kTenantRowHeight > 36) return {4, 1056, 64};
+  if (h->childKind == kCadetRent) return {5, 1060, 16};
+  if (rx >= 256) return {7, 1061, 96};
+  return {6, 1059, -12};
 }
 
 // The help that follows the pointer over a list; false when box 1 is to stay closed this frame.
@@ -102,7 +102,7 @@ void ShowButtonHelp(Button* b) {
         return;
       }
       const Zone z = TenantZone(HouseSlot(slot), Mouse->overX, Mouse->overY);
-      ListItemHelp(HoverItem * 65536 + z.zone, GetText(kFirstZoneText + z.zone), x + z.shift);
+      ListItemHelp(HoverItem * 65536 + z.zone, GetText(z.text), x + z.shift);
       return;
     }
     default:

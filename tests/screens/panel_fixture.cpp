@@ -28,7 +28,9 @@
 #include "screens/control_panel.h"
 #include "screens/frame_display.h"
 #include "screens/modes.h"
+#include "screens/game_events.h"
 #include "screens/panel_lists.h"
+#include "screens/radar.h"
 #include "screens/screen_state.h"
 #include "screens/selection.h"
 #include "world/objects.h"
@@ -69,6 +71,8 @@ void PanelTest::SetUp() {
   GameWindowMode = 0;
   MapRuns = 1;
   SetViewLayout(0);
+  RadarDisplay = 0;
+  AltMapColours = 0;
   StartTimer();
   LastSwap = InternalClock;
   SetupGamePanel();
@@ -114,6 +118,10 @@ void PanelTest::TearDown() {
   LoopCounter = 0;
   SyncCount = 0;
   GameTime = 0;
+  RadarDisplay = 0;
+  GadgetOffset = 0;
+  CurrHouseSet = 0;
+  Language = 0;
   InputTest::TearDown();
 }
 
