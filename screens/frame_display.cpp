@@ -175,42 +175,37 @@ void DrawComplaints() {
   QueueButton(b);
 }
 
-void DrawMapMarker() {
-  if (!MapMarkerOn) return;
-  Button* b = FindButton(kMapMarkerButton);
-  if (!b) return;
-  int32_t colour = FlashColour(MapMarkerFlash);
-  if (MapMarkerTime && colour) {
+// One step of a marker button's flashing while `on`: the next colour of its run with its icon
+// while `running`, else the button is cleared and the flashing ends. True while it flashes.
+bool FlashMarker(int32_t id, int32_t& on, int32_t& flash, bool running, int32_t iconKind, Button*& b) {
+  b = on ? FindButton(id) : nullptr;
+  if (!b) return false;
+  const int32_t colour = FlashColour(flash);
+  const bool flashing = running && colour;
+  if (flashing) {
     FillButton(b, colour);
-    ++MapMarkerFlash;
-    if (int32_t icon = MarkerIcon(MapMarkerKind)) PrintSprite(icon, b->x, b->y - 2);
+    ++flash;
+    if (int32_t icon = MarkerIcon(iconKind)) PrintSprite(icon, b->x, b->y - 2);
   } else {
     FillButton(b, 0);
-    MapMarkerOn = 0;
+    on = 0;
   }
-  QueueButton(b);
+  return flashing;
 }
 
-void DrawHouseMarker() {
-  if (!HouseMarkerOn) return;
-  Button* b = FindButton(kHouseMarkerButton);
-  if (!b) return;
-  int32_t colour = FlashColour(HouseMarkerFlash);
-  if (HouseMarkerTimes[0] && colour) {
-    FillButton(b, colour);
-    ++HouseMarkerFlash;
-    if (int32_t icon = MarkerIcon(HouseMarkerIcon)) PrintSprite(icon, b->x, b->y - 2);
-    const int32_t first = HouseMarkerTimes[0];
-    if (LoopCounter - first < kMarkerSubSteps) {
-      int32_t count = 1;
-      for (int32_t k = 1; k < 4; ++k) count += HouseMarkerTimes[k] == first ? 1 : 0;
-      if (count > 1) PrintCount(b, count, b->y + 4, 112);
-    }
-  } else {
-    FillButton(b, 0);
-    HouseMarkerOn = 0;
+void DrawMarkers() {
+  Button* b = nullptr;
+  FlashMarker(kMapMarkerButton, MapMarkerOn, MapMarkerFlash, MapMarkerTime != 0, MapMarkerKind, b);
+  if (b) QueueButton(b);
+  const int32_t first = HouseMarkerTimes[0];
+  if (FlashMarker(kHouseMarkerButton, HouseMarkerOn, HouseMarkerFlash, first != 0, HouseMarkerIcon, b) &&
+      LoopCounter - first < kMarkerSubSteps) {
+    // Houses marked in the same sub-step are counted on the button.
+    int32_t count = 1;
+    for (int32_t k = 1; k < 4; ++k) count += HouseMarkerTimes[k] == first ? 1 : 0;
+    if (count > 1) PrintCount(b, count, b->y + 4, 112);
   }
-  QueueButton(b);
+  if (b) QueueButton(b);
 }
 
 void DrawTaxReminder(const TeamRecord& t) {
@@ -258,8 +253,7 @@ void DrawPanelLayer() {
     RedrawPanelFigures = 0;
   }
   DrawComplaints();
-  DrawMapMarker();
-  DrawHouseMarker();
+  DrawMarkers();
   MissionButtonsOn = 0;
   const int32_t recording = RestoreRecording;
   RestoreRecording = 1;
