@@ -1,5 +1,5 @@
-// Golden images: a part of the work buffer as 8-bit RGB, compared with a PNG kept under
-// tests/platform/golden/ (read through ImageMagick). Run with KV_UPDATE_GOLDEN=1 to write the
+// Golden images: a part of the work buffer as 8-bit RGB, compared with a PNG kept under a golden
+// folder of the tests (tests/platform/golden/ unless named; read through ImageMagick). Run with KV_UPDATE_GOLDEN=1 to write the
 // goldens afresh; a mismatching image is kept as <build>/golden-actual/<name>.png to look at.
 #pragma once
 
