@@ -47,7 +47,7 @@ int32_t ShownPointerSprite = -1;
 
 namespace {
 
-constexpr int32_t kStatusX = 178, kStatusY = 580, kStatusW = 445, kStatusH = 14;
+constexpr int32_t kStatusX = kStatusLineX, kStatusY = kStatusLineY, kStatusW = kStatusLineW, kStatusH = kStatusLineH;
 constexpr int32_t kPanelColour = 14;
 constexpr int32_t kAlertColour = 3;
 constexpr int32_t kStatusTextColour = 144;

@@ -86,6 +86,11 @@ extern Button Tenants[];
 // pictures and checks.
 extern Button* const AllPanelLists[];
 
+// The radar window's button.
+constexpr int32_t kRadarWindowButton = 530;
+// The status line under the map view.
+constexpr int32_t kStatusLineX = 178, kStatusLineY = 580, kStatusLineW = 445, kStatusLineH = 14;
+
 // The order strip: six places of 43 x 43 at y 491.
 constexpr int32_t kStripY = 491;
 constexpr int32_t kStripButtonSize = 43;

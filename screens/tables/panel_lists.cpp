@@ -53,7 +53,7 @@ constexpr Button Strip(int32_t id, int32_t place) {
 constexpr Button WholePanel(int32_t id) { return Make(id, kPlacePanelSized, 1, 1, -2, -1, false, true); }
 constexpr Button PanelList(int32_t id) { return Make(id, kPlacePanelSized, 64, 1, -65, -1, false, true); }
 constexpr Button MapView(int32_t id) { return Make(id, kPlaceViewSized, 0, 0, 0, 0, false, true); }
-constexpr Button RadarWindow() { return Make(530, kPlaceScreen, 6, 454, 140, 140, false, true); }
+constexpr Button RadarWindow() { return Make(kRadarWindowButton, kPlaceScreen, 6, 454, 140, 140, false, true); }
 
 // An edge of the screen: hidden, with its scroll pointer.
 constexpr Button Edge(int32_t id, int32_t x, int32_t y, int32_t w, int32_t h) {
