@@ -69,6 +69,42 @@ bool ListItemHelp(int32_t key, const char* text, int32_t x) {
   return true;
 }
 
+// The special rows: the training costs, the estate agent's house types, the tenants' rows.
+void TrainingHelp(const ButtonHelp& row, int32_t x, int32_t y) {
+  static constexpr int32_t kKinds[] = {1, 2, 4};  // for 699, 700, 701
+  const int32_t workers = WorkersToTrain(kKinds[row.id - 699], MyTeam);
+  LayoutHelp(1, ExpandText(GetText(row.text), 0, workers, 0), x, y, kHelpBelow);
+}
+
+void HouseTypeHelp(const ButtonHelp&, int32_t x, int32_t) {
+  HelpDelay = 1;
+  if (HoverItem < 0 || HoverItem >= kHouseTypeCount) {
+    CloseHelpBox(1);
+    return;
+  }
+  ListItemHelp(HoverItem, GetText(HOUSES[HoverItem].nameText), x);
+}
+
+void TenantRowHelp(const ButtonHelp&, int32_t x, int32_t) {
+  if (Language != 0) return;
+  HelpDelay = 1;
+  const int32_t slot = HoverItem - kHouseRefBase;
+  if (HoverItem < 0 || slot < 0 || slot >= static_cast<int32_t>(kHouseSlots) || HouseSlot(slot)->id == 0) {
+    CloseHelpBox(1);
+    return;
+  }
+  const Zone z = TenantZone(HouseSlot(slot), Mouse->overX, Mouse->overY);
+  ListItemHelp(HoverItem * 65536 + z.zone, GetText(z.text), x + z.shift);
+}
+
+const struct {
+  int32_t id;
+  void (*show)(const ButtonHelp& row, int32_t x, int32_t y);
+} kSpecialHelp[] = {
+    {699, TrainingHelp}, {700, TrainingHelp}, {701, TrainingHelp},
+    {kHouseTypesList, HouseTypeHelp}, {kTenantRows, TenantRowHelp},
+};
+
 void ShowButtonHelp(Button* b) {
   const ButtonHelp* row = FindButtonHelp(b->id);
   if (!row || fIgnoreHelpBox) return;
@@ -78,36 +114,9 @@ void ShowButtonHelp(Button* b) {
     LayoutHelp(1, GetText(row->text), x, y, kHelpBelow);
     return;
   }
-  switch (row->id) {
-    case 699: case 700: case 701: {
-      static constexpr int32_t kKinds[] = {1, 2, 4};
-      LayoutHelp(1, ExpandText(GetText(row->text), 0, WorkersToTrain(kKinds[row->id - 699], MyTeam), 0), x, y,
-                 kHelpBelow);
-      return;
-    }
-    case kHouseTypesList:
-      HelpDelay = 1;
-      if (HoverItem < 0 || HoverItem >= kHouseTypeCount) {
-        CloseHelpBox(1);
-        return;
-      }
-      ListItemHelp(HoverItem, GetText(HOUSES[HoverItem].nameText), x);
-      return;
-    case kTenantRows: {
-      if (Language != 0) return;
-      HelpDelay = 1;
-      const int32_t slot = HoverItem - kHouseRefBase;
-      if (HoverItem < 0 || slot < 0 || slot >= static_cast<int32_t>(kHouseSlots) || HouseSlot(slot)->id == 0) {
-        CloseHelpBox(1);
-        return;
-      }
-      const Zone z = TenantZone(HouseSlot(slot), Mouse->overX, Mouse->overY);
-      ListItemHelp(HoverItem * 65536 + z.zone, GetText(z.text), x + z.shift);
-      return;
-    }
-    default:
-      LayoutHelp(1, "SPECIAL", x, y, kHelpBelow);
-  }
+  for (const auto& special : kSpecialHelp)
+    if (special.id == row->id) return special.show(*row, x, y);
+  LayoutHelp(1, "SPECIAL", x, y, kHelpBelow);
 }
 
 void UpdateButtonHelp(Button* over) {
