@@ -145,19 +145,23 @@ const uint8_t* WrapHelpText(int32_t slot, const char* text, int32_t* widthOut, i
   return l.out;
 }
 
+void HelpBoxSize(int32_t slot, const char* text, int32_t style, int32_t* width, int32_t* height) {
+  {
+    SavedPrintState kept;
+    UseHelpFont();
+    WrapHelpText(slot, text, width, height);
+  }
+  *width += kBoxBorder;
+  *height += kBoxBorder;
+  if (style == kHelpBelow) *height += kTailRoom;
+}
+
 void LayoutHelp(int32_t slot, const char* text, int32_t x, int32_t y, int32_t style) {
   if (!ValidSlot(slot)) return;
   if (!text) text = "";
   if (std::strlen(text) > kHelpTextSize - 1) FatalError("Help text TOO long.", 0);
   int32_t width = 0, height = 0;
-  {
-    SavedPrintState kept;
-    UseHelpFont();
-    WrapHelpText(slot, text, &width, &height);
-  }
-  width += kBoxBorder;
-  height += kBoxBorder;
-  if (style == kHelpBelow) height += kTailRoom;
+  HelpBoxSize(slot, text, style, &width, &height);
   if (style == kHelpBelowPlain) y += kTailRoom;
 
   width = std::min(width, kScreenWidth);

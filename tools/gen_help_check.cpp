@@ -20,10 +20,6 @@
 namespace tools {
 namespace {
 
-// What LayoutHelp adds around the wrapped text: the border, and the tail below.
-constexpr int32_t kBoxBorder = 10;
-constexpr int32_t kTailRoom = 9;
-constexpr int32_t kHelpFont = 1;
 constexpr int32_t kLargestTrainingCost = 7;
 constexpr int32_t kTenantZoneTexts[] = {1054, 1055, 1056, 1057, 1058, 1059, 1060, 1061};
 
@@ -33,12 +29,8 @@ bool Fits(const char* text, int32_t id, std::string& why) {
     return Fail(why, "help text " + std::to_string(id) + " in language " + std::to_string(Language) +
                          " is longer than 255 characters");
   int32_t w = 0, h = 0;
-  {
-    SavedPrintState kept;
-    CurrentFont = Fonts[kHelpFont];
-    WrapHelpText(0, text, &w, &h);
-  }
-  if (static_cast<int64_t>(w + kBoxBorder) * (h + kBoxBorder + kTailRoom) > kHelpAreaPixels)
+  HelpBoxSize(0, text, kHelpBelow, &w, &h);
+  if (static_cast<int64_t>(w) * h > kHelpAreaPixels)
     return Fail(why, "help text " + std::to_string(id) + " in language " + std::to_string(Language) +
                          " makes a box too large for the help area");
   return true;
