@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "city/team_data.h"
-#include "game/game_globals.h"
+#include "world/team_data.h"
+#include "platform/game_globals.h"
 #include "game/step_clock.h"
 #include "host/host.h"
 #include "host/paths.h"
@@ -16,7 +16,7 @@
 #include "platform/directories.h"
 #include "platform/display.h"
 #include "platform/ffs.h"
-#include "platform/help_boxes.h"
+#include "screens/help_boxes.h"
 #include "platform/mouse.h"
 #include "platform/screen_buffers.h"
 #include "platform/sprites.h"
@@ -26,7 +26,7 @@
 #include "screens/control_panel.h"
 #include "screens/frame_display.h"
 #include "screens/modes.h"
-#include "screens/selection.h"
+#include "world/selection.h"
 #include "world/objects.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "city/game_state.h"
 #include "platform/balance.h"
-#include "platform/text_ids.h"
+#include "platform/text_ids.h"  // kLevelCount, kMapCount
 
 struct LevelRecord {
   int32_t levelNameText;
@@ -30,7 +30,7 @@ struct MapRecord {
   int32_t startStock[kResourceCount];
 };
 
-// kLevelCount and kMapCount are the text tables' (platform/text_ids.h).
+static_assert(kLevelCount == 34 && kMapCount == 5);
 constexpr int32_t kDemoLevel = 31;
 extern const LevelRecord LevelTable[kLevelCount];
 extern const MapRecord MapTable[kMapCount];

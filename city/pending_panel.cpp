@@ -4,8 +4,10 @@
 #include <cstdlib>
 
 #include "city/complaints.h"
-#include "city/houses.h"
-#include "city/team_data.h"
+#include "city/house_economy.h"
+#include "world/houses.h"
+#include "city/teams.h"
+#include "world/team_data.h"
 #include "platform/frame_map.h"
 #include "platform/printers.h"
 #include "platform/screen_buffers.h"

@@ -1,18 +1,18 @@
 #include "screens/control_panel.h"
 
-#include "city/houses.h"
+#include "world/houses.h"
 #include "city/level_tables.h"
-#include "city/team_data.h"
-#include "game/game_globals.h"
+#include "world/team_data.h"
+#include "platform/game_globals.h"
 #include "game/command_streams.h"
 #include "game/step_clock.h"
 #include "platform/balance.h"
-#include "platform/buttons.h"
+#include "screens/buttons.h"
 #include "platform/flc.h"
 #include "platform/frame_map.h"
-#include "platform/help_boxes.h"
+#include "screens/help_boxes.h"
 #include "platform/mouse.h"
-#include "platform/popups.h"
+#include "screens/popups.h"
 #include "platform/printers.h"
 #include "platform/screen_buffers.h"
 #include "platform/sound.h"
@@ -28,11 +28,10 @@
 #include "screens/panel_sets.h"
 #include "screens/radar.h"
 #include "screens/screen_state.h"
-#include "screens/selection.h"
+#include "world/selection.h"
 #include "screens/view_panel.h"
 #include "world/objects.h"
 
-int32_t ScreenLeave = 0;
 int32_t ScreenStartTime = 0;
 int32_t MapLeftClick = 0;
 int32_t MapRightClick = 0;

@@ -5,13 +5,14 @@
 
 #include <cstdint>
 
-#include "screens/clip_window.h"
+#include "game/screen_requests.h"  // ScreenLeave
+#include "platform/clip_window.h"
 
 struct HOUSE;
 struct OPPN;
 
-// Asks the current panel screen to rebuild; StartScreen clears it.
-extern int32_t ScreenLeave;
+// ScreenLeave (game/screen_requests.h) asks the current panel screen to rebuild; StartScreen
+// clears it.
 // InternalClock when the current screen was last built.
 extern int32_t ScreenStartTime;
 // Set by the map clicks for a left or right click on the map view while a panel screen is up.

@@ -4,15 +4,16 @@
 #include <cstring>
 
 #include "city/complaints.h"
-#include "city/houses.h"
-#include "city/team_data.h"
-#include "game/game_globals.h"
+#include "world/houses.h"
+#include "city/teams.h"
+#include "world/team_data.h"
+#include "platform/game_globals.h"
 #include "game/control_commands.h"
 #include "game/step_clock.h"
 #include "host/clock.h"
 #include "host/events.h"
 #include "platform/balance.h"
-#include "platform/buttons.h"
+#include "screens/buttons.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/frame_map.h"
@@ -25,7 +26,7 @@
 #include "platform/text.h"
 #include "platform/text_print.h"
 #include "platform/timer.h"
-#include "screens/clip_window.h"
+#include "platform/clip_window.h"
 #include "screens/frame_display_internal.h"
 #include "screens/frame_tables.h"
 #include "screens/modes.h"
@@ -33,9 +34,7 @@
 #include "screens/screen_state.h"
 #include "screens/view_panel.h"
 
-int32_t RedrawPanelFigures = 0;
 const char* StatusText = nullptr;
-const char* ShownStatusText = nullptr;
 int32_t ShownCash = 0;
 int32_t CashChanged = 0;
 int32_t MapMarkerOn = 0, MapMarkerTime = 0, MapMarkerKind = 0, MapMarkerFlash = 0;

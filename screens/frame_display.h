@@ -5,14 +5,15 @@
 
 #include <cstdint>
 
+#include "game/screen_requests.h"  // RedrawPanelFigures, ShownStatusText
+
 struct Button;
 
-// Asks the panel to draw cash, date, gauges and speed again in the next frame.
-extern int32_t RedrawPanelFigures;
+// RedrawPanelFigures asks the panel to draw cash, date, gauges and speed again in the next frame;
+// ShownStatusText is the status text last drawn, and clearing it (none) draws the status line
+// again (game/screen_requests.h).
 // The status line's text, or none; the mode loop clears it after every handler.
 extern const char* StatusText;
-// The status text last drawn; clearing it (none) draws the status line again.
-extern const char* ShownStatusText;
 // The cash figure on the panel, moving towards the team's cash; drawn in the next frame when set.
 extern int32_t ShownCash;
 extern int32_t CashChanged;
@@ -49,6 +50,8 @@ extern int32_t DragBoxShown;
 // passed since the last frame, updates the hover state and presents. Keeps the caller's print
 // state. A frame during a data-file load is fatal.
 void Display();
+// The game step of a frame: scrolling and drawing around SyncStep when the map view is shown.
+void GameTick(int32_t force);
 // The hover frame, the beginner hint, the order under the pointer and the button help.
 void UpdatePointerHover();
 // Draws the box of a drag; called by Display.

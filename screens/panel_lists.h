@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/buttons.h"
+#include "screens/buttons.h"
 
 // Panel ids: one number space with the button ids.
 enum PanelId : int32_t {

@@ -4,13 +4,14 @@
 #include <iterator>
 
 #include "city/house_blocks.h"
-#include "city/houses.h"
-#include "city/team_data.h"
-#include "game/game_globals.h"
+#include "city/house_economy.h"
+#include "world/houses.h"
+#include "world/team_data.h"
+#include "platform/game_globals.h"
 #include "game/command_streams.h"
 #include "game/step_clock.h"
 #include "platform/balance.h"
-#include "platform/buttons.h"
+#include "screens/buttons.h"
 #include "platform/directories.h"
 #include "platform/frame_map.h"
 #include "platform/settings.h"
@@ -20,7 +21,7 @@
 #include "screens/products.h"
 #include "screens/radar.h"
 #include "screens/screen_state.h"
-#include "screens/selection.h"
+#include "world/selection.h"
 #include "screens/view_panel.h"
 #include "world/objects.h"
 

@@ -1,4 +1,4 @@
 // Placeholder for the object records: the introduction's letters.
-#include "world/programs.h"
+#include "screens/introduction.h"
 
 int32_t Text_prg(OPPN*) { return 0; }

@@ -1,7 +1,7 @@
 #include "screens/products.h"
 
 #include "city/game_state.h"
-#include "game/flags.h"
+#include "world/flags.h"
 #include "platform/balance.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "platform/balance.h"
 #include "platform/directories.h"
 #include "platform/fonts.h"
-#include "platform/help_boxes.h"
+#include "screens/help_boxes.h"
 #include "platform/screen_buffers.h"
 #include "platform/sprites.h"
 #include "platform/text.h"

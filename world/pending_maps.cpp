@@ -1,6 +1,6 @@
 // Placeholders for the map loader: no local object or starting character is made, and the
 // object-drop script is the image's leading END.
-#include "world/pending_maps.h"
+#include "world/level_objects.h"
 
 void CreateOPPNs1() {}
 void CreateStartingChars() {}

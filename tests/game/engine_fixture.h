@@ -6,7 +6,7 @@
 
 #include "game/command_streams.h"
 #include "game/engine_hooks_internal.h"
-#include "game/headless_runner.h"
+#include "app/headless_runner.h"
 #include "tests/support/game_folder.h"
 
 class EngineTest : public testsupport::GameFolderTest {

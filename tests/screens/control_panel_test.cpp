@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "city/houses.h"
+#include "world/houses.h"
 #include "host/clock.h"
-#include "city/team_data.h"
-#include "game/flags.h"
-#include "game/game_globals.h"
+#include "world/team_data.h"
+#include "world/flags.h"
+#include "platform/game_globals.h"
 #include "platform/balance.h"
-#include "platform/buttons.h"
+#include "screens/buttons.h"
 #include "platform/frame_map.h"
-#include "platform/help_boxes.h"
+#include "screens/help_boxes.h"
 #include "platform/mouse.h"
 #include "platform/timer.h"
 #include "screens/control_panel.h"
@@ -20,7 +20,7 @@
 #include "screens/modes.h"
 #include "screens/panel_lists.h"
 #include "screens/screen_state.h"
-#include "screens/selection.h"
+#include "world/selection.h"
 #include "tests/screens/panel_fixture.h"
 #include "world/objects.h"
 

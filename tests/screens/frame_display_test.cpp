@@ -3,12 +3,12 @@
 #include <cstring>
 #include <vector>
 
-#include "city/team_data.h"
+#include "world/team_data.h"
 #include "game/control_commands.h"
-#include "game/game_globals.h"
+#include "platform/game_globals.h"
 #include "game/step_clock.h"
 #include "host/clock.h"
-#include "platform/buttons.h"
+#include "screens/buttons.h"
 #include "platform/files.h"
 #include "platform/frame_map.h"
 #include "platform/mouse.h"

@@ -3,18 +3,18 @@
 #include <cstdio>
 #include <cstring>
 
-#include "city/houses.h"
-#include "city/team_data.h"
+#include "world/houses.h"
+#include "world/team_data.h"
 #include "game/command_streams.h"
 #include "game/control_commands.h"
-#include "game/flags.h"
-#include "game/game_globals.h"
+#include "world/flags.h"
+#include "platform/game_globals.h"
 #include "game/step_clock.h"
-#include "platform/buttons.h"
+#include "screens/buttons.h"
 #include "platform/directories.h"
 #include "platform/ffs.h"
 #include "platform/fonts.h"
-#include "platform/help_boxes.h"
+#include "screens/help_boxes.h"
 #include "platform/mouse.h"
 #include "platform/palettes.h"
 #include "platform/present.h"
@@ -32,7 +32,7 @@
 #include "screens/panel_lists.h"
 #include "screens/radar.h"
 #include "screens/screen_state.h"
-#include "screens/selection.h"
+#include "world/selection.h"
 #include "world/objects.h"
 
 namespace testsupport {

@@ -6,7 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "behaviour/pending_scripts.h"
+#include "behaviour/action_lists.h"
+#include "world/script_callbacks.h"
 #include "tests/world/world_fixture.h"
 
 namespace {

@@ -1,0 +1,13 @@
+// Placeholders for the object records and tasks: held characters and the stand-in team store.
+#include "world/objects.h"
+#include "world/team_data.h"
+
+namespace {
+TeamRecord teamStore[kTeamRecords];
+}  // namespace
+
+// Start-up points TeamData at its own block; the store here serves until then.
+TeamRecord* TeamData = teamStore;
+
+// Nothing can hold a character yet.
+void ReleaseHeld(OPPN*) {}
