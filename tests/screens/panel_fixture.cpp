@@ -85,7 +85,7 @@ void PanelTest::TearDown() {
   if (Mouse) Mouse->chain = nullptr;
   FreeText();
   FreeFonts();
-  for (FFS** ffs : {&DataFfs, &GfxFfs, &FlicsFfs}) {
+  for (FFS** ffs : {&DataFfs, &GfxFfs, &FlicsFfs, &LfxFfs}) {
     if (*ffs) FfsClose(*ffs);
     *ffs = nullptr;
   }
