@@ -27,6 +27,7 @@ void SetUpHeadlessGame(const HeadlessSetup& setup) {
   if (!NetInBuffers[0]) AllocNetBuffers();
   if (!TalkBuffer) AllocTalkBuffer();
   TalkPos = 0;
+  ClearLocalEvents();
 
   ResetGameState(1);
   if (!OppnArea) AllocOppnArea();
@@ -229,6 +230,7 @@ void HeadlessRunner::Frame() {
   FeedDueCommands();
   RunManualClockTicks(SeqStep);
   SyncStep(1);
+  DrainLocalEvents();
 }
 
 bool HeadlessRunner::RunSteps(int32_t steps) {

@@ -16,6 +16,7 @@
 #include "game/deliveries.h"
 #include "world/flags.h"
 #include "game/network.h"
+#include "game/screen_requests.h"
 #include "game/step_clock.h"
 #include "host/exit.h"
 #include "host/host.h"
@@ -83,6 +84,7 @@ void OpenContainers() {
 // The start values of the game's globals.
 void ResetGlobals() {
   ClearError();
+  ClearLocalEvents();
   InternalClock = 0;
   LastSwap = 0;
   GameTime = 0;
