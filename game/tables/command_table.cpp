@@ -7,15 +7,46 @@
 #include "game/people_commands.h"
 
 namespace {
+
 constexpr int16_t V = kVariableLength;
+
+// The words of a person list from word `at` on: (id, index) pairs ended by an id of 0.
+int32_t PersonListEnd(int32_t at) {
+  const int32_t waiting = MergedWordsWaiting();
+  while (at < waiting && PeekCommandWord(at) != 0) at += 2;
+  return at < waiting ? at + 1 : -1;
+}
+template <int32_t kBefore>
+int32_t ThenPersonList() { return PersonListEnd(kBefore); }
+// team, group number, n, then n pairs.
+int32_t GroupTeamWords() {
+  if (MergedWordsWaiting() < 3) return -1;
+  return 3 + 2 * PeekCommandWord(2);
+}
+// sender, recipients, byte count, then the text packed two bytes a word up to its NUL, as far
+// as the handler reads it: none past a count longer than the talk buffer, and no word past the
+// one that holds byte `count` (where a text that has not ended is refused).
+int32_t SendMessageWords() {
+  const int32_t waiting = MergedWordsWaiting();
+  if (waiting < 3) return -1;
+  const int32_t count = PeekCommandWord(2);
+  if (count > kTalkBufferSize) return 3;
+  for (int32_t at = 3; at < waiting; ++at) {
+    uint16_t word = PeekCommandWord(at);
+    if ((word & 0xFF) == 0 || (word >> 8) == 0 || at - 3 == count / 2) return at + 1;
+  }
+  return -1;
+}
+
 }  // namespace
 
 // A row: the name comes from the enumerator.
 #define KV_CMD(name, length, handler) {Cmd::name, #name, length, handler}
+#define KV_VAR_CMD(name, handler, measure) {Cmd::name, #name, V, handler, measure}
 
 constexpr NetCommand NetCommands[kNetCommands] = {
     KV_CMD(AdvanceSync, 6, CmdAdvanceSync),
-    KV_CMD(PlaceHouse, V, CmdPlaceHouse),  // always 18 words
+    KV_VAR_CMD(PlaceHouse, CmdPlaceHouse, [] { return 17; }),  // always 18 words
     KV_CMD(Repair, 3, nullptr),  // nothing issues it: the button sends RepairFence
     KV_CMD(RepairFence, 4, CmdRepairFence),
     KV_CMD(AutoRepair, 3, CmdAutoRepair),
@@ -36,17 +67,17 @@ constexpr NetCommand NetCommands[kNetCommands] = {
     KV_CMD(SetBribe, 4, CmdSetBribe),
     KV_CMD(PayBribe, 2, CmdPayBribe),
     KV_CMD(AdjustSpeed, 2, CmdAdjustSpeed),
-    KV_CMD(Flee, V, CmdFlee),
-    KV_CMD(Move, V, CmdMove),
-    KV_CMD(ReturnHome, V, CmdReturnHome),
-    KV_CMD(Wait, V, CmdWait),
-    KV_CMD(AttackHouse, V, CmdAttackHouse),
-    KV_CMD(Attack, V, CmdAttack),
+    KV_VAR_CMD(Flee, CmdFlee, ThenPersonList<5>),
+    KV_VAR_CMD(Move, CmdMove, ThenPersonList<5>),
+    KV_VAR_CMD(ReturnHome, CmdReturnHome, ThenPersonList<0>),
+    KV_VAR_CMD(Wait, CmdWait, ThenPersonList<0>),
+    KV_VAR_CMD(AttackHouse, CmdAttackHouse, ThenPersonList<3>),
+    KV_VAR_CMD(Attack, CmdAttack, ThenPersonList<2>),
     KV_CMD(TakeOver, 5, CmdTakeOver),
     KV_CMD(GoPickup, 5, CmdGoPickup),
     KV_CMD(TargetUndes, 6, CmdTargetUndes),
     KV_CMD(MoveUndes, 5, CmdMoveUndes),
-    KV_CMD(GroupTeam, V, CmdGroupTeam),
+    KV_VAR_CMD(GroupTeam, CmdGroupTeam, GroupTeamWords),
     KV_CMD(ReqPullout, 2, CmdReqPullout),
     KV_CMD(ConfirmPullout, 2, CmdConfirmPullout),
     KV_CMD(KillNode, 2, CmdKillNode),
@@ -59,7 +90,7 @@ constexpr NetCommand NetCommands[kNetCommands] = {
     KV_CMD(PlaceObject, 5, CmdPlaceObject),
     KV_CMD(BuyWorker, 2, CmdBuyWorker),
     KV_CMD(AddCadets, 3, CmdAddCadets),
-    KV_CMD(SendMessage, V, CmdSendMessage),
+    KV_VAR_CMD(SendMessage, CmdSendMessage, SendMessageWords),
     KV_CMD(SetCheat, 3, CmdSetCheat),
     KV_CMD(WorldRadarBuy, 3, CmdWorldRadarBuy),
     KV_CMD(PayTax, 2, CmdPayTax),
@@ -71,6 +102,7 @@ constexpr NetCommand NetCommands[kNetCommands] = {
     KV_CMD(NewTeam, 2, CmdNewTeam),
 };
 #undef KV_CMD
+#undef KV_VAR_CMD
 static_assert(NetCommands[kNetCommands - 1].code == Cmd::NewTeam, "one row per command");
 
 namespace {
@@ -89,6 +121,11 @@ constexpr std::array<int8_t, kCodeSpace> kRowOfCode = [] {
 }();
 
 }  // namespace
+
+int32_t CommandArgumentWords(const NetCommand& row) {
+  int32_t words = row.length != kVariableLength ? row.length - 1 : row.measure ? row.measure() : -1;
+  return words <= MergedWordsWaiting() ? words : -1;
+}
 
 const NetCommand* FindNetCommand(uint16_t code) {
   if (code >= kCodeSpace) return nullptr;
