@@ -9,6 +9,7 @@
 #include "tools/gen_sprites.h"
 #include "tools/gen_texts.h"
 #include "tools/gen_tree.h"
+#include "tools/install_store.h"
 #include "tools/map_pictures.h"
 
 namespace tools {
@@ -38,6 +39,7 @@ bool BuildGameFolder(const std::string& root, std::string& why) {
     }
   }
   if (!WriteDataSet(set, root, why)) return false;
+  if (!WriteInstallStore(root, why)) return false;
   return CheckGameFolder(root, why);
 }
 

@@ -23,16 +23,8 @@ using testsupport::RunProgram;
 
 const std::string kProgram = std::string(KV_BIN_DIR) + "/KV";
 
-// Kills a child that a failed test leaves running.
-struct Child {
-  pid_t pid;
-  ~Child() {
-    if (pid > 0 && ::waitpid(pid, nullptr, WNOHANG) == 0) {
-      ::kill(pid, SIGKILL);
-      ::waitpid(pid, nullptr, 0);
-    }
-  }
-};
+using Child = testsupport::ChildGuard;
+using testsupport::WaitUntil;
 
 class ProgramTest : public testsupport::GameFolderTest {
  protected:
@@ -50,14 +42,6 @@ class ProgramTest : public testsupport::GameFolderTest {
   void TearDown() override {
     host::ReleaseInstanceLock();
     GameFolderTest::TearDown();
-  }
-  static bool WaitUntil(const std::function<bool()>& condition, int seconds) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (!condition()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
   }
   bool SettingsWrittenBack() const {
     return ReadText("settings/SYSTEM.INI").find("AutoScroll=Yes\r\n") != std::string::npos;
@@ -101,34 +85,9 @@ TEST_F(ProgramTest, ASecondStartEndsAtOnceAndLeavesTheFirstRunning) {
 // found by its title.
 class RealWindowTest : public ProgramTest {
  protected:
-  void TearDown() override {
-    if (xvfb_ > 0) {
-      ::kill(xvfb_, SIGTERM);
-      testsupport::WaitProgram(xvfb_, 30);
-    }
-    ProgramTest::TearDown();
-  }
   // The display's name, or "" when no X server can be started here.
   std::string StartDisplay() {
-    if (std::system("command -v Xvfb >/dev/null && command -v xdotool >/dev/null") != 0)
-      return "";
-    int fds[2];
-    if (::pipe(fds) != 0) return "";
-    xvfb_ = ::fork();
-    if (xvfb_ == 0) {
-      ::close(fds[0]);
-      std::string fd = std::to_string(fds[1]);
-      ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24",
-               "-nolisten", "tcp", static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
-    ::close(fds[1]);
-    // Xvfb writes its display number and a new line once it is ready.
-    std::string number;
-    char c;
-    while (::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-    ::close(fds[0]);
-    display_ = number.empty() ? "" : ":" + number;
+    display_ = xvfb_.Start();
     return display_;
   }
   // Starts the game and waits for its window; the window's id, or "" when none appeared.
@@ -138,12 +97,7 @@ class RealWindowTest : public ProgramTest {
                        {"KV_KEEP_RUNNING", "1"}};
     game_.pid = testsupport::SpawnProgram({kProgram}, env, folder_, &output_);
     if (game_.pid <= 0) return "";
-    testsupport::ProgramRun search = RunProgram(
-        {"/bin/sh", "-c", "for i in $(seq 400); do xdotool search --name '^Kestrav$' && exit 0; "
-                          "sleep 0.1; done; exit 1"},
-        {{"DISPLAY", display_}}, "", 90);
-    if (search.exitCode != 0) return "";
-    return search.output.substr(0, search.output.find('\n'));
+    return xvfb_.FindWindow("Kestrav", 40);
   }
   void PressEscape(const std::string& window) {
     EXPECT_EQ(RunProgram({"/bin/sh", "-c", "xdotool windowfocus --sync " + window +
@@ -154,7 +108,7 @@ class RealWindowTest : public ProgramTest {
   }
   bool GameRunning() { return ::waitpid(game_.pid, nullptr, WNOHANG) == 0; }
 
-  pid_t xvfb_ = -1;
+  testsupport::VirtualDisplay xvfb_;
   std::string display_;
   Child game_{-1};
   int output_ = -1;
