@@ -321,6 +321,11 @@ void Decode(uint8_t* data, int32_t count) {
 
 void StartFlc(uint8_t* data, int32_t x, int32_t y, int32_t flags, int32_t table,
               uint8_t* sharedFrames) {
+  // A loaded file shorter than the header holds no magic and no room for the playback state; the
+  // spool buffer and a header copy of a shared source always have the header's bytes.
+  if (data != SpoolBuffer && !sharedFrames && LoadedSize(data) < static_cast<uint32_t>(kFlcHeaderSize))
+    Damaged();
+  if (sharedFrames && LoadedSize(sharedFrames) < static_cast<uint32_t>(kFlcHeaderSize)) Damaged();
   if (FlcHalf(data, kFlcMagicAt) != kFlcMagic) Fatal("Attempt to play non-FLC file");
   Put32(data + kFlcSourceAt, sharedFrames ? RememberSource(sharedFrames) : 0);
   if (sharedFrames) Put32(data + kFlcLoopAt, FlcWord(sharedFrames, kFlcLoopAt));

@@ -1,5 +1,4 @@
-// Placeholder declarations for the map loader, until the characters and the script image are
-// built.
+// Placeholder declarations for the map loader, until the characters are built.
 #pragma once
 
 #include "world/refs.h"
@@ -8,5 +7,3 @@
 void CreateOPPNs1();
 // The starting characters of every team.
 void CreateStartingChars();
-// The built-in script of a map object dropping into place.
-extern const SeqRef seqObjectDrop;

@@ -105,6 +105,17 @@ class PopupTest : public testsupport::InputTest {
   char messageBuffer_[kMessageBufferSize] = {};
 };
 
+// An open ShowPopupNow shows from the spare record: another machine's message leaves it alone.
+TEST_F(PopupTest, AnotherTeamsMessageLeavesTheSpareRecordAsItStands) {
+  MessageRing[kSpareMessage].value1 = 5;
+  MessageRing[kSpareMessage].value2 = 6;
+  MessageRing[kSpareMessage].textId = 7;
+  EXPECT_EQ(QueueMessage(1, 3, 3, 70, 80, 90, 0, 0, 1), &MessageRing[kSpareMessage]);
+  EXPECT_EQ(MessageRing[kSpareMessage].value1, 5);
+  EXPECT_EQ(MessageRing[kSpareMessage].value2, 6);
+  EXPECT_EQ(MessageRing[kSpareMessage].textId, 7);
+}
+
 TEST_F(PopupTest, TheRingKeepsOnlyMessagesForThisTeamOrEverybody) {
   MessageRecord* other = QueueMessage(0, 1, 3, 0, 0, 10, 0, 0, 5);
   EXPECT_EQ(other, &MessageRing[kSpareMessage]);
