@@ -8,6 +8,8 @@
 #include <atomic>
 #include <cstdint>
 
+#include "game/command_streams.h"
+
 extern std::atomic<int32_t> SyncCount;        // game steps executed
 extern int32_t AllowedSyncCount;              // highest step the merged stream allows
 extern std::atomic<int32_t> TimerSyncCount;   // the server's step clock
@@ -34,6 +36,9 @@ extern int32_t NewServerStage;
 // fall behind the clock before it holds.
 constexpr int32_t kHoldBacklogWords = 1804;
 constexpr int32_t kHoldLagSteps = 100;
+// The furthest an AdvanceSync can allow beyond the step allowed last: the lag of the hold and one
+// step for each AdvanceSync the merged ring can hold. A step beyond it is damaged.
+constexpr int32_t kMaxStepsAhead = kHoldLagSteps + kRingWords / 6;
 
 // The timer tick's network tick (timer thread).
 void NetTick();

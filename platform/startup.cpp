@@ -98,6 +98,7 @@ void OpenContainers() {
 // The start values of the game's globals.
 void ResetGlobals() {
   ClearError();
+  MemTotal = 0;
   InternalClock = 0;
   LastSwap = 0;
   GameTime = 0;
