@@ -12,7 +12,7 @@ namespace {
 // A box can only be shown on a real video driver; the dummy and offscreen drivers of headless runs
 // have no way to show one and would wait for ever.
 bool DisplayUp() {
-  if (!SDL_WasInit(SDL_INIT_VIDEO)) return false;
+  if (!SDL_WasInit(SDL_INIT_VIDEO) || DisplayLost()) return false;
   const char* driver = SDL_GetCurrentVideoDriver();
   if (!driver) return false;
   return std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0;

@@ -70,7 +70,7 @@ bool OpenDisplayDevice() {
 void CloseDisplayDevice() {
   if (!OnMainThread()) return;
   ReleaseSurfaces();
-  if (display.renderer) SDL_DestroyRenderer(display.renderer);
+  if (display.renderer && !DisplayLost()) SDL_DestroyRenderer(display.renderer);
   display.renderer = nullptr;
 }
 
@@ -99,7 +99,7 @@ bool CreateSurfaces(int width, int height) {
 
 void ReleaseSurfaces() {
   if (!OnMainThread()) return;
-  if (display.texture) SDL_DestroyTexture(display.texture);
+  if (display.texture && !DisplayLost()) SDL_DestroyTexture(display.texture);
   display.texture = nullptr;
   display.front.clear();
   display.front.shrink_to_fit();

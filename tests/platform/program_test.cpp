@@ -189,4 +189,26 @@ TEST_F(RealWindowTest, ClosingTheWindowEndsTheGame) {
   EXPECT_EQ(host::InstanceRunning(), 0);
 }
 
+// The X server going away ends the game through its exit path: code 1, the settings written back,
+// and no thread left to end the process by an abort.
+TEST_F(RealWindowTest, TheDisplayGoingAwayEndsTheGameThroughItsExitPath) {
+  if (StartDisplay().empty()) GTEST_SKIP() << "no X server can be started here (Xvfb, xdotool)";
+  if (std::system("command -v import >/dev/null") != 0) GTEST_SKIP() << "no ImageMagick import";
+  std::string window = StartGame();
+  ASSERT_FALSE(window.empty()) << "no window titled Kestrav";
+  // The screen shows a picture once start-up is over (the settings read): then the display goes.
+  ASSERT_EQ(RunProgram({"/bin/sh", "-c", "for i in $(seq 900); do [ \"$(import -window root -format "
+                                         "'%[max]' info: 2>/dev/null)\" != 0 ] && exit 0; "
+                                         "sleep 0.1; done; exit 1"},
+                       {{"DISPLAY", display_}}, "", 120)
+                .exitCode,
+            0);
+  ::kill(xvfb_, SIGKILL);
+  testsupport::WaitProgram(xvfb_, 30);
+  xvfb_ = -1;
+  EXPECT_EQ(testsupport::WaitProgram(game_.pid, 60), 1);
+  EXPECT_TRUE(SettingsWrittenBack());
+  EXPECT_EQ(host::InstanceRunning(), 0);
+}
+
 }  // namespace
