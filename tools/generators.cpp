@@ -10,6 +10,7 @@
 #include "tools/gen_texts.h"
 #include "tools/gen_tree.h"
 #include "tools/map_pictures.h"
+#include "tools/popup_pictures.h"
 
 namespace tools {
 
@@ -23,6 +24,7 @@ const Generator kGenerators[] = {
     {"pictures", BuildPictures, CheckPictures},
     {"sprite banks", BuildSprites, CheckSprites},
     {"map pictures", BuildMapPictures, CheckMapPictures},
+    {"pop-up pictures", BuildPopupPictures, CheckPopupPictures},
     {"contact sheets", BuildContactSheets, WriteContactSheets},
 };
 const int kGeneratorCount = sizeof kGenerators / sizeof kGenerators[0];
