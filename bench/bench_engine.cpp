@@ -2,7 +2,7 @@
 // iteration is one frame of the timer ticks of one step and the frame's game step.
 #include <benchmark/benchmark.h>
 
-#include "game/headless_runner.h"
+#include "app/headless_runner.h"
 #include "game/step_clock.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "city/level_tables.h"
 #include "city/maps.h"
 #include "host/paths.h"
-#include "platform/map_view.h"
+#include "world/map_view.h"
 #include "platform/screen_buffers.h"
 #include "platform/sprites.h"
 #include "screens/modes.h"

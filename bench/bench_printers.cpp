@@ -19,7 +19,7 @@
 #include "platform/screen_buffers.h"
 #include "platform/sprites.h"
 #include "platform/sprites_internal.h"
-#include "screens/clip_window.h"
+#include "platform/clip_window.h"
 #include "tools/dataset.h"
 #include "tools/gen_palettes.h"
 #include "tools/spr_writer.h"

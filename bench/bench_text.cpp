@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "host/paths.h"
-#include "platform/boxes.h"
+#include "screens/boxes.h"
 #include "platform/directories.h"
 #include "platform/display.h"
 #include "platform/memory.h"
@@ -19,8 +19,8 @@
 #include "platform/pixel_effects.h"
 #include "platform/screen_buffers.h"
 #include "platform/sprites.h"
-#include "platform/startup.h"
-#include "platform/startup_internal.h"
+#include "app/startup.h"
+#include "app/startup_internal.h"
 #include "platform/text_print.h"
 #include "tools/dataset.h"
 #include "tools/gen_palettes.h"

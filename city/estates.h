@@ -5,3 +5,11 @@
 
 // Entries of the tube-site list.
 extern int32_t NumTubeSites;
+
+// The level set-up (placeholders until it lands, city/pending_maps.cpp).
+// Builds the level's houses: the preloaded ones, every team's headquarters, the Police HQ.
+void CreateHouseList();
+// Clears the flag byte of every interior tile of a block.
+void DisableEstate(int32_t block);
+// Centres the map view on a block.
+void CentreViewOnEstate(int32_t block);

@@ -9,10 +9,6 @@
 #include "platform/random.h"
 #include "world/oppn.h"
 
-HBlk* HBlkList = nullptr;
-int32_t NumHBlks = 0;
-PoliceRecord* PoliceList = nullptr;
-
 namespace {
 
 constexpr int32_t kDx[4] = {1, 0, -1, 0};
@@ -135,12 +131,6 @@ void CreateHouseBlocks() {
     for (int32_t d = 0; d < 4; ++d) HBlkList[i].neighbours[d] = FindNeighbour(HBlkList[i], d);
 
   RecodeFlags();
-}
-
-int32_t FindHBlk(int32_t x, int32_t y) {
-  for (int32_t i = 0; i < NumHBlks; ++i)
-    if (InRect(HBlkList[i].rect, x, y)) return i;
-  return -1;
 }
 
 void UpdatePoliceRecord(int32_t index) {

@@ -5,6 +5,7 @@
 
 #include "city/game_state.h"
 #include "platform/balance.h"
+#include "platform/text_ids.h"  // kLevelCount, kMapCount
 
 struct LevelRecord {
   int32_t levelNameText;
@@ -29,8 +30,7 @@ struct MapRecord {
   int32_t startStock[kResourceCount];
 };
 
-constexpr int32_t kLevelCount = 34;
-constexpr int32_t kMapCount = 5;
+static_assert(kLevelCount == 34 && kMapCount == 5);
 constexpr int32_t kDemoLevel = 31;
 extern const LevelRecord LevelTable[kLevelCount];
 extern const MapRecord MapTable[kMapCount];

@@ -2,10 +2,10 @@
 #include <cstdio>
 #include <vector>
 
-#include "city/house_blocks.h"
+#include "world/house_blocks.h"
 #include "city/map_file_internal.h"
 #include "city/maps.h"
-#include "city/spfx_types.h"
+#include "platform/spfx_types.h"
 #include "platform/errors.h"
 #include "platform/memory.h"
 

@@ -9,11 +9,9 @@
 #include "city/game_state.h"
 #include "city/house_blocks.h"
 #include "city/map_file_internal.h"
-#include "city/pending_maps.h"
-#include "city/spfx_types.h"
-#include "city/team_data.h"
-#include "game/game_globals.h"
-#include "game/saved_games.h"
+#include "platform/spfx_types.h"
+#include "world/team_data.h"
+#include "platform/game_globals.h"
 #include "platform/chunks.h"
 #include "platform/directories.h"
 #include "platform/errors.h"
@@ -21,31 +19,23 @@
 #include "platform/memory.h"
 #include "platform/palettes.h"
 #include "platform/sprites.h"
-#include "screens/frame_display.h"
-#include "screens/pending_maps.h"
-#include "screens/screen_state.h"
 #include "world/objects.h"
 #include "world/oppn.h"
-#include "world/pending_maps.h"
+#include "world/level_objects.h"
 #include "world/script_image.h"
 
-uint8_t* MapFile = nullptr;
-int32_t MapWidth = 0;
-int32_t MapHeight = 0;
-int32_t MapPitch = 0;
-uint16_t* MapTiles = nullptr;
-uint8_t* MapFlags = nullptr;
-uint16_t* SpfxMap = nullptr;
-uint8_t* ControlAreaMap = nullptr;
-uint8_t* TileGraphics = nullptr;
-int32_t TileCount = 0;
-const uint16_t** BrushPointers = nullptr;
 HousePlot* PreloadedHouses = nullptr;
 int32_t NumPreloadedHouses = 0;
 uint8_t MapPalette[768];
 int32_t HQBlocks[kMapSlots] = {-1, -1, -1, -1, -1};
+int32_t RestorePending = 0;
+MapLoadHooks MapLoadCalls{};
 
 namespace {
+
+int32_t LoadSavedSlot(int32_t slot, int32_t mask) {
+  return MapLoadCalls.loadSlot ? MapLoadCalls.loadSlot(slot, mask) : 0;
+}
 
 constexpr size_t kBrushPointerBytes = kBrushSlots * sizeof(const uint16_t*);
 
@@ -128,7 +118,7 @@ void RestoreSavedGame() {
       {0x800, "Problem reading pMessages[] from saved slot"},
   };
   for (const Step& step : kSteps)
-    if (!LoadSlot(0, step.mask)) FatalError(step.failure, 0);
+    if (!LoadSavedSlot(0, step.mask)) FatalError(step.failure, 0);
 }
 
 void BuildLevel() {
@@ -191,15 +181,11 @@ void LoadMap(int32_t level, int32_t newGame) {
   else
     BuildLevel();
 
-  CurrHouse = nullptr;
-  CurrFunction = 0;
   CurrOppn = nullptr;
-  VPmode = 0;
-  StatusText = nullptr;
-  CurrHBlk = TeamData[MyTeam].hqBlock;
-  if (RestorePending && !LoadSlot(0, 0xC000)) FatalError("Saved data out of sync at end", 0);
+  if (MapLoadCalls.resetScreens) MapLoadCalls.resetScreens();
+  if (RestorePending && !LoadSavedSlot(0, 0xC000)) FatalError("Saved data out of sync at end", 0);
 
-  SetRadarScale(0);
+  if (MapLoadCalls.setRadarScale) MapLoadCalls.setRadarScale(0);
   StainPalettes();
   BuildTerritory();
 }

@@ -7,31 +7,23 @@
 #include "city/computer_opponents.h"
 #include "city/daily_checks.h"
 #include "city/game_state.h"
-#include "city/houses.h"
+#include "city/construction.h"
+#include "city/teams.h"
+#include "world/houses.h"
 #include "city/level_tables.h"
-#include "city/team_data.h"
+#include "world/team_data.h"
 #include "city/tenants.h"
-#include "game/flags.h"
-#include "game/step_clock.h"
-
-namespace {
-TeamRecord teamStore[kTeamRecords];
-HOUSE houseStore[kHouseSlots];
-}  // namespace
-
-TeamRecord* TeamData = teamStore;
-HOUSE* HouseSlot(int32_t slot) { return &houseStore[slot]; }
+#include "world/flags.h"
+#include "world/step_counters.h"
 
 void ResetGameState(int32_t) {
   // Start-up points TeamData at its own block; the store here serves until then.
   if (TeamData) std::memset(TeamData, 0, kTeamRecords * sizeof(TeamRecord));
-  std::memset(houseStore, 0, sizeof houseStore);
+  EmptyHousePool();
   std::memset(Flags, 0, sizeof Flags);
   GameTime = 0;
   SelectLevelTables();
 }
-
-void EmptyHousePool() { std::memset(houseStore, 0, sizeof houseStore); }
 
 void BuildTeamLists() {}
 

@@ -1,8 +1,8 @@
 // Placeholders for the map loader: the level builds no house, the view stays where it is, and a
 // disabled estate loses the flags of its interior as it will.
-#include "city/pending_maps.h"
+#include "city/estates.h"
 
-#include "city/house_blocks.h"
+#include "world/house_blocks.h"
 #include "city/maps.h"
 
 void CreateHouseList() {}

@@ -4,9 +4,9 @@
 #include "city/computer_opponents.h"
 #include "city/estates.h"
 #include "city/game_state.h"
-#include "city/houses.h"
+#include "world/houses.h"
 #include "city/names.h"
-#include "city/pending_startup.h"
+#include "city/maps.h"
 
 int32_t CurrComplaint = 0;
 int32_t ComplaintCycle = 0;

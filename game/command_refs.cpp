@@ -1,6 +1,6 @@
 #include "game/command_refs.h"
 
-#include "city/houses.h"
+#include "world/houses.h"
 #include "world/oppn.h"
 
 // Ids start at 1, so an id of 0 (a freed slot) never matches.

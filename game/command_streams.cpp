@@ -17,7 +17,6 @@ uint8_t* NetInBuffers[kNetStreams];
 std::atomic<int32_t> fNetworkBusy{0};
 int32_t LastSendTime = 0;
 
-int32_t MyTeam = 1;
 std::atomic<int32_t> LocalNode{0};
 std::atomic<int32_t> ServerNode{0};
 int32_t ServerTeam = 1;

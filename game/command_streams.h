@@ -14,7 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "game/game_globals.h"
+#include "platform/game_globals.h"
 
 constexpr int32_t kNetStreams = 5;
 constexpr int32_t kMergedStream = 0;

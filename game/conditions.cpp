@@ -1,12 +1,12 @@
 #include "game/conditions.h"
 
-#include "city/team_data.h"
+#include "world/team_data.h"
 #include "game/command_streams.h"
 #include "game/command_table.h"
-#include "game/flags.h"
+#include "world/flags.h"
 #include "game/step_clock.h"
 #include "platform/balance.h"
-#include "platform/popups.h"
+#include "world/messages.h"
 
 int32_t CondCheckCount = kFirstCondition;
 

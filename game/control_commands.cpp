@@ -2,7 +2,8 @@
 
 #include <cstring>
 
-#include "city/team_data.h"
+#include "city/teams.h"
+#include "world/team_data.h"
 #include "game/command_streams.h"
 #include "game/command_table.h"
 #include "game/current_game.h"
@@ -11,24 +12,18 @@
 #include "game/saved_games.h"
 #include "game/step_clock.h"
 #include "platform/balance.h"
-#include "platform/buttons.h"
 #include "platform/errors.h"
 #include "platform/memory.h"
 #include "platform/mouse.h"
-#include "platform/popups.h"
 #include "platform/random.h"
 #include "platform/text.h"
 #include "platform/timer.h"
-#include "screens/control_panel.h"
-#include "screens/frame_display.h"
-#include "screens/game_flow.h"
-#include "screens/modes.h"
-#include "screens/scrolling.h"
+#include "game/screen_requests.h"
+#include "world/map_view.h"
+#include "world/messages.h"
 
 std::atomic<int32_t> SeedHistory[kSeedHistory];
 int32_t fInSync = 1;
-std::atomic<int32_t> GamePaused{0};
-uint32_t CheatFlags = 0;
 int32_t fIgnoreComplaints = 0;
 uint8_t* TalkBuffer = nullptr;
 int32_t TalkPos = 0;
@@ -95,6 +90,11 @@ void FreeTalkBuffer() {
   TalkBuffer = nullptr;
 }
 
+const char* TalkBufferText(int32_t offset) {
+  if (!TalkBuffer || offset < 0 || offset >= kTalkBufferSize) return nullptr;
+  return reinterpret_cast<const char*>(TalkBuffer) + offset;
+}
+
 void CmdAdvanceSync() {
   int32_t step = ReadCommandLong();
   uint16_t check = ReadCommandWord();
@@ -125,10 +125,10 @@ void CmdMainPause() {
       GetButtonRelease(Mouse, button);
       GetButtonPress(Mouse, button);
     }
-    SelectButtonById(kPauseButton, 0);
+    if (ScreenCalls.selectButton) ScreenCalls.selectButton(kPauseButton, 0);
   } else {
     GamePaused.store(1);
-    SelectButtonById(kPauseButton, 1);
+    if (ScreenCalls.selectButton) ScreenCalls.selectButton(kPauseButton, 1);
   }
 }
 
@@ -209,7 +209,7 @@ void CmdChangeTeam() {
   }
   fNetworkBusy.store(0);
   BuildTeamLists();
-  RefreshControlPanel();
+  if (ScreenCalls.refreshControlPanel) ScreenCalls.refreshControlPanel();
 }
 
 void CmdSetView() {
@@ -250,9 +250,8 @@ void CmdEndGameForPlayer() {
   if (!IsTeam(team)) return;
   if (team == MyTeam) {
     // Leaving the in-game mode runs the end sequence queued under it.
-    if (ReturnToMode(kModeScrollMap)) PopMode();
+    if (ScreenCalls.endOwnGame) ScreenCalls.endOwnGame();
     EndReason = reason;
-    SavedModeChangeRequest = 1;
   } else {
     QueueMessage(kTeamEndedKind, 0, MyTeam, 0, 0, EndText(reason), kChatSound, 0, kTeamEndedDelay)
         ->placeholderValue = team;

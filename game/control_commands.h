@@ -6,15 +6,14 @@
 #include <atomic>
 #include <cstdint>
 
-#include "game/game_globals.h"
+#include "platform/game_globals.h"
+#include "world/step_counters.h"  // GamePaused
 
 // Per step number & 15: the RndSeed this machine had when it was allowed the step, or 0.
 constexpr int32_t kSeedHistory = 16;
 extern std::atomic<int32_t> SeedHistory[kSeedHistory];
 // 1 after an AdvanceSync whose check matched, 0 after a mismatch.
 extern int32_t fInSync;
-// The main pause. Read by the timer thread.
-extern std::atomic<int32_t> GamePaused;
 extern int32_t fIgnoreComplaints;
 
 // The chat text ring: NUL-ended texts that chat messages point into.
@@ -24,6 +23,8 @@ extern int32_t TalkPos;
 // Start-up: allocates TalkBuffer ("Talk buffer"). Exit: returns it.
 void AllocTalkBuffer();
 void FreeTalkBuffer();
+// The NUL-ended text at `offset` of the talk buffer; nullptr when there is none.
+const char* TalkBufferText(int32_t offset);
 
 void CmdAdvanceSync();
 void CmdMainPause();

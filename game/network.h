@@ -25,3 +25,10 @@ void NetShutdown();
 // broadcast of the merged stream to the other nodes (none).
 void NetReceiveMessages();
 void NetBroadcastStream();
+
+struct OPPN;
+struct HOUSE;
+
+// A diagnostic note to the network log for the script interpreter (installed as LogOppnHouse); a
+// placeholder until the network log lands (game/pending_scripts.cpp): the log is never open.
+void NetLogOppnHouse(int32_t code, const OPPN* rec, const HOUSE* house, const char* text);

@@ -2,5 +2,4 @@
 // slot reads.
 #include "game/saved_games.h"
 
-int32_t RestorePending = 0;
 int32_t LoadSlot(int32_t, int32_t) { return 0; }

@@ -1,4 +1,4 @@
 // Placeholder for the script interpreter: the network log.
-#include "game/pending_scripts.h"
+#include "game/network.h"
 
-void LogOppnHouse(int32_t, const OPPN*, const HOUSE*, const char*) {}
+void NetLogOppnHouse(int32_t, const OPPN*, const HOUSE*, const char*) {}

@@ -1,9 +1,7 @@
-// Placeholders for the game set-up and the saved globals of the missions and deliveries that
-// start-up needs, until the parts that own them land.
+// Placeholders for the saved globals of the missions and deliveries that start-up needs, until
+// the parts that own them land.
 #include "game/deliveries.h"
-#include "game/game_setup.h"
 #include "game/missions.h"
-#include "screens/modes.h"
 
 int32_t MissionNum = 0;
 int32_t MissionStartTime = 0;
@@ -11,6 +9,3 @@ int32_t TimeOfCompletion = 0;
 int32_t NumStatsSoFar = 0;
 
 uint8_t* DeliveryBuffers[kDeliveryRings] = {};
-
-// No game can be set up yet: the set-up is abandoned, which leads back to the main menu.
-void NetGame() { PopMode(); }

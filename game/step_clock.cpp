@@ -15,26 +15,18 @@
 #include "platform/screen_buffers.h"
 #include "platform/settings.h"
 #include "platform/timer.h"
-#include "screens/control_panel.h"
-#include "screens/frame_display.h"
-#include "screens/game_flow.h"
-#include "screens/menus.h"
-#include "screens/scrolling.h"
+#include "game/screen_requests.h"
 #include "world/drawing.h"
 #include "world/objects.h"
 
-std::atomic<int32_t> SyncCount{0};
 int32_t AllowedSyncCount = 1;
 std::atomic<int32_t> TimerSyncCount{1};
-int32_t LoopCounter = 0;
 int32_t IntervalCount = 0;
-int32_t GameTime = 0;
 int32_t EventCounter = 0;
 int32_t NextSync = 1;
 int32_t PlayAhead = 1;
 int32_t LastSwap = 0;
 std::atomic<int32_t> TimeTillBroadcast{0};
-int32_t GameSpeed = 1;
 int32_t LastSubStep = 0;
 std::atomic<int32_t> ClockHold{0};
 std::atomic<int32_t> AllReady{1};
@@ -114,18 +106,6 @@ void WriteAdvanceSync() {
   PutMergedCommandWord(High(seed));
   CompleteMergedStream();
   fNetworkBusy.store(0);
-}
-
-void GameTick(int32_t force) {
-  if (ViewRect.width != 0) {
-    ScrollMap(Mouse ? Mouse->overId : 0);
-    RestoreRegns();
-    SyncStep(force);
-    SetClipWindow(ViewRect.x, ViewRect.y, ViewRect.width, ViewRect.height, 0);
-    PrintNME();
-  } else {
-    SyncStep(force);
-  }
 }
 
 void SyncStep(int32_t force) {

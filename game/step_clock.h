@@ -9,19 +9,16 @@
 #include <cstdint>
 
 #include "game/command_streams.h"
+#include "world/step_counters.h"  // SyncCount, LoopCounter, GameTime, GameSpeed
 
-extern std::atomic<int32_t> SyncCount;        // game steps executed
 extern int32_t AllowedSyncCount;              // highest step the merged stream allows
 extern std::atomic<int32_t> TimerSyncCount;   // the server's step clock
-extern int32_t LoopCounter;                   // sub-steps executed
 extern int32_t IntervalCount;                 // sub-steps since the last game-time unit
-extern int32_t GameTime;                      // game days
 extern int32_t EventCounter;                  // next housekeeping event of the day
 extern int32_t NextSync;                      // carried in network messages; stays 1
 extern int32_t PlayAhead;                     // shown by a hotkey; no effect
 extern int32_t LastSwap;                      // frame pacing of the display
 extern std::atomic<int32_t> TimeTillBroadcast;  // ticks until the clock may advance again
-extern int32_t GameSpeed;                     // sub-steps per step
 extern int32_t LastSubStep;                   // 1 during the last sub-step of a step
 extern std::atomic<int32_t> ClockHold;        // the server's hold; cleared by every SyncStep
 extern std::atomic<int32_t> AllReady;         // the clock advances only while set
@@ -44,8 +41,6 @@ constexpr int32_t kMaxStepsAhead = kHoldLagSteps + kRingWords / 6;
 void NetTick();
 // Appends one AdvanceSync command for TimerSyncCount; only NetTick calls it.
 void WriteAdvanceSync();
-// The game step of a frame: scrolling and drawing around SyncStep when the map view is shown.
-void GameTick(int32_t force);
 // Runs every step and command the merged stream allows.
 void SyncStep(int32_t force);
 // One game step.

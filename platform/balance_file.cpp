@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "city/spfx_types.h"
-#include "game/game_globals.h"
+#include "platform/spfx_types.h"
+#include "platform/game_globals.h"
 #include "platform/balance.h"
 #include "platform/tables/balance_tables_internal.h"
 

@@ -25,3 +25,10 @@ extern int32_t SpoolEnded;
 void InitSpoolFlic(const char* dir, const char* name, int32_t flags, int32_t x, int32_t y);
 // Shows what is ready of the current clip.
 void PlaySpoolFrame(int32_t framesPerStep);
+
+// What start-up and shutdown call of the clip player (placeholders until it lands,
+// platform/pending_startup.cpp). ClipFinished is set when the current clip has shown its last
+// frame (also by PopMode and ReturnToMode, so that a screen starts its clip afresh); StopSpool
+// closes the current clip.
+extern int32_t ClipFinished;
+void StopSpool();

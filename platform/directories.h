@@ -30,6 +30,11 @@ extern FFS* GfxFfs;
 extern FFS* FlicsFfs;
 extern FFS* DataFfs;
 
+// Opens the container "DATA.FIL" of a directory with two handles; fatal (`failure` and the path)
+// when it cannot be opened. CloseGameContainer closes one if it is open and forgets it.
+FFS* OpenGameContainer(const char* dir, int access, const char* failure);
+void CloseGameContainer(FFS*& ffs);
+
 // Builds LangSfxDir for `Language` and (re)opens the speech container; fatal on failure.
 void OpenLfxFfs();
 

@@ -5,7 +5,7 @@
 #include <new>
 
 #include "host/screen.h"
-#include "platform/buttons.h"
+#include "platform/button_list.h"
 #include "platform/display.h"
 #include "platform/palettes.h"
 #include "platform/screen_buffers.h"

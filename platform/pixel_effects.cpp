@@ -4,7 +4,8 @@
 
 #include "platform/display.h"
 #include "platform/screen_buffers.h"
-#include "platform/startup.h"
+
+int16_t* SineTable = nullptr;
 
 namespace {
 

@@ -6,6 +6,12 @@
 
 #include <cstdint>
 
+// 640 entries: a full turn in 512 steps of 32768 x sin, truncated, then the first quarter again
+// so that a cosine is read 128 entries further on. Start-up makes it.
+constexpr int32_t kSineEntries = 640;
+constexpr int32_t kSineTurn = 512;
+extern int16_t* SineTable;
+
 // Each channel at a quarter.
 void DarkenPixel(int32_t x, int32_t y);
 // Each channel at one and a half, clamped to its full value.

@@ -11,8 +11,7 @@
 #include "platform/palettes.h"
 #include "platform/present.h"
 #include "platform/window.h"
-#include "screens/clip_window.h"
-#include "world/oppn.h"
+#include "platform/clip_window.h"
 
 uint8_t* ScreenBuffers = nullptr;
 uint8_t* PriorityMap = nullptr;
@@ -44,6 +43,8 @@ int32_t RestoreOverflow = 0;
 int32_t RestoreRecording = 0;
 int32_t FullUpdate = 0;
 int32_t RedrawRequest = 0;
+void (*AllocObjectArea)() = nullptr;
+void (*FreeObjectArea)() = nullptr;
 
 namespace {
 
@@ -144,9 +145,7 @@ void AllocScreenBuffers() {
       kLargestSpriteAdjustSize, "largest sprite adjust table", "No mem for Priority Adjust Tables");
   BuildAdjustTables();
 
-  OppnArea = MemAllocOrFail<OppnAreaBlock>(sizeof(OppnAreaBlock), "oppn buffers",
-                                           "Not enough mem to allocate OPPN Area.");
-  std::memset(OppnArea->freeBits, 0xFF, sizeof OppnArea->freeBits);
+  if (AllocObjectArea) AllocObjectArea();
   HouseArea = MemAllocOrFail<uint8_t>(kHouseAreaSize, "house buffers",
                                       "Not enough mem to allocate HOUSE Area.");
   std::memset(HouseArea, 0xFF, kHouseBitmapSize);
@@ -179,7 +178,7 @@ void FreeScreenBuffers() {
   MemRelease(PriorityAdjust, kAdjustTableSize);
   MemRelease(DummyAdjust, kAdjustTableSize);
   MemRelease(LargestSpriteAdjust, kLargestSpriteAdjustSize);
-  MemRelease(OppnArea, sizeof(OppnAreaBlock));
+  if (FreeObjectArea) FreeObjectArea();
   MemRelease(HouseArea, kHouseAreaSize);
   MemRelease(IconSaveArea, kIconAreaSize);
   MemRelease(AnimWindowSave, kAnimSaveSize);

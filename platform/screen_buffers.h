@@ -7,8 +7,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "world/refs.h"
-
 constexpr int32_t kScreenWidth = 800;
 constexpr int32_t kScreenHeight = 600;
 constexpr int32_t kMapBufferWidth = 832;
@@ -30,7 +28,8 @@ constexpr size_t kAdjustTableSize = 1280;
 constexpr size_t kLargestSpriteAdjustSize = 256;
 constexpr size_t kHouseRecordSize = 484;
 constexpr size_t kHouseBitmapSize = 40;
-constexpr size_t kHouseAreaSize = kHouseBitmapSize + kHouseSlots * kHouseRecordSize;
+constexpr size_t kHouseAreaSlots = 320;  // the house pool's slots (kHouseSlots)
+constexpr size_t kHouseAreaSize = kHouseBitmapSize + kHouseAreaSlots * kHouseRecordSize;
 static_assert(kHouseAreaSize == 154920);
 constexpr int32_t kIconAreaX = 247, kIconAreaY = 491, kIconAreaWidth = 312, kIconAreaHeight = 50;
 constexpr size_t kIconAreaSize = size_t{kIconAreaWidth} * kIconAreaHeight * 2;
@@ -91,6 +90,11 @@ extern int32_t RestoreRecording;
 extern int32_t FullUpdate;
 // Show everything afresh: the next RestoreRegns copies nothing and asks for a full update.
 extern int32_t RedrawRequest;
+
+// Hooks that app/ installs: the object area (world/), made between the adjust tables and the
+// house area and freed with the buffers.
+extern void (*AllocObjectArea)();
+extern void (*FreeObjectArea)();
 
 // Allocates every buffer and area, loads the palettes and registers FreePalettes. Failures are
 // fatal.

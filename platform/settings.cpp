@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "game/game_globals.h"
+#include "platform/game_globals.h"
 #include "platform/balance_file.h"
 #include "platform/balance_scramble.h"
 #include "platform/directories.h"

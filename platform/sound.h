@@ -4,8 +4,6 @@
 
 #include <cstdint>
 
-#include "world/refs.h"
-
 // The player's switches of sound effects and music (Alt+F10, Alt+F11).
 extern int32_t fSfxOn;
 extern int32_t fMusicOn;
@@ -23,6 +21,3 @@ void StopTrack();
 
 // Plays a row of the sample table; `scale` is a 16.16 volume fraction, 0 for full.
 void PlaySfx(int32_t sample, int32_t scale);
-// A local object that plays a sound stream and ends with it; none for a null stream or when no
-// local slot is free.
-void SpawnSoundObject(SeqRef stream, int32_t scale);

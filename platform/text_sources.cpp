@@ -1,12 +1,10 @@
 // The records the texts read: the team rows, this machine's team, the balance tables' text ids,
-// the house blocks' names and the talk buffer.
+// and through hooks the house blocks' names and the talk buffer.
 #include "platform/text_sources.h"
 
 #include <cstdio>
 
-#include "city/house_blocks.h"
-#include "game/control_commands.h"
-#include "game/game_globals.h"
+#include "platform/game_globals.h"
 #include "platform/balance.h"
 
 namespace {
@@ -32,11 +30,11 @@ int32_t TextProductName(int32_t product) {
 int32_t TextCadetName(int32_t kind) {
   return kind >= 0 && kind < kCadetTypeCount ? CADETS[kind].nameText : 0;
 }
-int32_t TextEstateName(int32_t block) {
-  return HBlkList && block >= 0 && block < NumHBlks ? HBlkList[block].nameText : 0;
-}
+int32_t (*EstateNameSource)(int32_t block) = nullptr;
+const char* (*TalkBufferSource)(int32_t offset) = nullptr;
+
+int32_t TextEstateName(int32_t block) { return EstateNameSource ? EstateNameSource(block) : 0; }
 
 const char* TextTalkBuffer(int32_t offset) {
-  if (!TalkBuffer || offset < 0 || offset >= kTalkBufferSize) return nullptr;
-  return reinterpret_cast<const char*>(TalkBuffer) + offset;
+  return TalkBufferSource ? TalkBufferSource(offset) : nullptr;
 }

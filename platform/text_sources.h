@@ -47,6 +47,12 @@ bool TextSubGoalMet(int32_t goal);
 // The NUL-ended text at `offset` of the talk buffer; nullptr when there is none.
 const char* TextTalkBuffer(int32_t offset);
 
+// Hooks that app/ installs for the two sources above platform: the house blocks' name texts
+// (world/) and the talk buffer (game/). Without them TextEstateName gives 0 and TextTalkBuffer
+// nullptr.
+extern int32_t (*EstateNameSource)(int32_t block);
+extern const char* (*TalkBufferSource)(int32_t offset);
+
 // --- Stand-in state (platform/pending_texts.cpp), for the records not built yet. ---------------
 extern int32_t PendingHouseId;       // the one house the stand-in knows; -1 none
 extern TextHouse PendingHouse;

@@ -4,6 +4,9 @@
 
 const uint16_t* TilePalette = nullptr;
 
+uint8_t* TileGraphics = nullptr;
+int32_t TileCount = 0;
+
 namespace {
 
 constexpr int32_t kTileRowWidth[kTileRows] = {4, 8, 12, 16, 20, 24, 28, 32, 28, 24, 20, 16, 12, 8, 4};

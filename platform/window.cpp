@@ -13,7 +13,6 @@
 #include "platform/sound.h"
 #include "platform/timer.h"
 #include "platform/window_internal.h"
-#include "screens/modes.h"
 
 int32_t AppActive = 1;
 int32_t ClipInterrupted = 0;
@@ -28,6 +27,8 @@ std::atomic<uint8_t> RawLeftReleases{0};
 std::atomic<uint8_t> RawRightReleases{0};
 std::atomic<uint8_t> RawLeftPresses{0};
 std::atomic<uint8_t> RawRightPresses{0};
+
+void (*DisplaySwitched)() = nullptr;
 
 namespace {
 
@@ -61,7 +62,7 @@ void KeyDown(host::Key key, bool repeat) {
       // A held key repeats; the display switches once per press.
       if (!repeat) {
         gcSwitchMode();
-        ModeChangeRequest = 1;
+        if (DisplaySwitched) DisplaySwitched();
         host::HideSystemCursor();
       }
       break;

@@ -39,3 +39,7 @@ void WindowProc(const host::Event& event);
 // Handles every waiting event; ends the program (code 0) when it is asked to end. While the game
 // is inactive it keeps waiting for events and returns only once it is active again.
 void PumpMessages();
+
+// Called after Alt+Enter switched the display: a hook that app/ installs (the current screen's
+// frame loop ends).
+extern void (*DisplaySwitched)();

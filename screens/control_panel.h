@@ -3,10 +3,9 @@
 
 #include <cstdint>
 
-#include "screens/clip_window.h"
+#include "game/screen_requests.h"  // ScreenLeave
+#include "platform/clip_window.h"
 
-// Asks the current panel screen to rebuild.
-extern int32_t ScreenLeave;
 
 // Shows the panel of the current selection again.
 void RefreshControlPanel();

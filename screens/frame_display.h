@@ -3,14 +3,12 @@
 
 #include <cstdint>
 
+#include "game/screen_requests.h"  // RedrawPanelFigures, ShownStatusText
+
 struct Button;
 
-// Asks the panel to draw cash, date and speed again in the next frame.
-extern int32_t RedrawPanelFigures;
 // The status line's text, or none; the mode loop clears it after every handler.
 extern const char* StatusText;
-// The status text last drawn; clearing it draws the status line again.
-extern const char* ShownStatusText;
 // The button whose hover outline is drawn, or none.
 extern Button* HoverButton;
 // The pointer image asked for in this frame (0 the default pointer), and the one shown last
@@ -21,6 +19,8 @@ extern int32_t ShownPointerSprite;
 // The panel layer of a game screen: brings the panel up to date, waits until the step's ticks have
 // passed and presents the frame.
 void Display();
+// The game step of a frame: scrolling and drawing around SyncStep when the map view is shown.
+void GameTick(int32_t force);
 // Compares the button under the pointer with HoverButton and draws the hover outline, the pointer
 // shape and the hover help.
 void UpdatePointerHover();

@@ -4,9 +4,9 @@
 #include <atomic>
 #include <cstdint>
 
-// Set from StartGame to ExitGame: a game is running. Read by the timer thread.
-extern std::atomic<int32_t> fGameActive;
-// The reason code of the end of a level; 0 while none.
-extern int32_t EndReason;
-// The map view is rendered afresh in the next frame.
-extern int32_t fRedrawMap;
+#include "game/screen_requests.h"  // fGameActive, EndReason, fRedrawMap
+
+
+// This machine's team has ended its game: leaving the in-game mode runs the end sequence queued
+// under it, once a pop-up that is up has closed.
+void EndOwnGame();

@@ -4,5 +4,5 @@
 #include <atomic>
 #include <cstdint>
 
-// Holds the game clock while a full-screen menu is shown. Read by the timer thread.
-extern std::atomic<int32_t> MenuPause;
+#include "world/step_counters.h"  // MenuPause
+

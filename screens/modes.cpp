@@ -1,17 +1,16 @@
 #include "screens/modes.h"
 
-#include "city/houses.h"
+#include "world/houses.h"
 #include "game/command_streams.h"
 #include "platform/errors.h"
 #include "screens/control_panel.h"
 #include "screens/screen_state.h"
-#include "platform/pending_startup.h"
+#include "platform/clips.h"
 
 int32_t ModeStack[kModeStackSize + 1];
 int32_t ModeDepth = 0;
 int32_t CurrentMode = kModeExit2Dos;
 int32_t ModeChangeRequest = 0;
-int32_t GameWindowMode = 1;
 int32_t MapRuns = 0;
 
 namespace {

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "world/map_view.h"  // GameWindowMode
+
 // Mode numbers: one per row of the mode table.
 enum GameModeNo : int32_t {
   kModeStartGame = 0,
@@ -86,9 +88,8 @@ extern int32_t CurrentMode;
 // the mode loop clears it before and after every handler.
 extern int32_t ModeChangeRequest;
 
-// The running mode's settings, copied from its row when it starts: nonzero while the mode is
-// full screen, and nonzero while the map runs under it.
-extern int32_t GameWindowMode;
+// The running mode's settings, copied from its row when it starts: GameWindowMode (nonzero while
+// the mode is full screen, world/map_view.h), and MapRuns, nonzero while the map runs under it.
 extern int32_t MapRuns;
 
 // Makes `mode` current, first pushing the mode being left when its row asks for it. A full stack

@@ -6,18 +6,9 @@
 #include "screens/menus.h"
 #include "screens/scrolling.h"
 
-std::atomic<int32_t> fGameActive{0};
-int32_t EndReason = 0;
-int32_t fRedrawMap = 0;
 
-std::atomic<int32_t> MenuPause{0};
 
-int32_t RedrawPanelFigures = 0;
-const char* ShownStatusText = "";
 
-int32_t ScreenLeave = 0;
 void RefreshControlPanel() {}
 
-int32_t Xorigin = 0;
-int32_t Yorigin = 0;
 void ScrollMap(int32_t) {}

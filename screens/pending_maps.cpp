@@ -1,4 +1,4 @@
 // Placeholder for the map loader: a radar that keeps no scale.
-#include "screens/pending_maps.h"
+#include "screens/radar.h"
 
 void SetRadarScale(int32_t) {}

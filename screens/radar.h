@@ -5,3 +5,6 @@
 
 // Sets what the radar window shows (0 to 6).
 void SetRadarDisplay(int32_t state);
+
+// The map loader's call (a placeholder until the radar lands, screens/pending_maps.cpp).
+void SetRadarScale(int32_t zoom);

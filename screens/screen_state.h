@@ -31,3 +31,7 @@ extern int32_t CurrHouseSet;
 // The Factory's chosen product (-1 none) and the first product its list shows.
 extern int32_t CurrObject;
 extern int32_t GadgetOffset;
+
+// What a level load clears: the house the screens show, the cursor function, the view window's
+// display and the status line; the Police screen shows this machine's headquarters block.
+void ResetScreensForLevel();

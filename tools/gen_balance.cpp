@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "game/game_globals.h"
+#include "platform/game_globals.h"
 #include "platform/balance.h"
 #include "platform/balance_file.h"
 #include "platform/balance_scramble.h"

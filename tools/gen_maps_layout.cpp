@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "city/spfx_types.h"
+#include "platform/spfx_types.h"
 #include "platform/balance.h"
 
 namespace tools {

@@ -13,7 +13,7 @@
 #include "platform/printers.h"
 #include "platform/screen_buffers.h"
 #include "platform/sprites.h"
-#include "screens/clip_window.h"
+#include "platform/clip_window.h"
 #include "tools/gen_people_internal.h"
 #include "tools/gen_sprites.h"
 #include "tools/gen_sprites_internal.h"

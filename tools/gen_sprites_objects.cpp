@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "city/spfx_types.h"
+#include "platform/spfx_types.h"
 #include "platform/balance.h"
 #include "tools/art_iso.h"
 #include "tools/art_things.h"

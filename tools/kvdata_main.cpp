@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/hooks.h"
 #include "tools/generators.h"
 
 int main(int argc, char** argv) {
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: kvdata build|check <game folder>\n");
     return 2;
   }
+  InstallHooks();
   std::string why;
   bool build = std::strcmp(argv[1], "build") == 0;
   bool ok = build ? tools::BuildGameFolder(argv[2], why) : tools::CheckGameFolder(argv[2], why);

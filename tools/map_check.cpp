@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <vector>
 
-#include "city/house_blocks.h"
+#include "world/house_blocks.h"
 #include "city/level_tables.h"
 #include "city/maps.h"
-#include "city/spfx_types.h"
+#include "platform/spfx_types.h"
 #include "platform/balance.h"
 #include "tools/gen_settings.h"
 

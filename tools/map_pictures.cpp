@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "city/houses.h"
+#include "world/houses.h"
 #include "city/level_tables.h"
 #include "city/maps.h"
 #include "host/paths.h"
 #include "platform/balance.h"
-#include "platform/map_view.h"
+#include "world/map_view.h"
 #include "platform/palettes.h"
 #include "platform/screen_buffers.h"
 #include "platform/screenshot.h"

@@ -6,8 +6,8 @@
 
 #include "platform/balance.h"
 #include "platform/palettes.h"
-#include "platform/popups.h"
-#include "platform/popups_internal.h"
+#include "world/messages.h"
+#include "screens/popups_internal.h"
 #include "platform/printers.h"
 #include "platform/screen_buffers.h"
 #include "platform/sprites.h"

@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "platform/errors.h"
-#include "platform/map_view.h"
+#include "world/map_view.h"
 #include "platform/printers.h"
 #include "platform/screen_buffers.h"
-#include "screens/clip_window.h"
+#include "platform/clip_window.h"
 #include "world/objects.h"
 
 namespace {

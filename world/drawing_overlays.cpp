@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <atomic>
 
-#include "city/houses.h"
-#include "game/control_commands.h"
+#include "world/houses.h"
 #include "platform/fonts.h"
 #include "platform/printers.h"
 #include "platform/screen_buffers.h"
 #include "platform/text.h"
 #include "platform/text_print.h"
 #include "platform/window.h"
-#include "screens/menus.h"
+#include "world/step_counters.h"
 #include "world/drawing.h"
 
 namespace {

@@ -4,18 +4,19 @@
 #include <bit>
 #include <cstring>
 
-#include "city/pending_objects.h"
-#include "game/step_clock.h"
 #include "platform/errors.h"
 #include "platform/files.h"
-#include "platform/map_view.h"
+#include "world/map_view.h"
 #include "platform/memory.h"
 #include "platform/screen_buffers.h"
-#include "screens/pending_objects.h"
+#include "world/houses.h"
+#include "world/selection.h"
+#include "world/step_counters.h"
 #include "world/drawing.h"
 #include "world/scripts.h"
 
 OppnAreaBlock* OppnArea = nullptr;
+int32_t NumSelected = 0;
 int32_t OppnFreeCount = 0;
 int32_t LocalOppnFreeCount = 0;
 int32_t BufferID = 0;
@@ -282,6 +283,12 @@ OPPN* NewLocalAnimOppnAt(int32_t x, int32_t y, SeqRef stream) {
 void AllocOppnArea() {
   OppnArea = static_cast<OppnAreaBlock*>(MemAlloc(sizeof(OppnAreaBlock), "oppn buffers"));
   if (!OppnArea) FatalError("Not enough mem to allocate OPPN Area.", 0);
+}
+
+void AllocFreeOppnArea() {
+  OppnArea = MemAllocOrFail<OppnAreaBlock>(sizeof(OppnAreaBlock), "oppn buffers",
+                                           "Not enough mem to allocate OPPN Area.");
+  std::memset(OppnArea->freeBits, 0xFF, sizeof OppnArea->freeBits);
 }
 
 void FreeOppnArea() {

@@ -85,6 +85,8 @@ void ResetOppnList();
 // Allocates the object area ("oppn buffers"); a failure is fatal. FreeOppnArea returns it.
 void AllocOppnArea();
 void FreeOppnArea();
+// The object area as start-up makes it with the screen buffers: every slot free.
+void AllocFreeOppnArea();
 // Forgets every record's last drawn rectangle, empties the restore list and asks for the whole
 // map view to be drawn again.
 void ClearRegions();
@@ -99,3 +101,7 @@ OPPN* NewLocalAnimOppnAt(int32_t x, int32_t y, SeqRef stream);
 int32_t RunProgram(OPPN* rec);
 // Runs the destructor of a destructor row.
 void RunDestructor(DestructorRef destructor, OPPN* rec, int32_t parts);
+
+// Frees every character the holder holds (a placeholder until held characters land,
+// world/pending_records.cpp).
+void ReleaseHeld(OPPN* holder);

@@ -1,5 +1,5 @@
 // Placeholders for the map loader: no local object or starting character is made.
-#include "world/pending_maps.h"
+#include "world/level_objects.h"
 
 void CreateOPPNs1() {}
 void CreateStartingChars() {}

@@ -1,8 +1,8 @@
 // Placeholders for the script interpreter and tasks: blows do nothing, speeds stay as they are,
 // and the alternative building view is off.
-#include "world/pending_scripts.h"
+#include "world/fighting.h"
 
-#include "platform/map_view.h"
+#include "world/map_view.h"
 
 void HitDestOppn(OPPN*) {}
 void SetNormalSpeed(OPPN*) {}

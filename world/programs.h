@@ -62,7 +62,9 @@ struct ProgramEntry {
   const char* name;
 };
 
-// Not const: tests stand programs of their own in a row.
+// Not const: tests stand programs of their own in a row, and app/ installs the programs of the
+// folders above world (the person program of behaviour/, the introduction's letters of screens/),
+// whose rows are empty until then.
 extern std::array<ProgramEntry, kProgramRows + 1> ProgramTable;
 
 // Destructors (characters: start, death and destructors).
@@ -91,7 +93,6 @@ int32_t Fireball_prg(OPPN* rec);
 int32_t Flames_prg(OPPN* rec);
 int32_t Gunk_prg(OPPN* rec);
 int32_t Highlight_prg(OPPN* rec);
-int32_t Intelligence_prg(OPPN* rec);  // the person program (behaviour/)
 int32_t KillBuffer_prg(OPPN* rec);    // frees a killed record
 int32_t Object_prg(OPPN* rec);
 int32_t Pointer_prg(OPPN* rec);
@@ -100,6 +101,5 @@ int32_t Shrapnel_prg(OPPN* rec);
 int32_t SimpleIcon_prg(OPPN* rec);
 int32_t Spirit_prg(OPPN* rec);
 int32_t SoundSeq_prg(OPPN* rec);
-int32_t Text_prg(OPPN* rec);          // the introduction screen's letters (screens/)
 int32_t Winch_prg(OPPN* rec);
 int32_t Zeppelin_prg(OPPN* rec);

@@ -3,7 +3,7 @@
 #include <cinttypes>
 #include <cstdio>
 
-#include "behaviour/pending_objects.h"
+#include "world/script_callbacks.h"
 #include "platform/errors.h"
 #include "world/programs.h"
 #include "world/scripts.h"

@@ -4,15 +4,15 @@
 #include <array>
 #include <cstring>
 
-#include "game/pending_scripts.h"
-#include "game/step_clock.h"
+#include "world/step_counters.h"
 #include "platform/errors.h"
 #include "platform/frame_map.h"
 #include "platform/random.h"
 #include "platform/sound.h"
+#include "world/sound_objects.h"
 #include "world/objects.h"
 #include "world/oppn.h"
-#include "world/pending_scripts.h"
+#include "world/fighting.h"
 #include "world/script_image.h"
 #include "world/scripts.h"
 #include "world/seq_commands.h"

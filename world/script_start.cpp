@@ -3,7 +3,6 @@
 #include <cinttypes>
 #include <cstdio>
 
-#include "game/pending_scripts.h"
 #include "platform/balance.h"
 #include "platform/errors.h"
 #include "platform/random.h"
@@ -11,6 +10,8 @@
 #include "world/objects.h"
 #include "world/oppn.h"
 #include "world/scripts.h"
+
+void (*LogOppnHouse)(int32_t, const OPPN*, const HOUSE*, const char*) = nullptr;
 
 namespace {
 
@@ -27,7 +28,7 @@ void NoteStreamBeforeImage(const OPPN* rec, SeqRef stream) {
   std::snprintf(text, sizeof text,
                 "InitSeq=0x%08" PRIX32 ": ActLst=0x%08" PRIX32 ": Offset=0x%08" PRIX32, stream.tag,
                 rec->subactionList.tag, rec->subactionList.tag - CNV_ACT_START);
-  LogOppnHouse(rec->subaction, rec, nullptr, text);
+  if (LogOppnHouse) LogOppnHouse(rec->subaction, rec, nullptr, text);
 }
 
 void StartStream(OPPN* rec, SeqRef stream) {

@@ -9,6 +9,11 @@
 #include "world/refs.h"
 
 struct OPPN;
+struct HOUSE;
+
+// A diagnostic note about an object and a house for the network log (game/): a hook that app/
+// installs; none writes nothing.
+extern void (*LogOppnHouse)(int32_t code, const OPPN* rec, const HOUSE* house, const char* text);
 
 // The script image, SofSeq up to (not including) EofSeq: little-endian 16-bit words, the first
 // two END. A stream position is a byte offset from SofSeq.

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "behaviour/pending_scripts.h"
-#include "city/pending_scripts.h"
+#include "world/script_callbacks.h"
+#include "world/houses.h"
 #include "platform/errors.h"
-#include "platform/pending_scripts.h"
+#include "world/sound_objects.h"
 #include "world/oppn.h"
 #include "platform/balance.h"
 #include "platform/text.h"
-#include "world/pending_scripts.h"
+#include "world/fighting.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The mode table: one row per game mode, indexed by mode number.
 #include <string_view>
 
-#include "game/game_setup.h"
+#include "screens/game_setup.h"
 #include "screens/mode_handlers.h"
 #include "screens/modes.h"
 

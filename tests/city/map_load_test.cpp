@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "city/house_blocks.h"
-#include "city/spfx_types.h"
-#include "city/team_data.h"
-#include "game/game_globals.h"
+#include "platform/spfx_types.h"
+#include "world/team_data.h"
+#include "platform/game_globals.h"
 #include "game/saved_games.h"
 #include "platform/balance.h"
 #include "screens/screen_state.h"

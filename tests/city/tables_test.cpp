@@ -5,7 +5,7 @@
 
 #include "city/level_tables.h"
 #include "city/maps.h"
-#include "city/spfx_types.h"
+#include "platform/spfx_types.h"
 #include "platform/balance.h"
 #include "tests/support/game_folder.h"
 

@@ -2,7 +2,7 @@
 // fresh one-machine game until none waits.
 #include "game/command_streams.h"
 #include "game/executor.h"
-#include "game/headless_runner.h"
+#include "app/headless_runner.h"
 #include "game/step_clock.h"
 #include "tests/fuzz/fuzz_target.h"
 

@@ -4,7 +4,7 @@
 
 #include "game/step_clock.h"
 #include "platform/random.h"
-#include "screens/pending_objects.h"
+#include "world/selection.h"
 #include "tests/fuzz/fuzz_target.h"
 #include "tests/fuzz/seed_inputs.h"
 #include "world/objects.h"

@@ -13,7 +13,7 @@
 #include "platform/printers.h"
 #include "platform/screen_buffers.h"
 #include "platform/sprites.h"
-#include "screens/clip_window.h"
+#include "platform/clip_window.h"
 #include "tools/loaded_block.h"
 #include "tests/fuzz/fuzz_target.h"
 

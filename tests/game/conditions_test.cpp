@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "city/team_data.h"
+#include "world/team_data.h"
 #include "game/conditions.h"
-#include "game/flags.h"
+#include "world/flags.h"
 #include "game/step_clock.h"
 #include "platform/balance.h"
-#include "platform/popups.h"
+#include "screens/popups.h"
 #include "tests/game/engine_fixture.h"
 
 namespace {

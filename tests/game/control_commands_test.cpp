@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "city/team_data.h"
+#include "world/team_data.h"
 #include "game/control_commands.h"
 #include "game/current_game.h"
 #include "game/executor.h"
@@ -11,7 +11,7 @@
 #include "host/exit.h"
 #include "platform/errors.h"
 #include "platform/balance.h"
-#include "platform/popups.h"
+#include "screens/popups.h"
 #include "platform/timer.h"
 #include "screens/control_panel.h"
 #include "screens/frame_display.h"

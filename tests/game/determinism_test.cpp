@@ -2,7 +2,7 @@
 // shared world, day by day, and objects that exist on one machine only change nothing of it.
 #include <gtest/gtest.h>
 
-#include "game/headless_runner.h"
+#include "app/headless_runner.h"
 #include "platform/random.h"
 #include "tests/support/game_folder.h"
 #include "world/objects.h"

@@ -6,8 +6,8 @@
 
 #include "game/command_streams.h"
 #include "game/engine_hooks_internal.h"
-#include "game/headless_runner.h"
-#include "platform/popups.h"
+#include "app/headless_runner.h"
+#include "world/messages.h"
 #include "tests/support/game_folder.h"
 
 class EngineTest : public testsupport::GameFolderTest {

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "city/houses.h"
+#include "world/houses.h"
 #include "game/command_refs.h"
 #include "game/command_table.h"
 #include "game/control_commands.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "city/team_data.h"
-#include "game/headless_runner.h"
+#include "world/team_data.h"
+#include "app/headless_runner.h"
 #include "game/step_clock.h"
 #include "tests/support/game_folder.h"
 

@@ -3,8 +3,8 @@
 #include <map>
 #include <string>
 
-#include "city/spfx_types.h"
-#include "game/game_globals.h"
+#include "platform/spfx_types.h"
+#include "platform/game_globals.h"
 #include "platform/balance.h"
 #include "platform/balance_file.h"
 #include "platform/directories.h"

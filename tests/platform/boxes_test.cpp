@@ -2,14 +2,14 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/boxes.h"
+#include "screens/boxes.h"
 #include "platform/display.h"
 #include "platform/pixel_effects.h"
 #include "platform/printers.h"
 #include "platform/screen_buffers.h"
 #include "platform/sprites.h"
-#include "platform/startup.h"
-#include "platform/startup_internal.h"
+#include "app/startup.h"
+#include "app/startup_internal.h"
 #include "tests/platform/font_fixture.h"
 
 namespace {

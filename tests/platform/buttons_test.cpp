@@ -2,7 +2,7 @@
 
 #include "game/control_commands.h"
 #include "host/events.h"
-#include "platform/buttons.h"
+#include "screens/buttons.h"
 #include "platform/files.h"
 #include "platform/mouse.h"
 #include "platform/screen_buffers.h"

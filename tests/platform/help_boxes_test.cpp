@@ -8,7 +8,7 @@
 #include "platform/files.h"
 #include "platform/sprites.h"
 #include "platform/text_print.h"
-#include "platform/help_boxes.h"
+#include "screens/help_boxes.h"
 #include "platform/palettes.h"
 #include "platform/present.h"
 #include "platform/screen_buffers.h"

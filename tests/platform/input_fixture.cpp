@@ -1,6 +1,6 @@
 #include "tests/platform/input_fixture.h"
 
-#include "platform/buttons.h"
+#include "screens/buttons.h"
 #include "platform/display.h"
 #include "platform/mouse.h"
 #include "platform/palettes.h"
@@ -10,7 +10,7 @@
 #include "platform/sprites.h"
 #include "platform/timer.h"
 #include "platform/window.h"
-#include "screens/clip_window.h"
+#include "platform/clip_window.h"
 #include "screens/frame_display.h"
 #include "screens/modes.h"
 #include "tests/platform/sprite_fixture.h"

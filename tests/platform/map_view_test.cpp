@@ -13,17 +13,17 @@
 
 #include <gtest/gtest.h>
 
-#include "city/house_blocks.h"
-#include "city/houses.h"
+#include "world/house_blocks.h"
+#include "world/houses.h"
 #include "city/maps.h"
-#include "city/spfx_types.h"
+#include "platform/spfx_types.h"
 #include "platform/balance.h"
 #include "platform/balance_file.h"
 #include "platform/directories.h"
 #include "platform/display.h"
 #include "platform/errors.h"
 #include "platform/files.h"
-#include "platform/map_view.h"
+#include "world/map_view.h"
 #include "platform/palettes.h"
 #include "platform/printers.h"
 #include "platform/random.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "host/events.h"
-#include "platform/buttons.h"
+#include "screens/buttons.h"
 #include "platform/directories.h"
 #include "platform/display.h"
 #include "platform/keyboard.h"

@@ -11,7 +11,7 @@
 #include "platform/files.h"
 #include "platform/fonts.h"
 #include "platform/palettes.h"
-#include "platform/popups_internal.h"
+#include "screens/popups_internal.h"
 #include "tests/platform/display_fixture.h"
 #include "tools/bytes.h"
 #include "tools/gen_palettes.h"

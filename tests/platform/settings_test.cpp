@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/game_globals.h"
+#include "platform/game_globals.h"
 #include "host/exit.h"
 #include "platform/balance.h"
 #include "platform/balance_file.h"

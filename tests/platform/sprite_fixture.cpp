@@ -17,7 +17,7 @@
 #include "platform/screen_buffers.h"
 #include "platform/sprites.h"
 #include "platform/sprites_internal.h"
-#include "screens/clip_window.h"
+#include "platform/clip_window.h"
 
 namespace testsupport {
 

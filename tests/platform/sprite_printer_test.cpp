@@ -8,7 +8,7 @@
 #include "platform/printers.h"
 #include "platform/sprites.h"
 #include "platform/sprites_internal.h"
-#include "screens/clip_window.h"
+#include "platform/clip_window.h"
 #include "tests/platform/sprite_fixture.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "city/houses.h"
-#include "city/team_data.h"
+#include "world/houses.h"
+#include "world/team_data.h"
 #include "game/command_streams.h"
 #include "game/control_commands.h"
 #include "game/deliveries.h"
@@ -19,11 +19,11 @@
 #include "host/instance_lock.h"
 #include "platform/directories.h"
 #include "platform/memory.h"
-#include "platform/popups.h"
+#include "screens/popups.h"
 #include "platform/random.h"
 #include "platform/screen_buffers.h"
-#include "platform/startup.h"
-#include "platform/startup_internal.h"
+#include "app/startup.h"
+#include "app/startup_internal.h"
 #include "platform/text.h"
 #include "platform/timer.h"
 #include "screens/frame_display.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/control_commands.h"
-#include "game/game_globals.h"
+#include "platform/game_globals.h"
 #include "platform/balance.h"
 #include "platform/text.h"
 #include "platform/text_print.h"

@@ -4,7 +4,7 @@
 
 #include "platform/palettes.h"
 #include "platform/printers.h"
-#include "screens/clip_window.h"
+#include "platform/clip_window.h"
 #include "tests/platform/sprite_fixture.h"
 
 namespace {

@@ -2,12 +2,12 @@
 #include <string>
 #include <vector>
 
-#include "city/houses.h"
+#include "world/houses.h"
 #include "game/command_streams.h"
-#include "platform/field_tables.h"
+#include "world/field_tables.h"
 #include "platform/random.h"
 #include "platform/timer.h"
-#include "platform/var_table.h"
+#include "app/var_table.h"
 #include "screens/screen_state.h"
 #include "tests/support/game_folder.h"
 #include "world/objects.h"

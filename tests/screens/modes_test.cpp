@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "city/houses.h"
+#include "world/houses.h"
 #include "game/command_streams.h"
-#include "platform/pending_startup.h"
+#include "platform/clips.h"
 #include "screens/modes.h"
 #include "screens/screen_state.h"
 #include "tests/support/game_folder.h"

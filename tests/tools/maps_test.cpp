@@ -4,10 +4,10 @@
 
 #include <functional>
 
-#include "city/house_blocks.h"
+#include "world/house_blocks.h"
 #include "city/level_tables.h"
 #include "city/maps.h"
-#include "city/spfx_types.h"
+#include "platform/spfx_types.h"
 #include "platform/chunks.h"
 #include "platform/directories.h"
 #include "platform/ffs.h"

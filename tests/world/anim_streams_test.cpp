@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/frame_map.h"
-#include "platform/map_view.h"
+#include "world/map_view.h"
 #include "tests/world/script_fixture.h"
 #include "world/anim_frames.h"
 #include "world/script_check.h"

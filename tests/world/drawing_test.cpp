@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "city/houses.h"
+#include "world/houses.h"
 #include "game/control_commands.h"
 #include "game/step_clock.h"
 #include "host/exit.h"
@@ -19,16 +19,16 @@
 #include "platform/fonts.h"
 #include "platform/memory.h"
 #include "platform/palettes.h"
-#include "platform/map_view.h"
+#include "world/map_view.h"
 #include "platform/printers.h"
 #include "platform/screen_buffers.h"
 #include "platform/sprites.h"
 #include "platform/sprites_internal.h"
 #include "platform/text_print.h"
 #include "platform/window.h"
-#include "screens/clip_window.h"
+#include "platform/clip_window.h"
 #include "screens/menus.h"
-#include "screens/pending_objects.h"
+#include "world/selection.h"
 #include "tests/support/game_folder.h"
 #include "tools/spr_writer.h"
 #include "tools/loaded_block.h"

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/map_view.h"
+#include "world/map_view.h"
 #include "tests/world/world_fixture.h"
 #include "world/oppn_fields.h"
 

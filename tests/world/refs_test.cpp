@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "behaviour/pending_objects.h"
+#include "world/script_callbacks.h"
 #include "tests/world/world_fixture.h"
 #include "world/oppn_fields.h"
 #include "world/scripts.h"

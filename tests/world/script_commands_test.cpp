@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "platform/map_view.h"
+#include "world/map_view.h"
 #include "tests/world/script_fixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "game/pending_scripts.h"
+#include "game/network.h"
 #include "tests/world/world_fixture.h"
 #include "world/script/image_builder.h"
 #include "world/script_image.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "behaviour/pending_scripts.h"
 #include "platform/balance.h"
 #include "platform/text.h"
+#include "world/script_callbacks.h"
 #include "tests/world/world_fixture.h"
 
 namespace {

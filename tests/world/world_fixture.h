@@ -6,7 +6,7 @@
 
 #include "game/step_clock.h"
 #include "platform/random.h"
-#include "screens/pending_objects.h"
+#include "world/selection.h"
 #include "tests/support/game_folder.h"
 #include "world/objects.h"
 

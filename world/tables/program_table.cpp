@@ -5,6 +5,8 @@
 
 #define KV_DESTR(fn) {.row = PRG_##fn, .program = nullptr, .destructor = fn, .name = #fn}
 #define KV_PRG(fn) {.row = PRG_##fn, .program = fn, .destructor = nullptr, .name = #fn}
+// A program of a folder above world, installed by app/.
+#define KV_INSTALLED_PRG(fn) {.row = PRG_##fn, .program = nullptr, .destructor = nullptr, .name = #fn}
 
 namespace {
 
@@ -32,7 +34,7 @@ constexpr std::array<ProgramEntry, kProgramRows + 1> kBuiltIn = {{
     KV_PRG(Flames_prg),
     KV_PRG(Gunk_prg),
     KV_PRG(Highlight_prg),
-    KV_PRG(Intelligence_prg),
+    KV_INSTALLED_PRG(Intelligence_prg),
     KV_PRG(KillBuffer_prg),
     KV_PRG(Object_prg),
     KV_PRG(Pointer_prg),
@@ -41,7 +43,7 @@ constexpr std::array<ProgramEntry, kProgramRows + 1> kBuiltIn = {{
     KV_PRG(SimpleIcon_prg),
     KV_PRG(Spirit_prg),
     KV_PRG(SoundSeq_prg),
-    KV_PRG(Text_prg),
+    KV_INSTALLED_PRG(Text_prg),
     KV_PRG(Winch_prg),
     KV_PRG(Zeppelin_prg),
     {.row = PRG_Rows, .program = nullptr, .destructor = nullptr, .name = nullptr},
@@ -60,3 +62,4 @@ std::array<ProgramEntry, kProgramRows + 1> ProgramTable = kBuiltIn;
 
 #undef KV_DESTR
 #undef KV_PRG
+#undef KV_INSTALLED_PRG

@@ -2,9 +2,9 @@
 #include <array>
 #include <cstddef>
 
-#include "behaviour/pending_scripts.h"
-#include "game/step_clock.h"
-#include "platform/map_view.h"
+#include "world/script_callbacks.h"
+#include "world/step_counters.h"
+#include "world/map_view.h"
 #include "world/script_image.h"
 
 #define KV_ANIM(n) \

@@ -1,0 +1,245 @@
+#include "app/headless_runner.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <utility>
+
+#include "city/game_state.h"
+#include "world/houses.h"
+#include "world/team_data.h"
+#include "game/command_streams.h"
+#include "game/conditions.h"
+#include "game/control_commands.h"
+#include "game/engine_hooks_internal.h"
+#include "world/flags.h"
+#include "game/manual_clock.h"
+#include "game/step_clock.h"
+#include "platform/balance.h"
+#include "platform/settings.h"
+#include "platform/timer.h"
+#include "screens/game_flow.h"
+#include "screens/menus.h"
+#include "screens/modes.h"
+#include "world/objects.h"
+
+void SetUpHeadlessGame(const HeadlessSetup& setup) {
+  if (!NetInBuffers[0]) AllocNetBuffers();
+  if (!TalkBuffer) AllocTalkBuffer();
+  TalkPos = 0;
+
+  ResetGameState(1);
+  if (!OppnArea) AllocOppnArea();
+  BufferID = 0;
+  BufferIDLocal = 0x8000;
+  ResetOppnList();
+  CurrOppn = nullptr;
+
+  fStopClock.store(0);
+  fNetworkBusy.store(0);
+  ResetNetInfo();
+  LocalNode.store(0);
+  ServerNode.store(0);
+  NumNodes.store(1);
+  MyTeam = setup.myTeam;
+  ServerTeam = MyTeam;
+  for (int32_t t = 0; t < kNetStreams; ++t) {
+    bool computer = t == 0 || (t != MyTeam && (setup.computerTeams & (1u << t)) != 0);
+    TEAMS[t].Active = (computer || t == MyTeam) ? 1 : 0;
+    TEAMS[t].Computer = computer ? 1 : 0;
+  }
+  NetInfo[MyTeam].node = 0;
+  AllReady.store(1);
+  ResetStepClock();
+
+  RndSeed.store(setup.seed);
+  GameSpeed = setup.gameSpeed;
+  CondCheckCount = kFirstCondition;
+  GamePaused.store(0);
+  CheatFlags = 0;
+  fIgnoreComplaints = 0;
+  for (auto& entry : SeedHistory) entry.store(0);
+
+  fPauseWait = 0;
+  MenuPause.store(0);
+  EndReason = 0;
+  // The modes as a started game has them: the end sequence queued under the in-game loop.
+  ClearModeStack();
+  CurrentMode = kModeExit2Dos;
+  SetMode(kModeMainMenu);
+  SetMode(kModeEndGame);
+  SetMode(kModeExitGame);
+  SetMode(kModeScrollMap);
+  ModeChangeRequest = 0;
+  fGameActive.store(1);
+}
+
+namespace {
+
+void AddRecords(StateSnapshot& s, const char* name, size_t recordSize, int32_t count,
+                const void* (*record)(int32_t)) {
+  StateSection section{name, recordSize, {}, {}};
+  section.bytes.resize(recordSize * static_cast<size_t>(count));
+  for (int32_t i = 0; i < count; ++i)
+    std::memcpy(section.bytes.data() + recordSize * static_cast<size_t>(i), record(i), recordSize);
+  s.push_back(std::move(section));
+}
+
+struct NamedValue {
+  const char* name;
+  int32_t value;
+};
+
+void AddValues(StateSnapshot& s, const char* name, const std::vector<NamedValue>& values) {
+  StateSection section{name, sizeof(int32_t), {}, {}};
+  for (const NamedValue& v : values) {
+    section.recordNames.emplace_back(v.name);
+    const auto* p = reinterpret_cast<const uint8_t*>(&v.value);
+    section.bytes.insert(section.bytes.end(), p, p + sizeof v.value);
+  }
+  s.push_back(std::move(section));
+}
+
+}  // namespace
+
+StateSnapshot TakeStateSnapshot() {
+  StateSnapshot s;
+
+  // Shared objects, without what is kept per machine (the last drawn rectangle and selection).
+  AddRecords(s, "oppn", sizeof(OPPN), static_cast<int32_t>(kSharedSlots),
+             [](int32_t i) -> const void* { return OppnAtSlot(i); });
+  for (int32_t i = 0; i < static_cast<int32_t>(kSharedSlots); ++i) {
+    uint8_t* rec = s.back().bytes.data() + sizeof(OPPN) * static_cast<size_t>(i);
+    // A free slot keeps whatever its last record left there, which depends on the machine's past.
+    if (OppnArea->freeBits[i / 32] & (1u << (i % 32))) {
+      std::memset(rec, 0, sizeof(OPPN));
+      continue;
+    }
+    std::memset(rec + offsetof(OPPN, pRegion), 0, sizeof(OPPN::pRegion));
+    rec[offsetof(OPPN, sqf_selected)] = 0;
+    // Local records stand between shared ones in the main and creation-order lists, and differ
+    // from machine to machine: a shared record's links there name its nearest shared neighbour.
+    const OPPN* live = OppnAtSlot(static_cast<uint32_t>(i));
+    const std::pair<size_t, OppnRef OPPN::*> links[] = {{offsetof(OPPN, next), &OPPN::next},
+                                                        {offsetof(OPPN, prev), &OPPN::prev},
+                                                        {offsetof(OPPN, orignext), &OPPN::orignext},
+                                                        {offsetof(OPPN, origprev), &OPPN::origprev}};
+    for (const auto& [offset, link] : links) {
+      uint32_t tag = (live->*link).tag;
+      for (uint32_t guard = 0; guard < kOppnSlots && tag >= OppnNum + kSharedSlots &&
+                               tag < OppnNum + kOppnSlots;
+           ++guard)
+        tag = (OppnAtSlot(tag - OppnNum)->*link).tag;
+      std::memcpy(rec + offset, &tag, sizeof tag);
+    }
+  }
+  AddRecords(s, "house", sizeof(HOUSE), kHouseSlots,
+             [](int32_t i) -> const void* { return HouseSlot(i); });
+  AddRecords(s, "team", sizeof(TeamRecord), kTeamRecords,
+             [](int32_t i) -> const void* { return &TeamData[i]; });
+  AddRecords(s, "flags", sizeof(int32_t), kFlagCount,
+             [](int32_t i) -> const void* { return &Flags[i]; });
+
+  std::vector<NamedValue> teams;
+  static const char* const kTeamNames[] = {"Council", "Green", "Red", "Blue", "Yellow"};
+  for (int32_t t = 0; t < kNetStreams; ++t) {
+    teams.push_back({kTeamNames[t], TEAMS[t].Active | (TEAMS[t].Computer << 1)});
+  }
+  AddValues(s, "teaminfo", teams);
+
+  AddValues(s, "counters",
+            {{"SyncCount", SyncCount.load()},
+             {"LoopCounter", LoopCounter},
+             {"IntervalCount", IntervalCount},
+             {"GameTime", GameTime},
+             {"EventCounter", EventCounter},
+             {"GameSpeed", GameSpeed},
+             {"CondCheckCount", CondCheckCount},
+             {"GamePaused", GamePaused.load()},
+             {"AllReady", AllReady.load()},
+             {"CheatFlags", static_cast<int32_t>(CheatFlags)},
+             {"fIgnoreComplaints", fIgnoreComplaints},
+             {"RndSeed", static_cast<int32_t>(RndSeed.load())}});
+  return s;
+}
+
+uint64_t HashSnapshot(const StateSnapshot& snapshot) {
+  uint64_t h = 0xcbf29ce484222325ull;
+  for (const StateSection& section : snapshot)
+    for (uint8_t b : section.bytes) h = (h ^ b) * 0x100000001b3ull;
+  return h;
+}
+
+std::string DiffSnapshots(const StateSnapshot& a, const StateSnapshot& b, int32_t maxLines) {
+  std::string out;
+  int32_t lines = 0;
+  char line[160];
+  for (size_t s = 0; s < a.size() && s < b.size(); ++s) {
+    const StateSection& x = a[s];
+    const StateSection& y = b[s];
+    size_t size = std::min(x.bytes.size(), y.bytes.size());
+    for (size_t at = 0; at + 4 <= size; at += 4) {
+      uint32_t u, v;
+      std::memcpy(&u, x.bytes.data() + at, 4);
+      std::memcpy(&v, y.bytes.data() + at, 4);
+      if (u == v) continue;
+      if (lines++ == maxLines) return out + "...\n";
+      size_t record = at / x.recordSize;
+      size_t offset = at % x.recordSize;
+      if (!x.recordNames.empty())
+        std::snprintf(line, sizeof line, "%s.%s: 0x%08X -> 0x%08X\n", x.name.c_str(),
+                      x.recordNames[record].c_str(), u, v);
+      else
+        std::snprintf(line, sizeof line, "%s[%zu] +0x%03zX: 0x%08X -> 0x%08X\n", x.name.c_str(),
+                      record, offset, u, v);
+      out += line;
+    }
+  }
+  return out;
+}
+
+HeadlessRunner::HeadlessRunner(const HeadlessSetup& setup) : hashDays_(setup.hashDays) {
+  SetUpHeadlessGame(setup);
+  StepObservers.command = [this](uint16_t code) { log_.push_back({SyncCount.load(), code}); };
+  StepObservers.subStepEnd = [this] {
+    // The last sub-step of a day: the next one starts a new game day.
+    if (hashDays_ && IntervalCount == GTU / SeqStep - 1)
+      hashes_.push_back({GameTime, HashSnapshot(TakeStateSnapshot())});
+  };
+}
+
+HeadlessRunner::~HeadlessRunner() { StepObservers = {}; }
+
+void HeadlessRunner::Script(std::vector<ScriptedCommand> commands) {
+  script_.insert(script_.end(), std::make_move_iterator(commands.begin()),
+                 std::make_move_iterator(commands.end()));
+  std::stable_sort(script_.begin() + static_cast<std::ptrdiff_t>(nextCommand_), script_.end(),
+                   [](const ScriptedCommand& x, const ScriptedCommand& y) { return x.step < y.step; });
+}
+
+void HeadlessRunner::FeedDueCommands() {
+  while (nextCommand_ < script_.size() && script_[nextCommand_].step <= SyncCount.load()) {
+    for (uint16_t word : script_[nextCommand_].words) PutCommandWord(word);
+    SendCommands();
+    ++nextCommand_;
+  }
+}
+
+void HeadlessRunner::Frame() {
+  FeedDueCommands();
+  RunManualClockTicks(SeqStep);
+  SyncStep(1);
+}
+
+bool HeadlessRunner::RunSteps(int32_t steps) {
+  constexpr int32_t kStillFrames = 1000;
+  int32_t target = SyncCount.load() + steps;
+  int32_t still = 0;
+  while (SyncCount.load() < target) {
+    int32_t before = SyncCount.load();
+    Frame();
+    still = SyncCount.load() == before ? still + 1 : 0;
+    if (still == kStillFrames) return false;
+  }
+  return true;
+}

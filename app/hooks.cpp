@@ -1,0 +1,41 @@
+#include "app/hooks.h"
+
+#include "behaviour/person_program.h"
+#include "city/maps.h"
+#include "game/control_commands.h"
+#include "game/network.h"
+#include "game/saved_games.h"
+#include "game/screen_requests.h"
+#include "platform/screen_buffers.h"
+#include "platform/text_sources.h"
+#include "platform/window.h"
+#include "screens/buttons.h"
+#include "screens/control_panel.h"
+#include "screens/game_flow.h"
+#include "screens/modes.h"
+#include "screens/radar.h"
+#include "screens/introduction.h"
+#include "screens/screen_state.h"
+#include "world/house_blocks.h"
+#include "world/map_view.h"
+#include "world/objects.h"
+#include "world/programs.h"
+#include "world/scripts.h"
+
+void InstallHooks() {
+  AllocObjectArea = AllocFreeOppnArea;
+  FreeObjectArea = FreeOppnArea;
+  DisplaySwitched = [] { ModeChangeRequest = 1; };
+  EstateNameSource = HBlkNameText;
+  TalkBufferSource = TalkBufferText;
+  MapShowsEstateMarkers = [] { return CurrentMode == kModeEstateAgent; };
+  LogOppnHouse = NetLogOppnHouse;
+  ProgramTable[PRG_Intelligence_prg].program = Intelligence_prg;
+  ProgramTable[PRG_Text_prg].program = Text_prg;
+  MapLoadCalls = {.loadSlot = LoadSlot,
+                  .resetScreens = ResetScreensForLevel,
+                  .setRadarScale = SetRadarScale};
+  ScreenCalls = {.refreshControlPanel = RefreshControlPanel,
+                 .selectButton = SelectButtonById,
+                 .endOwnGame = EndOwnGame};
+}

@@ -1,0 +1,14 @@
+// The hooks through which a lower folder reaches a higher one. GameMain installs them first; the
+// test, benchmark and data-set programs install them before they run anything.
+#pragma once
+
+// Every hook, and every program-table row, of a folder above the one that calls it:
+//   platform/screen_buffers.h  AllocObjectArea, FreeObjectArea   world/ object area
+//   platform/window.h          DisplaySwitched                   screens/ ModeChangeRequest
+//   platform/text_sources.h    EstateNameSource, TalkBufferSource   world/, game/
+//   world/map_view.h           MapShowsEstateMarkers             screens/ current mode
+//   world/scripts.h            LogOppnHouse                      game/ network log
+//   world/programs.h           ProgramTable rows Intelligence_prg, Text_prg   behaviour/, screens/
+//   city/maps.h                MapLoadCalls                      game/ saves, screens/
+//   game/screen_requests.h     ScreenCalls                       screens/
+void InstallHooks();

@@ -1,0 +1,6 @@
+// Housekeeping events of construction.
+#pragma once
+
+void UpgradeHouses();
+void WorkInHouses();
+void BuildHouseTiles();

@@ -1,3 +1,0 @@
-#include "game/flags.h"
-
-int32_t Flags[kFlagCount];

@@ -1,3 +1,0 @@
-#include "platform/startup.h"
-
-int main(int argc, char** argv) { return GameMain(argc, argv); }

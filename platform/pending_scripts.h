@@ -1,2 +1,0 @@
-// Placeholder declarations for the interpreter, until sound is built (see platform/sound.h).
-#pragma once

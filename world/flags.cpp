@@ -1,0 +1,3 @@
+#include "world/flags.h"
+
+int32_t Flags[kFlagCount];

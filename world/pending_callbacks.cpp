@@ -1,0 +1,59 @@
+// Placeholders for the script interpreter and tasks: the script callbacks answer as for an object
+// without an owner house or site, the target helpers keep no attack weights, and the two death
+// lists lie in the placeholder action-list area.
+#include "world/script_callbacks.h"
+
+#include <iterator>
+
+#include "world/oppn.h"
+
+namespace {
+constexpr SeqRef kNone{0};
+}  // namespace
+
+SeqRef SeqIfOwnerHouseFlagA(OPPN*, SeqRef) { return kNone; }
+SeqRef SeqIfSpfxBesideOwner(OPPN*, SeqRef) { return kNone; }
+SeqRef SeqIfSiteParty(OPPN*, SeqRef) { return kNone; }
+SeqRef SeqIfNoSiteOrSiteFlagClear(OPPN* rec, SeqRef target) {
+  return rec->currSite ? kNone : target;
+}
+SeqRef SeqIfSiteFree(OPPN*, SeqRef) { return kNone; }
+SeqRef SeqIfOwnerHouseEmpty(OPPN*, SeqRef) { return kNone; }
+SeqRef SeqIfOwnerHouseInfested(OPPN*, SeqRef) { return kNone; }
+SeqRef SeqIfOwnerHouseFlagB(OPPN*, SeqRef) { return kNone; }
+SeqRef SeqIfOwnerHouseFlagC(OPPN*, SeqRef) { return kNone; }
+SeqRef SeqIfOwnerHouseFlagD(OPPN*, SeqRef) { return kNone; }
+SeqRef SeqIfOwnerHouseCounter(OPPN*, SeqRef) { return kNone; }
+SeqRef SeqIfOwnerHouseFlagE(OPPN*, SeqRef) { return kNone; }
+SeqRef SeqIfOwnerHouseFlagF(OPPN*, SeqRef) { return kNone; }
+SeqRef SeqIfOwnerHouseUpgrading(OPPN*, SeqRef) { return kNone; }
+SeqRef SeqIfOwnerHouseDeliveries(OPPN*, SeqRef) { return kNone; }
+SeqRef SeqIfOwnerHousePicket(OPPN*, SeqRef) { return kNone; }
+SeqRef SeqIfOwnerHouseVacated(OPPN*, SeqRef) { return kNone; }
+SeqRef SeqIfOwnerHouseNotVacated(OPPN*, SeqRef) { return kNone; }
+SeqRef SeqIfOwnerHouseBusy(OPPN*, SeqRef) { return kNone; }
+SeqRef SeqIfDestOppnInHouse(OPPN*, SeqRef) { return kNone; }
+SeqRef SeqIfOwnerHoodsBusy(OPPN*, SeqRef) { return kNone; }
+SeqRef SeqIfOwnerHouseCrime(OPPN*, SeqRef) { return kNone; }
+// Nobody settles yet: the knocked-out wait goes on to its other tests.
+SeqRef SeqWhileSettling(OPPN*, SeqRef) { return kNone; }
+SeqRef SeqNoteLoudness(OPPN*, SeqRef target) { return target; }
+void SeqClearSpfxAroundSite(OPPN*) {}
+void SeqClearSpfxUnderOppn(OPPN*) {}
+void SeqSetFenceRepeats(OPPN*) {}
+
+void SetDestOppn(OPPN* rec, OPPN* target) { rec->destOppn.set(target); }
+void ClearDestOppn(OPPN* rec) { rec->destOppn.set(nullptr); }
+
+namespace {
+// An empty list, the die list (satDie, end) and the knock-out list (satDropObject,
+// satUnconscious, satAfterKnockout).
+constexpr uint32_t kPendingArea[] = {0, 11, 0, 126, 12, 13};
+}  // namespace
+
+const uint32_t* SofAct = kPendingArea;
+const uint32_t* EofAct = kPendingArea + std::size(kPendingArea);
+
+// Byte offsets in the placeholder area.
+const ActRef ListDie = ActRef::At(4);
+const ActRef ListKnockOut = ActRef::At(12);

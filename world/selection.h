@@ -1,0 +1,7 @@
+// The selection of this machine's player.
+#pragma once
+
+#include <cstdint>
+
+// Number of persons whose sqf_selected is set.
+extern int32_t NumSelected;

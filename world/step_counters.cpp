@@ -1,0 +1,8 @@
+#include "world/step_counters.h"
+
+std::atomic<int32_t> SyncCount{0};
+int32_t LoopCounter = 0;
+int32_t GameTime = 0;
+int32_t GameSpeed = 1;
+std::atomic<int32_t> GamePaused{0};
+std::atomic<int32_t> MenuPause{0};

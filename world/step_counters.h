@@ -1,0 +1,17 @@
+// The lock-step counters and the pause switches that the world's code reads. The game's step
+// clock (game/step_clock.h) advances the counters; the pause command and the full-screen menus
+// set the switches.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+extern std::atomic<int32_t> SyncCount;  // game steps executed
+extern int32_t LoopCounter;             // sub-steps executed
+extern int32_t GameTime;                // game days
+extern int32_t GameSpeed;               // sub-steps per step
+
+// The main pause. Read by the timer thread.
+extern std::atomic<int32_t> GamePaused;
+// Holds the game clock while a full-screen menu is shown. Read by the timer thread.
+extern std::atomic<int32_t> MenuPause;
