@@ -369,7 +369,7 @@ class PopupScreenTest : public PopupTest {
   void TearDown() override {
     FreeText();
     FreeFonts();
-    for (FFS** ffs : {&GfxFfs, &FlicsFfs}) {
+    for (FFS** ffs : {&GfxFfs, &FlicsFfs, &LfxFfs}) {
       if (*ffs) FfsClose(*ffs);
       *ffs = nullptr;
     }

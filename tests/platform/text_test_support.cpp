@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/balance.h"
 #include "platform/directories.h"
 #include "platform/ffs.h"
 #include "platform/memory.h"
@@ -70,6 +71,8 @@ void TextTest::TearDown() {
   MemFree(MessageBuffer, kMessageBufferSize);
   MessageBuffer = nullptr;
   Language = 0;
+  // Loading texts renames the teams in their table: the next test gets the built-in rows back.
+  ResetBalanceTables();
   GameFolderTest::TearDown();
 }
 

@@ -8,6 +8,7 @@
 #include "host/exit.h"
 #include "host/paths.h"
 #include "platform/errors.h"
+#include "platform/files.h"
 
 namespace testsupport {
 namespace fs = std::filesystem;
@@ -25,6 +26,8 @@ void GameFolderTest::SetUp() {
   host::ResetExitState();
   host::SetTerminator(Throw);
   ClearError();
+  // A load that ended in the fatal report of a test before never counted itself out.
+  FileLoadDepth = 0;
 }
 
 void GameFolderTest::TearDown() {
