@@ -2,7 +2,6 @@
 // houses read from the input, then the map released.
 #include <string>
 
-#include "city/level_tables.h"
 #include "city/maps.h"
 #include "platform/balance_file.h"
 #include "platform/directories.h"
@@ -10,35 +9,19 @@
 #include "platform/memory.h"
 #include "platform/random.h"
 #include "tests/fuzz/fuzz_target.h"
-#include "tools/spr_writer.h"
+#include "tools/map_ascii.h"
 #include "world/objects.h"
 #include "world/oppn.h"
-
-namespace {
-
-// Every map's object banks and their shadows, one small frame each.
-void WriteMapBanks() {
-  for (const MapRecord& map : MapTable)
-    for (int i = 0; i < 4; ++i) {
-      tools::SpriteBankWriter bank(kMapBankSlots[i].slot, kMapBankSlots[i].shadow != 0);
-      tools::SpriteImage image;
-      image.w = image.h = 1;
-      image.pixels = {1};
-      bank.Set(0, image);
-      tools::Bytes bytes = bank.Build();
-      fuzz::WriteFile(std::string("data/") + map.spriteFiles[i], bytes.data(), bytes.size());
-    }
-}
-
-}  // namespace
 
 KV_FUZZ_TARGET(maps) {
   static bool ready = false;
   if (!ready) {
     fuzz::OpenDrawing();
-    WriteMapBanks();
+    for (const auto& [name, bank] : tools::MapBankStandIns())
+      fuzz::WriteFile("data/" + name, bank.data(), bank.size());
     // The screen buffers come with an object area.
-    if (!OppnArea) OppnArea = static_cast<OppnAreaBlock*>(MemAlloc(sizeof(OppnAreaBlock), "oppn buffers"));
+    if (!OppnArea)
+      OppnArea = static_cast<OppnAreaBlock*>(MemAlloc(sizeof(OppnAreaBlock), "oppn buffers"));
     ready = true;
   }
   std::snprintf(DataDir, sizeof DataDir, "c:\\data\\");

@@ -59,6 +59,9 @@ class PopupTest : public testsupport::InputTest {
     DataFfs = FfsOpen("c:\\data\\DATA.FIL", 2, kFfsStreamAccess);
     ASSERT_NE(DataFfs, nullptr);
     MessageBuffer = messageBuffer_;
+    // The game's shutdown in a test before may have released the ring it had.
+    savedRing_ = MessageRing;
+    MessageRing = ring_;
     MyTeam = 2;
     ResetRing();
     tickWork = &work_;
@@ -73,6 +76,7 @@ class PopupTest : public testsupport::InputTest {
     tickWork = nullptr;
     TransitionPause = SleepMilliseconds;
     MessageBuffer = nullptr;
+    MessageRing = savedRing_;
     if (DataFfs) FfsClose(DataFfs);
     DataFfs = nullptr;
     MyTeam = 1;
@@ -103,6 +107,8 @@ class PopupTest : public testsupport::InputTest {
 
   std::map<int32_t, std::function<void()>> work_;
   char messageBuffer_[kMessageBufferSize] = {};
+  MessageRecord ring_[kMessageRingSize + 1] = {};
+  MessageRecord* savedRing_ = nullptr;
 };
 
 // An open ShowPopupNow shows from the spare record: another machine's message leaves it alone.

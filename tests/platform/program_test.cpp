@@ -203,7 +203,8 @@ TEST_F(RealWindowTest, TheDisplayGoingAwayEndsTheGameThroughItsExitPath) {
                        {{"DISPLAY", display_}}, "", 120)
                 .exitCode,
             0);
-  ::kill(xvfb_, SIGKILL);
+  // Ended as a server ends, its socket and lock removed for the displays of later tests.
+  ::kill(xvfb_, SIGTERM);
   testsupport::WaitProgram(xvfb_, 30);
   xvfb_ = -1;
   EXPECT_EQ(testsupport::WaitProgram(game_.pid, 60), 1);
