@@ -30,7 +30,7 @@ for name in "${names[@]}"; do
   [ -d "$source/tests/fuzz/regressions/$name" ] && corpora+=("$source/tests/fuzz/regressions/$name")
   # The game reports every refused input on stderr; only the engine's own lines are kept.
   ( ASAN_OPTIONS=detect_leaks=0 nice -n 10 "$build/bin/fuzz_$name" "${args[@]}" "${corpora[@]}" 2>&1 |
-      grep --line-buffered -v '^Fatal Error: ' > "$work/logs/$name.log" ) &
+      grep -a --line-buffered -v '^Fatal Error: ' > "$work/logs/$name.log" ) &
   pids+=($!)
 done
 
@@ -40,11 +40,11 @@ failed=0
 printf '%-12s %12s %8s %8s %8s\n' harness runs cov ft seconds
 for name in "${names[@]}"; do
   log=$work/logs/$name.log
-  done_line=$(grep -E '^Done [0-9]+ runs in [0-9]+ second' "$log" | tail -1 || true)
+  done_line=$(grep -aE '^Done [0-9]+ runs in [0-9]+ second' "$log" | tail -1 || true)
   runs_done=$(sed -E 's/^Done ([0-9]+) runs in ([0-9]+).*/\1/' <<<"$done_line")
   secs=$(sed -E 's/^Done ([0-9]+) runs in ([0-9]+).*/\2/' <<<"$done_line")
-  cov=$(grep -oE 'cov: [0-9]+' "$log" | tail -1 | cut -d' ' -f2 || true)
-  ft=$(grep -oE 'ft: [0-9]+' "$log" | tail -1 | cut -d' ' -f2 || true)
+  cov=$(grep -aoE 'cov: [0-9]+' "$log" | tail -1 | cut -d' ' -f2 || true)
+  ft=$(grep -aoE 'ft: [0-9]+' "$log" | tail -1 | cut -d' ' -f2 || true)
   printf '%-12s %12s %8s %8s %8s\n' "$name" "${runs_done:-?}" "${cov:-?}" "${ft:-?}" "${secs:-?}"
   if compgen -G "$work/crashes/$name/*" > /dev/null || [ -z "$done_line" ]; then
     failed=1
