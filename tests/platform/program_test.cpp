@@ -110,7 +110,8 @@ class RealWindowTest : public ProgramTest {
   }
   // The display's name, or "" when no X server can be started here.
   std::string StartDisplay() {
-    if (std::system("command -v Xvfb >/dev/null && command -v xdotool >/dev/null") != 0)
+    if (std::system("command -v Xvfb >/dev/null && command -v xdotool >/dev/null && "
+                    "command -v import >/dev/null") != 0)
       return "";
     int fds[2];
     if (::pipe(fds) != 0) return "";
@@ -153,6 +154,14 @@ class RealWindowTest : public ProgramTest {
               0);
   }
   bool GameRunning() { return ::waitpid(game_.pid, nullptr, WNOHANG) == 0; }
+  // Waits until the screen shows anything but black: the window is shown and start-up is over.
+  bool WaitForAPicture() {
+    return RunProgram({"/bin/sh", "-c", "for i in $(seq 900); do [ \"$(import -window root -format "
+                                        "'%[max]' info: 2>/dev/null)\" != 0 ] && exit 0; "
+                                        "sleep 0.1; done; exit 1"},
+                      {{"DISPLAY", display_}}, "", 120)
+               .exitCode == 0;
+  }
 
   pid_t xvfb_ = -1;
   std::string display_;
@@ -163,10 +172,10 @@ class RealWindowTest : public ProgramTest {
 // A whole run: the window appears with its title, the first Escape ends the title, the second
 // ends the main menu and with it the program.
 TEST_F(RealWindowTest, EscapeFromTheMainMenuEndsTheGame) {
-  if (StartDisplay().empty()) GTEST_SKIP() << "no X server can be started here (Xvfb, xdotool)";
+  if (StartDisplay().empty()) GTEST_SKIP() << "no X server can be started here (Xvfb, xdotool, import)";
   std::string window = StartGame();
   ASSERT_FALSE(window.empty()) << "no window titled Kestrav";
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  ASSERT_TRUE(WaitForAPicture());
   PressEscape(window);
   std::this_thread::sleep_for(std::chrono::seconds(1));
   EXPECT_TRUE(GameRunning()) << "the game ended from the title";
@@ -178,7 +187,7 @@ TEST_F(RealWindowTest, EscapeFromTheMainMenuEndsTheGame) {
 
 // Closing the window ends the game at once, with code 0 and the settings written back.
 TEST_F(RealWindowTest, ClosingTheWindowEndsTheGame) {
-  if (StartDisplay().empty()) GTEST_SKIP() << "no X server can be started here (Xvfb, xdotool)";
+  if (StartDisplay().empty()) GTEST_SKIP() << "no X server can be started here (Xvfb, xdotool, import)";
   std::string window = StartGame();
   ASSERT_FALSE(window.empty()) << "no window titled Kestrav";
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -192,17 +201,11 @@ TEST_F(RealWindowTest, ClosingTheWindowEndsTheGame) {
 // The X server going away ends the game through its exit path: code 1, the settings written back,
 // and no thread left to end the process by an abort.
 TEST_F(RealWindowTest, TheDisplayGoingAwayEndsTheGameThroughItsExitPath) {
-  if (StartDisplay().empty()) GTEST_SKIP() << "no X server can be started here (Xvfb, xdotool)";
-  if (std::system("command -v import >/dev/null") != 0) GTEST_SKIP() << "no ImageMagick import";
+  if (StartDisplay().empty()) GTEST_SKIP() << "no X server can be started here (Xvfb, xdotool, import)";
   std::string window = StartGame();
   ASSERT_FALSE(window.empty()) << "no window titled Kestrav";
   // The screen shows a picture once start-up is over (the settings read): then the display goes.
-  ASSERT_EQ(RunProgram({"/bin/sh", "-c", "for i in $(seq 900); do [ \"$(import -window root -format "
-                                         "'%[max]' info: 2>/dev/null)\" != 0 ] && exit 0; "
-                                         "sleep 0.1; done; exit 1"},
-                       {{"DISPLAY", display_}}, "", 120)
-                .exitCode,
-            0);
+  ASSERT_TRUE(WaitForAPicture());
   // Ended as a server ends, its socket and lock removed for the displays of later tests.
   ::kill(xvfb_, SIGTERM);
   testsupport::WaitProgram(xvfb_, 30);
