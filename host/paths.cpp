@@ -16,18 +16,6 @@ std::string& Folder() {
   return folder;
 }
 
-bool SameFolded(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    unsigned char x = static_cast<unsigned char>(a[i]);
-    unsigned char y = static_cast<unsigned char>(b[i]);
-    if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x + 32);
-    if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y + 32);
-    if (x != y) return false;
-  }
-  return true;
-}
-
 // The name of `component` inside `dir` as it is on disk: itself when it exists, else the first
 // entry equal to it without regard to case, else itself (a file about to be created).
 std::string FindComponent(const std::string& dir, const std::string& component) {
@@ -38,7 +26,7 @@ std::string FindComponent(const std::string& dir, const std::string& component) 
   if (!d) return component;
   std::string found = component;
   while (dirent* e = ::readdir(d)) {
-    if (SameFolded(e->d_name, component)) {
+    if (SameFoldedName(e->d_name, component)) {
       found = e->d_name;
       break;
     }
@@ -48,6 +36,18 @@ std::string FindComponent(const std::string& dir, const std::string& component) 
 }
 
 }  // namespace
+
+bool SameFoldedName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    unsigned char x = static_cast<unsigned char>(a[i]);
+    unsigned char y = static_cast<unsigned char>(b[i]);
+    if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x + 32);
+    if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y + 32);
+    if (x != y) return false;
+  }
+  return true;
+}
 
 void SetGameFolder(const std::string& folder) {
   std::error_code ec;

@@ -27,6 +27,9 @@ bool MakeFolders(std::string_view gamePath);
 // Removes the file named by a game path; true when it was removed.
 bool RemoveFile(std::string_view gamePath);
 
+// Whether two names are equal without regard to ASCII case (the fold of file and store names).
+bool SameFoldedName(std::string_view a, std::string_view b);
+
 // Renames one game path over another (atomic on one file system); true on success.
 bool RenameFile(std::string_view from, std::string_view to);
 

@@ -6,9 +6,11 @@
 #include "tools/gen_palettes.h"
 #include "tools/gen_pictures.h"
 #include "tools/gen_settings.h"
+#include "tools/gen_sounds.h"
 #include "tools/gen_sprites.h"
 #include "tools/gen_texts.h"
 #include "tools/gen_tree.h"
+#include "tools/install_store.h"
 #include "tools/map_pictures.h"
 #include "tools/popup_pictures.h"
 
@@ -25,6 +27,7 @@ const Generator kGenerators[] = {
     {"sprite banks", BuildSprites, CheckSprites},
     {"map pictures", BuildMapPictures, CheckMapPictures},
     {"pop-up pictures", BuildPopupPictures, CheckPopupPictures},
+    {"sounds", BuildSounds, CheckSounds},
     {"contact sheets", BuildContactSheets, WriteContactSheets},
 };
 const int kGeneratorCount = sizeof kGenerators / sizeof kGenerators[0];
@@ -40,6 +43,7 @@ bool BuildGameFolder(const std::string& root, std::string& why) {
     }
   }
   if (!WriteDataSet(set, root, why)) return false;
+  if (!WriteInstallStore(root, why)) return false;
   return CheckGameFolder(root, why);
 }
 

@@ -18,7 +18,8 @@ struct Generator {
 extern const Generator kGenerators[];
 extern const int kGeneratorCount;
 
-// Builds, writes and checks the whole data set below `root`; false with `why` on failure.
+// Builds, writes and checks the whole data set below `root`, and writes the build tree's
+// installation record beside it; false with `why` on failure.
 bool BuildGameFolder(const std::string& root, std::string& why);
 // Runs every generator's check on the folder `root`.
 bool CheckGameFolder(const std::string& root, std::string& why);

@@ -5,8 +5,9 @@
 set -euo pipefail
 
 build=(cmake ninja-build g++ make pkg-config ccache libsdl2-dev libx11-dev libfreetype-dev
-       fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev)
-test=(xvfb xauth xdotool imagemagick ffmpeg)
+       fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev libfluidsynth-dev
+       timgm6mb-soundfont libespeak-ng-dev espeak-ng-data)
+test=(xvfb xauth xdotool imagemagick ffmpeg sox wildmidi)
 # The fuzz harnesses: clang with libFuzzer and the sanitizers' run-time.
 fuzz=(clang-14 libclang-rt-14-dev libfuzzer-14-dev)
 

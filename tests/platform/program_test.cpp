@@ -1,6 +1,7 @@
 // The game program itself: the command-line check, a second start, and a whole run in a real
 // window on a virtual X display. The runs that start the game use a copy of the game folder, as
 // the game writes its user settings back when it ends.
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -23,16 +24,8 @@ using testsupport::RunProgram;
 
 const std::string kProgram = std::string(KV_BIN_DIR) + "/KV";
 
-// Kills a child that a failed test leaves running.
-struct Child {
-  pid_t pid;
-  ~Child() {
-    if (pid > 0 && ::waitpid(pid, nullptr, WNOHANG) == 0) {
-      ::kill(pid, SIGKILL);
-      ::waitpid(pid, nullptr, 0);
-    }
-  }
-};
+using Child = testsupport::ChildGuard;
+using testsupport::WaitUntil;
 
 class ProgramTest : public testsupport::GameFolderTest {
  protected:
@@ -50,14 +43,6 @@ class ProgramTest : public testsupport::GameFolderTest {
   void TearDown() override {
     host::ReleaseInstanceLock();
     GameFolderTest::TearDown();
-  }
-  static bool WaitUntil(const std::function<bool()>& condition, int seconds) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (!condition()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
   }
   bool SettingsWrittenBack() const {
     return ReadText("settings/SYSTEM.INI").find("AutoScroll=Yes\r\n") != std::string::npos;
@@ -101,35 +86,9 @@ TEST_F(ProgramTest, ASecondStartEndsAtOnceAndLeavesTheFirstRunning) {
 // found by its title.
 class RealWindowTest : public ProgramTest {
  protected:
-  void TearDown() override {
-    if (xvfb_ > 0) {
-      ::kill(xvfb_, SIGTERM);
-      testsupport::WaitProgram(xvfb_, 30);
-    }
-    ProgramTest::TearDown();
-  }
   // The display's name, or "" when no X server can be started here.
   std::string StartDisplay() {
-    if (std::system("command -v Xvfb >/dev/null && command -v xdotool >/dev/null && "
-                    "command -v import >/dev/null") != 0)
-      return "";
-    int fds[2];
-    if (::pipe(fds) != 0) return "";
-    xvfb_ = ::fork();
-    if (xvfb_ == 0) {
-      ::close(fds[0]);
-      std::string fd = std::to_string(fds[1]);
-      ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24",
-               "-nolisten", "tcp", static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
-    ::close(fds[1]);
-    // Xvfb writes its display number and a new line once it is ready.
-    std::string number;
-    char c;
-    while (::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-    ::close(fds[0]);
-    display_ = number.empty() ? "" : ":" + number;
+    display_ = xvfb_.Start();
     return display_;
   }
   // Starts the game and waits for its window; the window's id, or "" when none appeared.
@@ -139,12 +98,7 @@ class RealWindowTest : public ProgramTest {
                        {"KV_KEEP_RUNNING", "1"}};
     game_.pid = testsupport::SpawnProgram({kProgram}, env, folder_, &output_);
     if (game_.pid <= 0) return "";
-    testsupport::ProgramRun search = RunProgram(
-        {"/bin/sh", "-c", "for i in $(seq 400); do xdotool search --name '^Kestrav$' && exit 0; "
-                          "sleep 0.1; done; exit 1"},
-        {{"DISPLAY", display_}}, "", 90);
-    if (search.exitCode != 0) return "";
-    return search.output.substr(0, search.output.find('\n'));
+    return xvfb_.FindWindow("Kestrav", 40);
   }
   void PressEscape(const std::string& window) {
     EXPECT_EQ(RunProgram({"/bin/sh", "-c", "xdotool windowfocus --sync " + window +
@@ -154,16 +108,20 @@ class RealWindowTest : public ProgramTest {
               0);
   }
   bool GameRunning() { return ::waitpid(game_.pid, nullptr, WNOHANG) == 0; }
-  // Waits until the screen shows anything but black: the window is shown and start-up is over.
-  bool WaitForAPicture() {
-    return RunProgram({"/bin/sh", "-c", "for i in $(seq 900); do [ \"$(import -window root -format "
-                                        "'%[max]' info: 2>/dev/null)\" != 0 ] && exit 0; "
-                                        "sleep 0.1; done; exit 1"},
-                      {{"DISPLAY", display_}}, "", 120)
-               .exitCode == 0;
+  // What the window shows once it shows more than one colour (a screen has been drawn).
+  std::vector<uint32_t> DrawnScreen(const std::string& window, const std::vector<uint32_t>& old) {
+    std::vector<uint32_t> now;
+    WaitUntil(
+        [&] {
+          now = WindowPixels(display_.c_str(), std::stoul(window));
+          bool drawn = std::any_of(now.begin(), now.end(), [&](uint32_t p) { return p != now[0]; });
+          return drawn && now != old;
+        },
+        60);
+    return now;
   }
 
-  pid_t xvfb_ = -1;
+  testsupport::VirtualDisplay xvfb_;
   std::string display_;
   Child game_{-1};
   int output_ = -1;
@@ -172,12 +130,13 @@ class RealWindowTest : public ProgramTest {
 // A whole run: the window appears with its title, the first Escape ends the title, the second
 // ends the main menu and with it the program.
 TEST_F(RealWindowTest, EscapeFromTheMainMenuEndsTheGame) {
-  if (StartDisplay().empty()) GTEST_SKIP() << "no X server can be started here (Xvfb, xdotool, import)";
+  if (StartDisplay().empty()) GTEST_SKIP() << "no X server can be started here (Xvfb, xdotool)";
   std::string window = StartGame();
   ASSERT_FALSE(window.empty()) << "no window titled Kestrav";
-  ASSERT_TRUE(WaitForAPicture());
+  // Each key goes in once the screen that takes it is drawn.
+  std::vector<uint32_t> title = DrawnScreen(window, {});
   PressEscape(window);
-  std::this_thread::sleep_for(std::chrono::seconds(1));
+  DrawnScreen(window, title);
   EXPECT_TRUE(GameRunning()) << "the game ended from the title";
   PressEscape(window);
   EXPECT_EQ(testsupport::WaitProgram(game_.pid, 30), 0);
@@ -187,7 +146,7 @@ TEST_F(RealWindowTest, EscapeFromTheMainMenuEndsTheGame) {
 
 // Closing the window ends the game at once, with code 0 and the settings written back.
 TEST_F(RealWindowTest, ClosingTheWindowEndsTheGame) {
-  if (StartDisplay().empty()) GTEST_SKIP() << "no X server can be started here (Xvfb, xdotool, import)";
+  if (StartDisplay().empty()) GTEST_SKIP() << "no X server can be started here (Xvfb, xdotool)";
   std::string window = StartGame();
   ASSERT_FALSE(window.empty()) << "no window titled Kestrav";
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -201,15 +160,12 @@ TEST_F(RealWindowTest, ClosingTheWindowEndsTheGame) {
 // The X server going away ends the game through its exit path: code 1, the settings written back,
 // and no thread left to end the process by an abort.
 TEST_F(RealWindowTest, TheDisplayGoingAwayEndsTheGameThroughItsExitPath) {
-  if (StartDisplay().empty()) GTEST_SKIP() << "no X server can be started here (Xvfb, xdotool, import)";
+  if (StartDisplay().empty()) GTEST_SKIP() << "no X server can be started here (Xvfb, xdotool)";
   std::string window = StartGame();
   ASSERT_FALSE(window.empty()) << "no window titled Kestrav";
-  // The screen shows a picture once start-up is over (the settings read): then the display goes.
-  ASSERT_TRUE(WaitForAPicture());
-  // Ended as a server ends, its socket and lock removed for the displays of later tests.
-  ::kill(xvfb_, SIGTERM);
-  testsupport::WaitProgram(xvfb_, 30);
-  xvfb_ = -1;
+  // A screen is drawn once start-up is over (the settings read): then the display goes.
+  DrawnScreen(window, {});
+  xvfb_.Stop();
   EXPECT_EQ(testsupport::WaitProgram(game_.pid, 60), 1);
   EXPECT_TRUE(SettingsWrittenBack());
   EXPECT_EQ(host::InstanceRunning(), 0);

@@ -62,7 +62,10 @@ std::string GameFolderTest::ReadText(const std::string& relative) const {
 bool GameFolderTest::Exists(const std::string& relative) const { return fs::exists(Native(relative)); }
 
 void CopyFolder(const std::string& from, const std::string& to) {
-  fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  // Links stay links (the game folder's link to the game program).
+  fs::copy(from, to,
+           fs::copy_options::recursive | fs::copy_options::overwrite_existing |
+               fs::copy_options::copy_symlinks);
 }
 
 int RunToExit(const std::function<void()>& body) {

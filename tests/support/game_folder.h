@@ -27,7 +27,8 @@ class GameFolderTest : public ::testing::Test {
   std::string folder_;
 };
 
-// Copies a whole folder tree (the default game folder into a test's folder, say).
+// Copies a whole folder tree (the default game folder into a test's folder, say); links are
+// copied as links.
 void CopyFolder(const std::string& from, const std::string& to);
 
 // Runs `body`, which must end the process through the fatal report; returns the exit code it

@@ -59,6 +59,66 @@ std::string ReadAll(int fd) {
   return out;
 }
 
+bool WaitUntil(const std::function<bool()>& condition, int seconds) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
+
+ChildGuard::~ChildGuard() {
+  if (pid > 0 && ::waitpid(pid, nullptr, WNOHANG) == 0) {
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+  }
+}
+
+VirtualDisplay::~VirtualDisplay() { Stop(); }
+
+void VirtualDisplay::Stop() {
+  if (server_ > 0) {
+    ::kill(server_, SIGTERM);
+    WaitProgram(server_, 30);
+  }
+  server_ = -1;
+}
+
+const std::string& VirtualDisplay::Start() {
+  if (std::system("command -v Xvfb >/dev/null && command -v xdotool >/dev/null") != 0)
+    return name_;
+  int fds[2];
+  if (::pipe(fds) != 0) return name_;
+  server_ = ::fork();
+  if (server_ == 0) {
+    ::close(fds[0]);
+    std::string fd = std::to_string(fds[1]);
+    ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24",
+             "-nolisten", "tcp", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(fds[1]);
+  // Xvfb writes its display number and a new line once it is ready.
+  std::string number;
+  char c;
+  while (::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+  ::close(fds[0]);
+  name_ = number.empty() ? "" : ":" + number;
+  return name_;
+}
+
+std::string VirtualDisplay::FindWindow(const std::string& title, int seconds) const {
+  std::string tries = std::to_string(seconds * 10);
+  ProgramRun search = RunProgram(
+      {"/bin/sh", "-c",
+       "for i in $(seq " + tries + "); do xdotool search --name '^" + title +
+           "$' && exit 0; sleep 0.1; done; exit 1"},
+      {{"DISPLAY", name_}}, "", seconds + 30);
+  if (search.exitCode != 0) return "";
+  return search.output.substr(0, search.output.find('\n'));
+}
+
 ProgramRun RunProgram(const std::vector<std::string>& args, const Environment& env,
                       const std::string& folder, int timeoutSeconds) {
   ProgramRun run;

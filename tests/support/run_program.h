@@ -2,6 +2,7 @@
 // settings, in a given folder, and captures its standard output.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <sys/types.h>
 #include <utility>
@@ -31,5 +32,31 @@ int WaitProgram(pid_t pid, int timeoutSeconds);
 
 // Reads what is left in a pipe until it closes.
 std::string ReadAll(int fd);
+
+// Polls `condition` until it holds; false when `seconds` pass first.
+bool WaitUntil(const std::function<bool()>& condition, int seconds);
+
+// Kills and reaps a child that a failed test leaves running.
+struct ChildGuard {
+  pid_t pid = -1;
+  ~ChildGuard();
+};
+
+// Starts a virtual X display (Xvfb) for a test and ends it with the test.
+class VirtualDisplay {
+ public:
+  ~VirtualDisplay();
+  // The display's name (":N"), or "" when no X server can be started here (no Xvfb or xdotool).
+  const std::string& Start();
+  const std::string& name() const { return name_; }
+  // Ends the server as a server is ended (its socket and lock removed); the display is gone.
+  void Stop();
+  // Waits for a window whose title is `title` exactly; its id, or "" when none appeared.
+  std::string FindWindow(const std::string& title, int seconds) const;
+
+ private:
+  pid_t server_ = -1;
+  std::string name_;
+};
 
 }  // namespace testsupport

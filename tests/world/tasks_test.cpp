@@ -9,6 +9,7 @@
 
 #include "platform/balance.h"
 #include "platform/text.h"
+#include "behaviour/action_lists.h"
 #include "world/script_callbacks.h"
 #include "tests/world/world_fixture.h"
 
