@@ -40,6 +40,9 @@ void RemoveFolder() {
 }
 
 void MakeFolder() {
+  // Headless, as the tests run: a fatal report prints its box instead of asking a display for one.
+  ::setenv("SDL_VIDEODRIVER", "dummy", 0);
+  ::setenv("SDL_AUDIODRIVER", "dummy", 0);
   fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
   std::string templ = (base / "kvfuzz-XXXXXX").string();
   if (!::mkdtemp(templ.data())) std::abort();
