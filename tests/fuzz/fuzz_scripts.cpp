@@ -18,7 +18,8 @@ KV_FUZZ_TARGET(scripts) {
   std::memcpy(in.words, data + 4, sizeof in.words);
   in.passes = data[4 + sizeof in.words];
 
-  if (!OppnArea) AllocOppnArea();
+  // The screen buffers come with the object area (one area, whichever harness opens it first).
+  fuzz::OpenDrawing();
   BufferID = 0;
   BufferIDLocal = 0x8000;
   NumSelected = 0;
