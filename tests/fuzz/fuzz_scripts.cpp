@@ -18,8 +18,9 @@ KV_FUZZ_TARGET(scripts) {
   std::memcpy(in.words, data + 4, sizeof in.words);
   in.passes = data[4 + sizeof in.words];
 
-  // The screen buffers come with the object area (one area, whichever harness opens it first).
+  // One object area, whichever harness makes it first.
   fuzz::OpenDrawing();
+  if (!OppnArea) AllocOppnArea();
   BufferID = 0;
   BufferIDLocal = 0x8000;
   NumSelected = 0;
