@@ -6,12 +6,14 @@
 
 #include "host/events.h"
 #include "platform/directories.h"
+#include "platform/mode_trace.h"
 #include "platform/present.h"
 #include "platform/screen_buffers.h"
 #include "platform/sound.h"
 #include "platform/text_print.h"
 #include "platform/timer.h"
 #include "platform/window.h"
+#include "screens/estate_agent.h"
 #include "screens/mode_handlers.h"
 #include "screens/modes.h"
 
@@ -58,6 +60,7 @@ void PlaceholderScreen(Leave leave, int32_t timeoutTicks) {
       PopMode();
       return;
     }
+    TraceModeWaiting();
     host::WaitForEvent(kTimerPeriodMs);
   }
 }
@@ -65,6 +68,8 @@ void PlaceholderScreen(Leave leave, int32_t timeoutTicks) {
 void OneShot() { PlaceholderScreen(Leave::kAnyKey, kScreenTicks); }
 
 }  // namespace
+
+int32_t EstateAgentWide = 0;
 
 void ShowTitle() { PlaceholderScreen(Leave::kAnyKey, kTitleTicks); }
 // The title track plays while the menu is up.

@@ -19,10 +19,6 @@ class EngineTest : public testsupport::GameFolderTest {
     MessageWrite = MessageOldest = MessageShow = 0;
     PopupDelay = -1;
   }
-  void TearDown() override {
-    StepObservers = {};
-    GameFolderTest::TearDown();
-  }
 
   // Writes one command through this machine's stream and ends it.
   static void Send(const std::vector<uint16_t>& words) {

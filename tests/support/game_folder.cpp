@@ -18,6 +18,7 @@ namespace {
 }  // namespace
 
 void GameFolderTest::SetUp() {
+  StateTest::SetUp();
   std::string templ = (fs::temp_directory_path() / "kvtest-XXXXXX").string();
   char* made = ::mkdtemp(templ.data());
   ASSERT_NE(made, nullptr);
@@ -25,9 +26,6 @@ void GameFolderTest::SetUp() {
   host::SetGameFolder(folder_);
   host::ResetExitState();
   host::SetTerminator(Throw);
-  ClearError();
-  // A load that ended in the fatal report of a test before never counted itself out.
-  FileLoadDepth = 0;
 }
 
 void GameFolderTest::TearDown() {
