@@ -1,5 +1,6 @@
 #include "app/hooks.h"
 
+#include "behaviour/action_lists.h"
 #include "behaviour/person_program.h"
 #include "city/maps.h"
 #include "game/control_commands.h"
@@ -16,6 +17,7 @@
 #include "screens/radar.h"
 #include "screens/introduction.h"
 #include "screens/screen_state.h"
+#include "world/action_area.h"
 #include "world/house_blocks.h"
 #include "world/map_view.h"
 #include "world/objects.h"
@@ -31,6 +33,9 @@ void InstallHooks() {
   MapShowsEstateMarkers = [] { return CurrentMode == kModeEstateAgent; };
   LogOppnHouse = NetLogOppnHouse;
   ProgramTable[PRG_Intelligence_prg].program = Intelligence_prg;
+  SofAct = BuiltInActionArea().data();
+  EofAct = BuiltInActionArea().data() + BuiltInActionArea().size();
+  DeathLists = {ListDie, ListKnockOut};
   ProgramTable[PRG_Text_prg].program = Text_prg;
   MapLoadCalls = {.loadSlot = LoadSlot,
                   .resetScreens = ResetScreensForLevel,

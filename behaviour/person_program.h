@@ -1,4 +1,4 @@
-// The person program (a placeholder until it lands: behaviour/pending_objects.cpp).
+// The person program, run once per sub-step for every person.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 // Placeholders for the city simulation that the game step calls, until the city issues land: the
-// team and house records with their pools, the game-state reset and every housekeeping event of
-// the city, each doing nothing.
+// team records' store, the game-state reset and every housekeeping event of the city, each doing
+// nothing.
 #include <cstring>
 
 #include "city/complaints.h"

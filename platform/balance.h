@@ -346,12 +346,8 @@ struct UndesAction {
   int32_t statusText = 0;  // the button and status-line text
   int32_t announceText = 0;
   int32_t announceValue = 0;
-  int32_t moveList = 0;  // action lists, kNoScript none
-  int32_t moveTask = 0;
-  int32_t actionList = 0;
+  int32_t moveTask = 0;  // the action's lists are the behaviour's UndesActionLists
   int32_t actionTask = 0;
-  int32_t abortList = 0;
-  int32_t caughtList = 0;
   int32_t requiredFlag = 0;  // read by the abodes screen
   int32_t enabled = 0;
   // Balance file, section "UNDESACTIONS".

@@ -1,5 +1,4 @@
-// Hit resolution and the character speeds (placeholders until they land:
-// world/pending_scripts.cpp).
+// Hit resolution (a placeholder until it lands: world/pending_scripts.cpp).
 #pragma once
 
 #include <cstdint>
@@ -8,5 +7,3 @@ struct OPPN;
 
 // The blow of the script command HIT: `attacker` hits its destOppn.
 void HitDestOppn(OPPN* attacker);
-// The type's normal and slow walking speeds.
-void SetNormalSpeed(OPPN* rec);

@@ -1,9 +1,6 @@
 // Placeholders for the script interpreter and tasks: the script callbacks answer as for an object
-// without an owner house or site, the target helpers keep no attack weights, and the two death
-// lists lie in the placeholder action-list area.
+// without an owner house or site, and the target helpers keep no attack weights.
 #include "world/script_callbacks.h"
-
-#include <iterator>
 
 #include "world/oppn.h"
 
@@ -44,16 +41,3 @@ void SeqSetFenceRepeats(OPPN*) {}
 
 void SetDestOppn(OPPN* rec, OPPN* target) { rec->destOppn.set(target); }
 void ClearDestOppn(OPPN* rec) { rec->destOppn.set(nullptr); }
-
-namespace {
-// An empty list, the die list (satDie, end) and the knock-out list (satDropObject,
-// satUnconscious, satAfterKnockout).
-constexpr uint32_t kPendingArea[] = {0, 11, 0, 126, 12, 13};
-}  // namespace
-
-const uint32_t* SofAct = kPendingArea;
-const uint32_t* EofAct = kPendingArea + std::size(kPendingArea);
-
-// Byte offsets in the placeholder area.
-const ActRef ListDie = ActRef::At(4);
-const ActRef ListKnockOut = ActRef::At(12);

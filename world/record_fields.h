@@ -13,7 +13,7 @@
 struct FieldDesc {
   const char* name;
   uint16_t offset;
-  uint8_t width;
+  uint16_t width;
   RefKind ref;
   // The value may differ between machines running the same game: per-machine state, or a link
   // of a list that also threads local records.
@@ -34,7 +34,7 @@ constexpr RefKind KindOf() {
 #define KV_FIELD(Record, field, perMachine)                                               \
   FieldDesc {                                                                             \
     #field, static_cast<uint16_t>(offsetof(Record, field)),                               \
-        static_cast<uint8_t>(sizeof(Record::field)),                                      \
+        static_cast<uint16_t>(sizeof(Record::field)),                                      \
         fielddesc::KindOf<std::remove_cvref_t<decltype(Record::field)>>(), perMachine     \
   }
 

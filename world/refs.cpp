@@ -3,7 +3,7 @@
 #include <cinttypes>
 #include <cstdio>
 
-#include "world/script_callbacks.h"
+#include "world/action_area.h"
 #include "platform/errors.h"
 #include "world/programs.h"
 #include "world/scripts.h"
@@ -47,7 +47,7 @@ bool RefInRange(RefKind kind, uint32_t tag) {
     case RefKind::Seq:
       return InRange(tag, CNV_SEQ_START, SeqImageBytes());
     case RefKind::Act:
-      return InRange(tag, CNV_ACT_START, ActAreaBytes());
+      return InRange(tag, CNV_ACT_START, ActAreaBytes()) && (tag - CNV_ACT_START) % 4 == 0;
     case RefKind::Program:
       return InRange(tag, CNV_PRG_START, kProgramRows) &&
              ProgramTable[tag - CNV_PRG_START].program != nullptr;

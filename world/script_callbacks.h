@@ -1,15 +1,10 @@
-// The script callbacks, the target helpers and the action-list area (placeholders until they land:
+// The script callbacks and the target helpers (placeholders until they land:
 // world/pending_callbacks.cpp).
 #pragma once
 
 #include "world/refs.h"
 
 struct OPPN;
-
-// The built-in action-list area, SofAct up to (not including) EofAct: 32-bit words. A list
-// position is a byte offset from SofAct.
-extern const uint32_t* SofAct;
-extern const uint32_t* EofAct;
 
 // Script tests (CALLJ): the jump target when the condition holds, else none.
 SeqRef SeqIfOwnerHouseFlagA(OPPN* rec, SeqRef target);
@@ -44,7 +39,3 @@ void SeqSetFenceRepeats(OPPN* rec);
 // The person's target, kept in step with the target's count of attackers.
 void SetDestOppn(OPPN* rec, OPPN* target);
 void ClearDestOppn(OPPN* rec);
-
-// The two lists a dead or knocked-out person may be given.
-extern const ActRef ListDie;
-extern const ActRef ListKnockOut;

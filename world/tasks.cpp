@@ -2,21 +2,28 @@
 
 #include <string>
 
-#include "world/script_callbacks.h"
+#include "world/action_area.h"
 #include "world/houses.h"
+#include "world/script_callbacks.h"
 #include "platform/errors.h"
 #include "world/sound_objects.h"
 #include "world/oppn.h"
 #include "platform/balance.h"
 #include "platform/text.h"
-#include "world/fighting.h"
+#include "world/characters.h"
 
 namespace {
 
-constexpr uint32_t kHouseKeepsFastSpeed = 0x400000;  // house flags
+constexpr int32_t kHouseKeepsFastSpeed = 0x400000;  // house flags
 
-// "Green Worker": the team's and the type's names; numbers where the tables have no name.
-std::string Who(const OPPN* rec) {
+// Byte offset of a list position in the action-list area.
+int32_t ListOffset(ActRef list) { return static_cast<int32_t>(list.tag - CNV_ACT_START); }
+
+[[noreturn]] void Fatal(const std::string& text) { FatalErrorWith(text.c_str(), ""); }
+
+}  // namespace
+
+std::string TeamAndType(const OPPN* rec) {
   const char* team =
       rec->teamno >= 0 && rec->teamno < kTeamCount ? TEAMS[rec->teamno].name : nullptr;
   std::string who = team && *team ? team : FormatNumber(rec->teamno);
@@ -28,16 +35,9 @@ std::string Who(const OPPN* rec) {
   return who;
 }
 
-// Byte offset of a list position in the action-list area.
-int32_t ListOffset(ActRef list) { return static_cast<int32_t>(list.tag - CNV_ACT_START); }
-
-[[noreturn]] void Fatal(const std::string& text) { FatalErrorWith(text.c_str(), ""); }
-
-}  // namespace
-
 void StartTask(OPPN* rec, int32_t task, ActRef list) {
-  if (rec->htk == 0 && list != ListDie && list != ListKnockOut) {
-    std::string text = "Attempt to StartTask of dead " + Who(rec) + " using task ";
+  if (rec->htk == 0 && list != DeathLists[0] && list != DeathLists[1]) {
+    std::string text = "Attempt to StartTask of dead " + TeamAndType(rec) + " using task ";
     text += FormatNumber(task);
     text += " and ActLst offset ";
     text += FormatNumber(ListOffset(list));
@@ -65,7 +65,7 @@ void StartTask(OPPN* rec, int32_t task, ActRef list) {
   rec->sqf_destmoved = 0;
   if (rec->flags & OF_FASTSPEED) {
     const HOUSE* site = rec->currSite.get();
-    if (!site || (HouseFlagsOf(site) & kHouseKeepsFastSpeed) == 0) {
+    if (!site || (site->flags & kHouseKeepsFastSpeed) == 0) {
       SetNormalSpeed(rec);
       rec->flags &= ~OF_FASTSPEED;
     }
@@ -108,7 +108,7 @@ int32_t InterruptTask(OPPN* rec, int32_t task, ActRef list) {
 int32_t ContinueTask(OPPN* rec) {
   if (!rec->sqf_interrupted) return 0;
   if (rec->htk == 0) {
-    std::string text = "Attempt to ContinueTask of dead " + Who(rec) + " from ActLst ";
+    std::string text = "Attempt to ContinueTask of dead " + TeamAndType(rec) + " from ActLst ";
     text += FormatNumber(ListOffset(rec->subactionLoop));
     text += " to ";
     text += FormatNumber(ListOffset(rec->savsubactionLoop));

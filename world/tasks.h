@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "world/refs.h"
 
@@ -18,3 +19,6 @@ void RestartTask(OPPN* rec);
 int32_t InterruptTask(OPPN* rec, int32_t task, ActRef list);
 // Resumes the interrupted task at its loop point: 1, or 0 when nothing was interrupted.
 int32_t ContinueTask(OPPN* rec);
+
+// "Green Worker": the person's team and type names, numbers where the tables have no name.
+std::string TeamAndType(const OPPN* rec);

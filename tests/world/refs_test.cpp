@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "world/script_callbacks.h"
+#include "world/action_area.h"
 #include "tests/world/world_fixture.h"
 #include "world/oppn_fields.h"
 #include "world/scripts.h"
@@ -39,7 +39,8 @@ TEST(RefRangeTest, EveryKindAtItsBounds) {
       {RefKind::Seq, 0x10000 + SeqBytes(), false},
       {RefKind::Seq, 0xFFFF, false},
       {RefKind::Act, 0x30000, true},
-      {RefKind::Act, 0x30000 + ActBytes() - 1, true},
+      {RefKind::Act, 0x30000 + ActBytes() - 4, true},
+      {RefKind::Act, 0x30000 + ActBytes() - 2, false},  // not a word start
       {RefKind::Act, 0x30000 + ActBytes(), false},
       {RefKind::Program, 0x60000 + PRG_Animate_prg, true},
       {RefKind::Program, 0x60000 + PRG_Zeppelin_prg, true},

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "behaviour/action_lists.h"
 #include "world/script_callbacks.h"
 #include "tests/world/world_fixture.h"
 

@@ -1,0 +1,10 @@
+// Fighting: sending a person to attack another.
+#pragma once
+
+#include <cstdint>
+
+struct OPPN;
+
+// Starts ListAttackPerson (task 2) against `target`, on top of the current task when
+// `interrupt`; 1 when the person took it on.
+int32_t SendToAttack(OPPN* p, OPPN* target, int32_t interrupt);

@@ -1,0 +1,206 @@
+#include "tests/behaviour/mini_world.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "world/maps.h"
+#include "world/team_data.h"
+#include "app/headless_runner.h"
+#include "world/step_counters.h"
+#include "platform/balance.h"
+#include "world/characters.h"
+#include "world/tasks.h"
+
+namespace behaviourtest {
+
+namespace {
+
+uint8_t FlagOf(char c) {
+  switch (c) {
+    case '=':
+      return 0x11;
+    case '-':
+      return 0x12;
+    case ':':
+      return 0x51;
+    case '.':
+      return 0x14;
+    case 'x':
+      return 0x04;
+    default:
+      return 0;
+  }
+}
+
+// Links `rec` right after the head sentinel in one of the sentinel lists.
+void LinkAtHead(OPPN* rec, OppnRef OPPN::*next, OppnRef OPPN::*prev) {
+  OPPN* following = (OppnList->*next).get();
+  (rec->*next).set(following);
+  (rec->*prev).set(OppnList);
+  if (following) (following->*prev).set(rec);
+  (OppnList->*next).set(rec);
+}
+
+}  // namespace
+
+int Recorder::Count(const std::string& routine, const OPPN* rec) const {
+  return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const Call& c) {
+    return c.routine == routine && (!rec || c.rec == rec);
+  }));
+}
+
+void MiniWorld::SetUp() {
+  ObjectsTest::SetUp();
+  savedSof_ = SofAct;
+  savedEof_ = EofAct;
+  savedFlags_ = MapFlags;
+  savedControl_ = ControlAreaMap;
+  savedBlocks_ = HBlkList;
+  BehaviourWatch = &recorder;
+  ResetWorld();
+  Map({"="});
+}
+
+void MiniWorld::ResetWorld() {
+  BufferID = 0;
+  BufferIDLocal = 0x8000;
+  ResetOppnList();
+  LoopCounter = 0;
+  GameTime = 0;
+  RndSeed = kRndSeedStart;
+  RndSeed2 = kRndSeed2Start;
+  EmptyHousePool();
+  StartHouseList();
+  std::memset(TeamData, 0, kTeamRecords * sizeof(TeamRecord));
+  blocks_.assign(kMaxHBlks, HBlk{});
+  HBlkList = blocks_.data();
+  NumHBlks = 0;
+  traces_.clear();
+  recorder.calls.clear();
+}
+
+void MiniWorld::TearDown() {
+  BehaviourWatch = nullptr;
+  SofAct = savedSof_;
+  EofAct = savedEof_;
+  MapFlags = savedFlags_;
+  ControlAreaMap = savedControl_;
+  HBlkList = savedBlocks_;
+  NumHBlks = 0;
+  MapWidth = MapHeight = 0;
+  EmptyHousePool();
+  ObjectsTest::TearDown();
+}
+
+void MiniWorld::Map(const std::vector<std::string>& rows) {
+  MapHeight = static_cast<int32_t>(rows.size());
+  MapWidth = static_cast<int32_t>(rows[0].size());
+  flags_.assign(static_cast<size_t>(MapWidth * MapHeight), 0);
+  for (int32_t y = 0; y < MapHeight; ++y)
+    for (int32_t x = 0; x < MapWidth && x < static_cast<int32_t>(rows[y].size()); ++x)
+      flags_[static_cast<size_t>(y * MapWidth + x)] = FlagOf(rows[y][x]);
+  MapFlags = flags_.data();
+  control_.assign(
+      static_cast<size_t>((MapWidth + 2 * kControlBorder) * (MapHeight + 2 * kControlBorder)), 0);
+  ControlAreaMap = control_.data();
+}
+
+void MiniWorld::Territory(int32_t bx, int32_t by, int32_t team) {
+  control_[static_cast<size_t>((by + kControlBorder) * (MapWidth + 2 * kControlBorder) + bx +
+                               kControlBorder)] = static_cast<uint8_t>((team << 2) | 3);
+}
+
+int32_t MiniWorld::AddBlock(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+  HBlk& block = blocks_[static_cast<size_t>(NumHBlks)];
+  block.number = NumHBlks + 1;
+  block.rect = {x0, y0, x1, y1};
+  return NumHBlks++;
+}
+
+HOUSE* MiniWorld::AddHouse(int32_t owner, int32_t type, int32_t x0, int32_t y0, int32_t x1,
+                           int32_t y1) {
+  HOUSE* house = AllocHouse();
+  LinkAfter(pHouseList, house);
+  house->id = ++BufferID;
+  house->owner = owner;
+  house->type = type;
+  house->state = kHouseComplete;
+  house->flags = kHouseStanding;
+  house->plotX = x1;
+  house->plotY = y1;
+  house->plotW1 = x1 - x0;
+  house->plotD1 = y1 - y0;
+  house->x = x1;
+  house->y = y1;
+  house->doorX = x1 + 1;
+  house->doorY = y1;
+  house->strength = house->maxStrength = 10000;
+  house->hblk = FindHBlk(x1, y1);
+  if (house->hblk >= 0) {
+    HBlk& block = blocks_[static_cast<size_t>(house->hblk)];
+    HOUSE* first = block.houses.get();
+    if (!first) {
+      house->nextInBlock.set(house);
+      house->prevInBlock.set(house);
+      block.houses.set(house);
+    } else {
+      HOUSE* last = first->prevInBlock.get();
+      house->nextInBlock.set(first);
+      house->prevInBlock.set(last);
+      last->nextInBlock.set(house);
+      first->prevInBlock.set(house);
+    }
+  }
+  return house;
+}
+
+OPPN* MiniWorld::AddPerson(int32_t type, int32_t team, int32_t bx, int32_t by, ActRef list,
+                           int32_t task) {
+  OPPN* rec = AllocOppn();
+  AddOppn(&ProtoOppn, rec, bx * 16 + 8, by * 16 + 8);
+  rec->main_prg.set(PRG_Intelligence_prg);
+  rec->oppntype = type;
+  rec->teamno = team;
+  rec->teamremap = team;
+  rec->flags = static_cast<uint32_t>(CHARACTERS[type].flags);
+  rec->flags2 = static_cast<uint32_t>(CHARACTERS[type].flags2);
+  rec->htk = CHARACTERS[type].maxHtk > 0 ? CHARACTERS[type].maxHtk : 100;
+  rec->lasttime = GameTime;
+  rec->direction = 5;
+  rec->blkxpos = bx;
+  rec->blkypos = by;
+  LinkAtHead(rec, &OPPN::nextchar, &OPPN::prevchar);
+  if (type == kCharWorker) LinkAtHead(rec, &OPPN::nextworker, &OPPN::prevworker);
+  if (type == kCharFixer) LinkAtHead(rec, &OPPN::nextfixer, &OPPN::prevfixer);
+  if (type == kCharGangster) LinkAtHead(rec, &OPPN::nextgangster, &OPPN::prevgangster);
+  if (type >= kCharBruto && type <= kCharZombie)
+    LinkAtHead(rec, &OPPN::nextundes, &OPPN::prevundes);
+  LinkToTeam(rec);
+  SetNormalSpeed(rec);
+  StartTask(rec, task, list);
+  traces_[OppnSlot(rec)].clear();
+  return rec;
+}
+
+ActRef MiniWorld::UseListArea(std::vector<uint32_t> words) {
+  area_ = std::move(words);
+  SofAct = area_.data();
+  EofAct = area_.data() + area_.size();
+  return ActRef::At(0);
+}
+
+void MiniWorld::SubStep(int32_t n) {
+  for (int32_t i = 0; i < n; ++i) {
+    ++LoopCounter;
+    if (LoopCounter % 20 == 0) ++GameTime;
+    ProcessNME();
+    for (auto& [slot, rows] : traces_) {
+      const OPPN* rec = OppnAtSlot(slot);
+      rows.push_back({rec->subaction, rec->task, rec->xpos, rec->ypos});
+    }
+  }
+}
+
+uint64_t MiniWorld::WorldHash() const { return HashSnapshot(TakeStateSnapshot()); }
+
+}  // namespace behaviourtest

@@ -1,0 +1,94 @@
+// MiniWorld: a small world for the behaviour's tests. A map drawn as ASCII art, house blocks,
+// houses on the house list and their block's ring, persons in the real pools running the person
+// program over the real script image and action lists, sub-steps from a set seed, a recorder of
+// every placeholder call, a trace per person and a hash of the shared world.
+//
+// Map characters (the MapFlags value of the block):
+//   '=' road 0x11   '-' kerb 0x12   ':' lane 0x51   '.' free ground 0x14   'x' taken ground 0x04
+//   '#' blocked 0
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "behaviour/action_lists.h"
+#include "behaviour/observer.h"
+#include "world/house_blocks.h"
+#include "world/houses.h"
+#include "tests/world/world_fixture.h"
+
+namespace behaviourtest {
+
+// Every placeholder call, in order.
+class Recorder : public BehaviourObserver {
+ public:
+  struct Call {
+    std::string routine;
+    const OPPN* rec;
+  };
+  void Pending(const char* routine, const OPPN* rec) override { calls.push_back({routine, rec}); }
+  // How often `routine` ran, for `rec` or for anybody.
+  int Count(const std::string& routine, const OPPN* rec = nullptr) const;
+  std::vector<Call> calls;
+};
+
+// What the person was doing after one call of its program.
+struct TraceRow {
+  int32_t subaction;
+  int32_t task;
+  int32_t x;
+  int32_t y;
+  bool operator==(const TraceRow&) const = default;
+};
+
+class MiniWorld : public worldtest::ObjectsTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Empties the world again: no persons, houses, blocks or traces; clocks and seeds at start.
+  void ResetWorld();
+
+  // The map, row 0 first; every row as wide as the first. The territory grid starts empty.
+  void Map(const std::vector<std::string>& rows);
+  // Marks the territory cell of block (bx, by) as `team`'s.
+  void Territory(int32_t bx, int32_t by, int32_t team);
+  // A house block over tiles (x0, y0) .. (x1, y1), inclusive; its index.
+  int32_t AddBlock(int32_t x0, int32_t y0, int32_t x1, int32_t y1);
+  // A complete house of `owner` whose plot spans tiles (x0, y0) .. (x1, y1), inclusive, on the
+  // house list and on the ring of the block that holds its corner.
+  HOUSE* AddHouse(int32_t owner, int32_t type, int32_t x0, int32_t y0, int32_t x1, int32_t y1);
+  // A person of `type` and `team` at the centre of block (bx, by), on the character, class and
+  // team lists, with its CHARACTERS flags, running `list` with `task`.
+  OPPN* AddPerson(int32_t type, int32_t team, int32_t bx, int32_t by, ActRef list = ListIdle,
+                  int32_t task = 0);
+
+  // Makes `words` the action-list area until the test ends (the built-in lists' positions then
+  // mean nothing); the position of its first word.
+  ActRef UseListArea(std::vector<uint32_t> words);
+
+  // n sub-steps: LoopCounter, GameTime every 20, one object pass; no housekeeping events.
+  void SubStep(int32_t n = 1);
+  // One row per sub-step since the person was added.
+  const std::vector<TraceRow>& Trace(const OPPN* rec) { return traces_[OppnSlot(rec)]; }
+  // The hash of the shared state (objects, houses, teams, flags) and of the house pool.
+  uint64_t WorldHash() const;
+
+  Recorder recorder;
+
+ private:
+  std::vector<uint8_t> flags_;
+  std::vector<uint8_t> control_;
+  std::vector<HBlk> blocks_;
+  std::map<uint32_t, std::vector<TraceRow>> traces_;
+  std::vector<uint32_t> area_;
+  const uint32_t* savedSof_ = nullptr;
+  const uint32_t* savedEof_ = nullptr;
+  uint8_t* savedFlags_ = nullptr;
+  uint8_t* savedControl_ = nullptr;
+  HBlk* savedBlocks_ = nullptr;
+};
+
+}  // namespace behaviourtest

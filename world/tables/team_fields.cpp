@@ -1,0 +1,78 @@
+// The field table of the team record: one row per field; the five links at the start are its
+// only reference fields.
+#include "world/team_data.h"
+#include "world/record_fields.h"
+
+namespace {
+
+constexpr FieldDesc kRows[] = {
+    KV_FIELD(TeamRecord, hq, false),
+    KV_FIELD(TeamRecord, firstProtected, false),
+    KV_FIELD(TeamRecord, helicopter1, false),
+    KV_FIELD(TeamRecord, helicopter2, false),
+    KV_FIELD(TeamRecord, members, false),
+    KV_FIELD(TeamRecord, flags, false),
+    KV_FIELD(TeamRecord, cash, false),
+    KV_FIELD(TeamRecord, loan, false),
+    KV_FIELD(TeamRecord, stock, false),
+    KV_FIELD(TeamRecord, capacity, false),
+    KV_FIELD(TeamRecord, demand, false),
+    KV_FIELD(TeamRecord, yardWork, false),
+    KV_FIELD(TeamRecord, aiTrainDay, false),
+    KV_FIELD(TeamRecord, unused054, false),
+    KV_FIELD(TeamRecord, hqBlock, false),
+    KV_FIELD(TeamRecord, tool, false),
+    KV_FIELD(TeamRecord, estateClaims, false),
+    KV_FIELD(TeamRecord, stressBonus, false),
+    KV_FIELD(TeamRecord, taxRates, false),
+    KV_FIELD(TeamRecord, taxDueDay, false),
+    KV_FIELD(TeamRecord, taxOwed, false),
+    KV_FIELD(TeamRecord, taxInterest, false),
+    KV_FIELD(TeamRecord, deliveryHead, false),
+    KV_FIELD(TeamRecord, deliveryTail, false),
+    KV_FIELD(TeamRecord, aiTargetSet, false),
+    KV_FIELD(TeamRecord, aiTargets, false),
+    KV_FIELD(TeamRecord, spending, false),
+    KV_FIELD(TeamRecord, spendingTotal, false),
+    KV_FIELD(TeamRecord, stats, false),
+    KV_FIELD(TeamRecord, unusedC14, false),
+    KV_FIELD(TeamRecord, cadets, false),
+    KV_FIELD(TeamRecord, charCount, false),
+    KV_FIELD(TeamRecord, yardBuilt, false),
+    KV_FIELD(TeamRecord, unusedC6F, false),
+    KV_FIELD(TeamRecord, completeHouses, false),
+    KV_FIELD(TeamRecord, abodes, false),
+    KV_FIELD(TeamRecord, residentialHouses, false),
+    KV_FIELD(TeamRecord, sites, false),
+    KV_FIELD(TeamRecord, estateArea, false),
+    KV_FIELD(TeamRecord, houseArea, false),
+    KV_FIELD(TeamRecord, estates, false),
+    KV_FIELD(TeamRecord, deliveriesPending, false),
+    KV_FIELD(TeamRecord, housesByType, false),
+    KV_FIELD(TeamRecord, completedByType, false),
+    KV_FIELD(TeamRecord, everCompleted, false),
+    KV_FIELD(TeamRecord, productStock, false),
+    KV_FIELD(TeamRecord, productsOnOrder, false),
+    KV_FIELD(TeamRecord, unusedD73, false),
+    KV_FIELD(TeamRecord, missionsGiven, false),
+    KV_FIELD(TeamRecord, missions, false),
+    KV_FIELD(TeamRecord, housesTaken, false),
+    KV_FIELD(TeamRecord, housesLost, false),
+    KV_FIELD(TeamRecord, housesSold, false),
+    KV_FIELD(TeamRecord, flaggedHousesSold, false),
+    KV_FIELD(TeamRecord, manufactureCount, false),
+    KV_FIELD(TeamRecord, visitRent, false),
+    KV_FIELD(TeamRecord, moneyFromRivals, false),
+    KV_FIELD(TeamRecord, moneyFromRivalsMission, false),
+    KV_FIELD(TeamRecord, rentSharesPaid, false),
+    KV_FIELD(TeamRecord, manufactureProduct, false),
+    KV_FIELD(TeamRecord, manufactureQuantity, false),
+    KV_FIELD(TeamRecord, aiAbodeCheckDay, false),
+    KV_FIELD(TeamRecord, abodeQuota, false),
+    KV_FIELD(TeamRecord, abodeQuota2, false),
+};
+static_assert(FieldsCover(kRows, sizeof(TeamRecord)));
+
+}  // namespace
+
+const std::span<const FieldDesc> TeamFields{kRows};
