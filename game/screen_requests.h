@@ -10,8 +10,6 @@
 extern std::atomic<int32_t> fGameActive;
 // The reason code of the end of a level; 0 while none.
 extern int32_t EndReason;
-// The map view is rendered afresh in the next frame.
-extern int32_t fRedrawMap;
 // Asks the panel to draw cash, date and speed again in the next frame.
 extern int32_t RedrawPanelFigures;
 // The status text last drawn; clearing it draws the status line again.
@@ -23,5 +21,6 @@ struct ScreenHooks {
   void (*refreshControlPanel)();        // shows the panel of the current selection again
   void (*selectButton)(int32_t id, int32_t on);  // the pause button's look
   void (*endOwnGame)();                 // leaves the in-game mode for the end sequence
+  void (*levelComplete)();              // leaves the in-game mode for the level-complete screen
 };
 extern ScreenHooks ScreenCalls;

@@ -19,5 +19,12 @@ void ShutdownSoundIfRunning();
 // Stops the one-off sound track, if one plays.
 void StopTrack();
 
+// Picks the tune of PlayMusic(nullptr): MusicTable[MusicCounter mod 13].
+extern int32_t MusicCounter;
+// Loads a tune (the named file, or the one MusicCounter picks) and, with `play`, plays it;
+// nothing while fMusicOn is 0.
+void PlayMusic(const char* name, int32_t play);
+void StopMusic();
+
 // Plays a row of the sample table; `scale` is a 16.16 volume fraction, 0 for full.
 void PlaySfx(int32_t sample, int32_t scale);

@@ -13,6 +13,10 @@ void RefreshControlPanel();
 void ClosePanel();
 // Lets the pointer move over the whole screen again.
 void FreeMouse();
+// Installs the button set of a panel id; the arguments' meaning depends on the panel.
+void SetControlPanel(int32_t panelId, int32_t first, int32_t second);
+// Attaches the edge and in-game lists at the start of a game.
+void SetupGamePanel();
 // Fills the game view with the background, marks the whole screen for redrawing and enables the
 // mission buttons the player's team has.
 void ResetPanelButtons();

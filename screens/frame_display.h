@@ -24,3 +24,5 @@ void GameTick(int32_t force);
 // Compares the button under the pointer with HoverButton and draws the hover outline, the pointer
 // shape and the hover help.
 void UpdatePointerHover();
+// Forgets the button being timed for help and closes the help box.
+void ResetHoverHelp();

@@ -7,3 +7,11 @@ void EndOwnGame() {
   if (ReturnToMode(kModeScrollMap)) PopMode();
   SavedModeChangeRequest = 1;
 }
+
+void LeaveForLevelComplete() {
+  if (ReturnToMode(kModeScrollMap)) {
+    PopMode();
+    SetMode(kModeLevelComplete);
+  }
+  SavedModeChangeRequest = 1;
+}

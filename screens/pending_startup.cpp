@@ -2,7 +2,6 @@
 // the screens that own them land: the named variables saved games keep, the panel and pointer
 // routines, the view centring and the radar display.
 #include "screens/control_panel.h"
-#include "screens/game_setup.h"
 #include "screens/modes.h"
 #include "screens/frame_display.h"
 #include "screens/radar.h"
@@ -45,6 +44,3 @@ void CentreViewOn(HOUSE*) {
 void ClosePanel() {}
 void FreeMouse() {}
 void SetRadarDisplay(int32_t) {}
-
-// No game can be set up yet: the set-up is abandoned, which leads back to the main menu.
-void NetGame() { PopMode(); }
