@@ -26,6 +26,7 @@ HostOptions HeadlessOptions() {
   HostOptions o;
   o.clock = ClockMode::kManual;
   o.keepRunningUnfocused = true;
+  o.audioDevice = false;
   return o;
 }
 

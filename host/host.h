@@ -3,6 +3,8 @@
 // hands it in with ConfigureHost before it creates the window or starts the clock.
 #pragma once
 
+#include "host/audio.h"
+
 namespace host {
 
 // The 16-bit layout of the front buffer: red 5, green 6, blue 5 bits, or 5 bits each.
@@ -16,13 +18,17 @@ struct HostOptions {
   ClockMode clock = ClockMode::kRealTime;
   // Focus changes are ignored, so the game keeps running without focus (virtual displays).
   bool keepRunningUnfocused = false;
+  // Sound goes to SDL's audio device; without one the mixer is pulled by its caller.
+  bool audioDevice = true;
+  // The music synthesiser's General MIDI font; none or a missing file leaves the music silent.
+  const char* soundFont = kDefaultSoundFont;
 };
 
 // The desktop form, with the environment's settings:
 //   KV_PIXEL_LAYOUT=555  the 5-5-5 layout instead of 5-6-5
 //   KV_KEEP_RUNNING=1    keep running without focus
 HostOptions DesktopOptions();
-// The headless form: the manual clock, focus ignored.
+// The headless form: the manual clock, focus ignored, no audio device.
 HostOptions HeadlessOptions();
 
 void ConfigureHost(const HostOptions& options);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fails when a source file includes a header of a folder above its own. The folders depend one way:
 #   host <- platform <- world <- behaviour <- city <- game <- screens <- app
-# The launcher shares no game code; tests/, tools/ and bench/ may include anything.
+# The launcher shares no game code, only host/; tests/, tools/ and bench/ may include anything.
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
 
@@ -17,7 +17,7 @@ grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^/"]+/' "${folders[@]}
       split(file, parts, "/"); own = parts[1]
       target = text; sub(/^[^"]*"/, "", target); sub(/\/.*/, "", target)
       if (!(target in rank)) next
-      if (own == "launcher" || rank[target] > rank[own]) {
+      if (own == "launcher" ? target != "host" : rank[target] > rank[own]) {
         printf "%s:%s: %s/ must not include %s/:%s\n", file, line, own, target, text
         bad = 1
       }

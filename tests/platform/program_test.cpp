@@ -1,6 +1,7 @@
 // The game program itself: the command-line check, a second start, and a whole run in a real
 // window on a virtual X display. The runs that start the game use a copy of the game folder, as
 // the game writes its user settings back when it ends.
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -107,6 +108,18 @@ class RealWindowTest : public ProgramTest {
               0);
   }
   bool GameRunning() { return ::waitpid(game_.pid, nullptr, WNOHANG) == 0; }
+  // What the window shows once it shows more than one colour (a screen has been drawn).
+  std::vector<uint32_t> DrawnScreen(const std::string& window, const std::vector<uint32_t>& old) {
+    std::vector<uint32_t> now;
+    WaitUntil(
+        [&] {
+          now = WindowPixels(display_.c_str(), std::stoul(window));
+          bool drawn = std::any_of(now.begin(), now.end(), [&](uint32_t p) { return p != now[0]; });
+          return drawn && now != old;
+        },
+        60);
+    return now;
+  }
 
   testsupport::VirtualDisplay xvfb_;
   std::string display_;
@@ -120,9 +133,10 @@ TEST_F(RealWindowTest, EscapeFromTheMainMenuEndsTheGame) {
   if (StartDisplay().empty()) GTEST_SKIP() << "no X server can be started here (Xvfb, xdotool)";
   std::string window = StartGame();
   ASSERT_FALSE(window.empty()) << "no window titled Kestrav";
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  // Each key goes in once the screen that takes it is drawn.
+  std::vector<uint32_t> title = DrawnScreen(window, {});
   PressEscape(window);
-  std::this_thread::sleep_for(std::chrono::seconds(1));
+  DrawnScreen(window, title);
   EXPECT_TRUE(GameRunning()) << "the game ended from the title";
   PressEscape(window);
   EXPECT_EQ(testsupport::WaitProgram(game_.pid, 30), 0);

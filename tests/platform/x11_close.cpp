@@ -1,6 +1,7 @@
 #include "tests/platform/x11_close.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 bool SendWindowClose(const char* display, unsigned long window) {
   Display* d = XOpenDisplay(display);
@@ -16,4 +17,20 @@ bool SendWindowClose(const char* display, unsigned long window) {
   XFlush(d);
   XCloseDisplay(d);
   return sent != 0;
+}
+
+std::vector<uint32_t> WindowPixels(const char* display, unsigned long window) {
+  std::vector<uint32_t> pixels;
+  Display* d = XOpenDisplay(display);
+  if (!d) return pixels;
+  XWindowAttributes a;
+  if (XGetWindowAttributes(d, window, &a) && a.map_state == IsViewable) {
+    if (XImage* image = XGetImage(d, window, 0, 0, a.width, a.height, AllPlanes, ZPixmap)) {
+      for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) pixels.push_back(static_cast<uint32_t>(XGetPixel(image, x, y)));
+      XDestroyImage(image);
+    }
+  }
+  XCloseDisplay(d);
+  return pixels;
 }
