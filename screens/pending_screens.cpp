@@ -7,6 +7,7 @@
 #include "city/maps.h"
 #include "host/events.h"
 #include "platform/directories.h"
+#include "platform/mode_trace.h"
 #include "platform/present.h"
 #include "platform/screen_buffers.h"
 #include "platform/sound.h"
@@ -59,6 +60,7 @@ void PlaceholderScreen(Leave leave, int32_t timeoutTicks) {
       PopMode();
       return;
     }
+    TraceModeWaiting();
     host::WaitForEvent(kTimerPeriodMs);
   }
 }
