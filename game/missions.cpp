@@ -143,6 +143,6 @@ int32_t CheckMissionGoal(int32_t team, int32_t) {
 }
 
 void MissionEvents() {
-  if (CheckMissionGoal(MyTeam, 1) && ScreenCalls.levelComplete) ScreenCalls.levelComplete();
+  if (CheckMissionGoal(MyTeam, 1)) PostLocalEvent({LocalEventKind::kLevelComplete});
   MissionNum = (MissionNum + 1) % kMissionTurns;
 }

@@ -11,3 +11,8 @@ int32_t HandleGameEvent(int32_t event);
 int32_t TranslateShortcut(int32_t key);
 // Nonzero while the radar's view box is being dragged.
 extern int32_t RadarDrag;
+
+// Nonzero while the map view shows its other colours.
+extern int32_t AltMapColours;
+// Works out the order a right click on the map would give (a negative CurrFunction).
+void GetPointerAction();

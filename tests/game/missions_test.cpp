@@ -9,9 +9,11 @@
 #include "platform/game_globals.h"
 #include "game/missions.h"
 #include "platform/balance.h"
+#include "screens/game_flow.h"
 #include "screens/modes.h"
 #include "screens/popups.h"
-#include "tests/world/world_fixture.h"
+#include "tests/game/engine_fixture.h"
+#include "world/objects.h"
 #include "world/characters.h"
 #include "world/houses.h"
 #include "world/team_data.h"
@@ -21,10 +23,10 @@ namespace {
 constexpr int32_t kLet = 0x80;
 constexpr int32_t kUs = 1, kRival = 2;
 
-class MissionTest : public worldtest::ObjectsTest {
+class MissionTest : public EngineTest {
  protected:
   void SetUp() override {
-    ObjectsTest::SetUp();
+    EngineTest::SetUp();
     std::memset(TeamData, 0, kTeamRecords * sizeof(TeamRecord));
     EmptyHousePool();
     StartHouseList();
@@ -38,7 +40,7 @@ class MissionTest : public worldtest::ObjectsTest {
     EmptyHousePool();
     LevelNo = 0;
     ResetBalanceTables();
-    ObjectsTest::TearDown();
+    EngineTest::TearDown();
   }
 
  public:
@@ -55,7 +57,8 @@ class MissionTest : public worldtest::ObjectsTest {
     return h;
   }
   static OPPN* Member(int32_t type, int32_t htk) {
-    OPPN* m = Add(0, 0);
+    OPPN* m = AllocOppn();
+    AddOppn(&ProtoOppn, m, 0, 0);
     m->teamno = kUs;
     m->oppntype = type;
     m->htk = htk;
@@ -221,11 +224,13 @@ TEST_F(MissionTest, AMetGoalLeavesTheMapForTheLevelCompleteScreen) {
     ModeDepth = static_cast<int32_t>(c.stack.size());
     for (size_t i = 0; i < c.stack.size(); ++i) ModeStack[i + 1] = c.stack[i];
     CurrentMode = c.current;
-    // A pop-up that is up keeps the mode change aside until it closes.
     ModeChangeRequest = 0;
     SavedModeChangeRequest = 0;
     MissionNum = 3;
     MissionEvents();
+    // The screens act on it after the frame's game step (or after a pop-up that is up).
+    EXPECT_EQ(CurrentMode, c.current);
+    DrainLocalEvents();
     EXPECT_EQ(std::vector<int32_t>(ModeStack + 1, ModeStack + 1 + ModeDepth), c.expectStack);
     EXPECT_EQ(CurrentMode, c.expectCurrent);
     EXPECT_EQ(SavedModeChangeRequest, 1);
@@ -244,6 +249,7 @@ TEST_F(MissionTest, AnUnmetGoalOnlyAdvancesTheTurn) {
   SavedModeChangeRequest = 0;
   MissionNum = 1;
   MissionEvents();
+  DrainLocalEvents();
   EXPECT_EQ(CurrentMode, kModeScrollMap);
   EXPECT_EQ(ModeChangeRequest, 0);
   EXPECT_EQ(SavedModeChangeRequest, 0);
