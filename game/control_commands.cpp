@@ -215,7 +215,7 @@ void CmdChangeTeam() {
 void CmdSetView() {
   Xorigin = ReadCommandWord();
   Yorigin = ReadCommandWord();
-  fRedrawMap = 1;
+  MapDirty = 1;
 }
 
 void CmdSetCheat() {
