@@ -2,7 +2,9 @@
 
 #include "behaviour/action_lists.h"
 #include "behaviour/person_program.h"
+#include "city/figures.h"
 #include "city/maps.h"
+#include "city/teams.h"
 #include "game/control_commands.h"
 #include "game/network.h"
 #include "game/saved_games.h"
@@ -12,6 +14,7 @@
 #include "platform/window.h"
 #include "screens/buttons.h"
 #include "screens/control_panel.h"
+#include "screens/frame_display.h"
 #include "screens/game_flow.h"
 #include "screens/modes.h"
 #include "screens/radar.h"
@@ -40,6 +43,11 @@ void InstallHooks() {
   MapLoadCalls = {.loadSlot = LoadSlot,
                   .resetScreens = ResetScreensForLevel,
                   .setRadarScale = SetRadarScale};
+  AccountCalls = {.endGameForPlayer = PostEndGameForPlayer};
+  ShowStatusLine = [](const char* text) {
+    StatusText = text;
+    ShownStatusText = "";
+  };
   ScreenCalls = {.refreshControlPanel = RefreshControlPanel,
                  .selectButton = SelectButtonById,
                  .endOwnGame = EndOwnGame};

@@ -3,13 +3,13 @@
 
 #include <cstdint>
 
+#include "city/teams.h"  // NumStatsSoFar
+
 // The mission events' turn, 0 to 3, advanced by every MissionEvents.
 extern int32_t MissionNum;
 // GameTime when the current mission started, and of the last mission success.
 extern int32_t MissionStartTime;
 extern int32_t TimeOfCompletion;
-// Quarterly statistics rows recorded so far.
-extern int32_t NumStatsSoFar;
 
 // Mission progress; housekeeping event 18.
 void MissionEvents();

@@ -6,6 +6,5 @@
 int32_t MissionNum = 0;
 int32_t MissionStartTime = 0;
 int32_t TimeOfCompletion = 0;
-int32_t NumStatsSoFar = 0;
 
 uint8_t* DeliveryBuffers[kDeliveryRings] = {};
