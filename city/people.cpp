@@ -1,6 +1,7 @@
 // Making persons by type, and their status classes.
 #include "city/people.h"
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 
@@ -29,6 +30,23 @@ constexpr uint32_t kFlagHeld = 0x400, kFlagHolding = 0x800, kFlagListed = 0x80,
                    kFlagInHouseWork = 0x2000;
 constexpr uint32_t kFlag2OnSite = 0x20;
 constexpr int32_t kHouse2Flagged = 0x40000000;
+
+// The class list each type joins, by its link pair; none for most.
+struct ClassList {
+  OppnRef OPPN::*next = nullptr;
+  OppnRef OPPN::*prev = nullptr;
+};
+constexpr ClassList kUndesirables = {&OPPN::nextundes, &OPPN::prevundes};
+constexpr std::array<ClassList, kCharTypeCount> kClassLists = [] {
+  std::array<ClassList, kCharTypeCount> rows{};
+  rows[kCharWorker] = {&OPPN::nextworker, &OPPN::prevworker};
+  rows[kCharFixer] = {&OPPN::nextfixer, &OPPN::prevfixer};
+  rows[kCharGangster] = {&OPPN::nextgangster, &OPPN::prevgangster};
+  for (int32_t t : {kCharBruto, kCharPriest, kCharSabot, kCharHoods, kCharHooker, kCharZombie})
+    rows[static_cast<size_t>(t)] = kUndesirables;
+  rows[kCharBrazier] = {&OPPN::nextbrazier, &OPPN::prevbrazier};
+  return rows;
+}();
 
 void CheckType(int32_t type) {
   if (type < kCharTypeCount) return;
@@ -96,32 +114,10 @@ OPPN* CreateOppn(int32_t team, int32_t type, int32_t x, int32_t y) {
   SetAction(o, kStartAction);
   LinkToTeam(o);
 
-  switch (type) {
-    case kCharWorker:
-      LinkAtListHead(o, &OPPN::nextworker, &OPPN::prevworker);
-      break;
-    case kCharFixer:
-      LinkAtListHead(o, &OPPN::nextfixer, &OPPN::prevfixer);
-      break;
-    case kCharGangster:
-      LinkAtListHead(o, &OPPN::nextgangster, &OPPN::prevgangster);
-      break;
-    case kCharBruto: case kCharPriest: case kCharSabot: case kCharHoods: case kCharHooker:
-    case kCharZombie:
-      LinkAtListHead(o, &OPPN::nextundes, &OPPN::prevundes);
-      break;
-    case kCharBrazier:
-      LinkAtListHead(o, &OPPN::nextbrazier, &OPPN::prevbrazier);
-      break;
-    case kCharGhost:
-      SetMov(o, SeqEntryRef(SE_movGhostFloat));
-      break;
-    case kCharPolice:
-      o->policeindex = -1;
-      break;
-    default:
-      break;
-  }
+  const ClassList& list = kClassLists[type];
+  if (list.next) LinkAtListHead(o, list.next, list.prev);
+  if (type == kCharGhost) SetMov(o, SeqEntryRef(SE_movGhostFloat));
+  if (type == kCharPolice) o->policeindex = -1;
   StartTask(o, 0, ListIdle);
   return o;
 }
