@@ -6,6 +6,7 @@
 #include "tools/gen_palettes.h"
 #include "tools/gen_pictures.h"
 #include "tools/gen_settings.h"
+#include "tools/gen_sounds.h"
 #include "tools/gen_sprites.h"
 #include "tools/gen_texts.h"
 #include "tools/gen_tree.h"
@@ -24,6 +25,7 @@ const Generator kGenerators[] = {
     {"pictures", BuildPictures, CheckPictures},
     {"sprite banks", BuildSprites, CheckSprites},
     {"map pictures", BuildMapPictures, CheckMapPictures},
+    {"sounds", BuildSounds, CheckSounds},
     {"contact sheets", BuildContactSheets, WriteContactSheets},
 };
 const int kGeneratorCount = sizeof kGenerators / sizeof kGenerators[0];

@@ -60,7 +60,6 @@ class PopupTest : public testsupport::InputTest {
     ASSERT_NE(DataFfs, nullptr);
     MessageBuffer = messageBuffer_;
     MyTeam = 2;
-    ResetRing();
     tickWork = &work_;
     TimerHook.netTick = RunTickWork;
     TransitionPause = [](int32_t) {};
@@ -75,22 +74,7 @@ class PopupTest : public testsupport::InputTest {
     MessageBuffer = nullptr;
     if (DataFfs) FfsClose(DataFfs);
     DataFfs = nullptr;
-    MyTeam = 1;
-    ResetRing();
-    GamePaused = 0;
-    MenuPause = 0;
-    fPauseWait = 0;
-    fIgnoreHelpMess = 0;
-    ScreenLeave = 0;
-    MapDirty = 0;
-    PointerSprite = 0;
-    ModeChangeRequest = 0;
-    SavedModeChangeRequest = 0;
     InputTest::TearDown();
-  }
-  static void ResetRing() {
-    MessageWrite = MessageOldest = MessageShow = 0;
-    PopupDelay = -1;
   }
   // Does `action` `ticks` ticks after the pop-up opens (the clock counts from now).
   void After(int32_t ticks, std::function<void()> action) { work_[InternalClock + ticks] = std::move(action); }
@@ -358,12 +342,10 @@ class PopupScreenTest : public PopupTest {
   void TearDown() override {
     FreeText();
     FreeFonts();
-    for (FFS** ffs : {&GfxFfs, &FlicsFfs}) {
+    for (FFS** ffs : {&GfxFfs, &FlicsFfs, &LfxFfs}) {
       if (*ffs) FfsClose(*ffs);
       *ffs = nullptr;
     }
-    std::memset(HelpSlots, 0, sizeof HelpSlots);
-    std::memset(HelpBoxes, 0, sizeof HelpBoxes);
     PopupTest::TearDown();
   }
   // The 8-bit colour of a screenshot's pixel, and of a pixel of the 5-6-5 layout.

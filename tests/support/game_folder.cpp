@@ -17,6 +17,7 @@ namespace {
 }  // namespace
 
 void GameFolderTest::SetUp() {
+  StateTest::SetUp();
   std::string templ = (fs::temp_directory_path() / "kvtest-XXXXXX").string();
   char* made = ::mkdtemp(templ.data());
   ASSERT_NE(made, nullptr);
@@ -24,7 +25,6 @@ void GameFolderTest::SetUp() {
   host::SetGameFolder(folder_);
   host::ResetExitState();
   host::SetTerminator(Throw);
-  ClearError();
 }
 
 void GameFolderTest::TearDown() {
