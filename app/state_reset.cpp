@@ -44,6 +44,7 @@
 #include "screens/screen_state.h"
 #include "screens/scrolling.h"
 #include "world/flags.h"
+#include "world/game_data.h"
 #include "world/houses.h"
 #include "world/map_view.h"
 #include "world/messages.h"
@@ -135,6 +136,7 @@ void ResetWorldState() {
   CurrentActivity = nullptr;
   PoliceResponse = 0;
   StartTriggers = 0;
+  GameData = {};
 }
 
 void ResetCityState() {
