@@ -16,6 +16,7 @@
 #include "game/deliveries.h"
 #include "world/flags.h"
 #include "game/network.h"
+#include "game/screen_requests.h"
 #include "game/step_clock.h"
 #include "host/exit.h"
 #include "host/host.h"

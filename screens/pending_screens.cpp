@@ -13,6 +13,7 @@
 #include "platform/text_print.h"
 #include "platform/timer.h"
 #include "platform/window.h"
+#include "screens/estate_agent.h"
 #include "screens/mode_handlers.h"
 #include "screens/modes.h"
 
@@ -67,6 +68,8 @@ void PlaceholderScreen(Leave leave, int32_t timeoutTicks) {
 void OneShot() { PlaceholderScreen(Leave::kAnyKey, kScreenTicks); }
 
 }  // namespace
+
+int32_t EstateAgentWide = 0;
 
 void ShowTitle() { PlaceholderScreen(Leave::kAnyKey, kTitleTicks); }
 // The title track plays while the menu is up.

@@ -2,6 +2,7 @@
 
 #include "host/paths.h"
 #include "tools/gen_balance.h"
+#include "tools/gen_help_check.h"
 #include "tools/gen_maps.h"
 #include "tools/gen_palettes.h"
 #include "tools/gen_pictures.h"
@@ -24,6 +25,7 @@ const Generator kGenerators[] = {
     {"maps", BuildMaps, CheckMaps},
     {"pictures", BuildPictures, CheckPictures},
     {"sprite banks", BuildSprites, CheckSprites},
+    {"help texts", BuildNoFiles, CheckHelpTexts},
     {"map pictures", BuildMapPictures, CheckMapPictures},
     {"sounds", BuildSounds, CheckSounds},
     {"contact sheets", BuildContactSheets, WriteContactSheets},

@@ -8,6 +8,7 @@
 #include "host/exit.h"
 #include "host/paths.h"
 #include "platform/errors.h"
+#include "platform/files.h"
 
 namespace testsupport {
 namespace fs = std::filesystem;
