@@ -5,8 +5,6 @@
 #include <cstring>
 
 #include "game/command_streams.h"
-#include "host/clock.h"
-#include "host/events.h"
 #include "game/control_commands.h"
 #include "game/step_clock.h"
 #include "platform/balance.h"
@@ -68,17 +66,6 @@ enum class Action { kNone, kGoTo, kCityHall };
 void FollowWithNext() {
   if (MessageShow == MessageWrite) PopupDelay = -1;
   else PopupDelay = std::max(PopupDelay, 1);
-}
-
-// Lets the next timer tick pass: the clip pop-up's loop waits between frames like a screen's.
-void WaitForTick() {
-  if (host::ClockRunning() && host::RunningClockMode() == host::ClockMode::kManual) {
-    host::RunManualTicks(1);
-    return;
-  }
-  int32_t start = InternalClock;
-  for (int32_t waited = 0; waited < 2 * kTimerPeriodMs && InternalClock == start; ++waited)
-    host::WaitForEvent(1);
 }
 
 struct Picture {
@@ -326,7 +313,7 @@ int32_t Show(MessageRecord& r, bool now) {
         PresentFrame();
       }
       if (SpoolEnded) answer = 0;
-      WaitForTick();
+      WaitForClockTick();
     } else {
       if (fGameActive && Mouse) {
         Button* popupChain = Mouse->chain;
