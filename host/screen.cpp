@@ -284,7 +284,7 @@ bool OpenDisplayDevice() {
 void CloseDisplayDevice() {
   if (!OnMainThread()) return;
   ReleaseSurfaces();
-  if (display.renderer) SDL_DestroyRenderer(display.renderer);
+  if (display.renderer && !DisplayLost()) SDL_DestroyRenderer(display.renderer);
   display.renderer = nullptr;
   display.open = display.onSurface = false;
 }
@@ -325,7 +325,7 @@ bool CreateSurfaces(int width, int height) {
 
 void ReleaseSurfaces() {
   if (!OnMainThread()) return;
-  if (display.texture) SDL_DestroyTexture(display.texture);
+  if (display.texture && !DisplayLost()) SDL_DestroyTexture(display.texture);
   display.texture = nullptr;
   display.made = false;
   display.front.clear();
