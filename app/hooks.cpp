@@ -2,7 +2,9 @@
 
 #include "behaviour/action_lists.h"
 #include "behaviour/person_program.h"
+#include "city/figures.h"
 #include "city/maps.h"
+#include "city/teams.h"
 #include "game/control_commands.h"
 #include "game/missions.h"
 #include "game/network.h"
@@ -10,6 +12,7 @@
 #include "platform/screen_buffers.h"
 #include "platform/text_sources.h"
 #include "platform/window.h"
+#include "screens/frame_display.h"
 #include "screens/modes.h"
 #include "screens/radar.h"
 #include "screens/introduction.h"
@@ -38,4 +41,9 @@ void InstallHooks() {
   MapLoadCalls = {.loadSlot = LoadSlot,
                   .resetScreens = ResetScreensForLevel,
                   .setRadarScale = SetRadarScale};
+  AccountCalls = {.endGameForPlayer = PostEndGameForPlayer};
+  ShowStatusLine = [](const char* text) {
+    StatusText = text;
+    ShownStatusText = "";
+  };
 }

@@ -244,6 +244,14 @@ void CmdOutOfSync() {
 
 void CmdNewTeam() { ReadCommandWord(); }
 
+void PostEndGameForPlayer(int32_t team, int32_t reason) {
+  if (LocalNode.load() != ServerNode.load()) return;
+  PutCommandWord(Cmd::EndGameForPlayer);
+  PutCommandWord(static_cast<uint16_t>(team));
+  PutCommandWord(static_cast<uint16_t>(reason));
+  SendCommands();
+}
+
 void CmdEndGameForPlayer() {
   int32_t team = ReadTeam();
   int32_t reason = ReadCommandWord();

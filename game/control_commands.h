@@ -41,4 +41,7 @@ void CmdIgnoreComplaints();
 void CmdOutOfSync();
 void CmdNewTeam();
 void CmdEndGameForPlayer();
+// The server's word that a team's game ends: on the server, writes EndGameForPlayer (team,
+// reason) and sends it; elsewhere nothing.
+void PostEndGameForPlayer(int32_t team, int32_t reason);
 void CmdSendMessage();

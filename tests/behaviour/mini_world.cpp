@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "world/maps.h"
+#include "world/game_data.h"
 #include "world/team_data.h"
 #include "app/headless_runner.h"
 #include "world/step_counters.h"
@@ -32,15 +33,6 @@ uint8_t FlagOf(char c) {
   }
 }
 
-// Links `rec` right after the head sentinel in one of the sentinel lists.
-void LinkAtHead(OPPN* rec, OppnRef OPPN::*next, OppnRef OPPN::*prev) {
-  OPPN* following = (OppnList->*next).get();
-  (rec->*next).set(following);
-  (rec->*prev).set(OppnList);
-  if (following) (following->*prev).set(rec);
-  (OppnList->*next).set(rec);
-}
-
 }  // namespace
 
 int Recorder::Count(const std::string& routine, const OPPN* rec) const {
@@ -56,6 +48,7 @@ void MiniWorld::SetUp() {
   savedFlags_ = MapFlags;
   savedControl_ = ControlAreaMap;
   savedBlocks_ = HBlkList;
+  savedPolice_ = PoliceList;
   BehaviourWatch = &recorder;
   ResetWorld();
   Map({"="});
@@ -72,6 +65,7 @@ void MiniWorld::ResetWorld() {
   EmptyHousePool();
   StartHouseList();
   std::memset(TeamData, 0, kTeamRecords * sizeof(TeamRecord));
+  GameData = {};
   blocks_.assign(kMaxHBlks, HBlk{});
   HBlkList = blocks_.data();
   NumHBlks = 0;
@@ -86,6 +80,7 @@ void MiniWorld::TearDown() {
   MapFlags = savedFlags_;
   ControlAreaMap = savedControl_;
   HBlkList = savedBlocks_;
+  PoliceList = savedPolice_;
   NumHBlks = 0;
   MapWidth = MapHeight = 0;
   EmptyHousePool();
@@ -169,17 +164,27 @@ OPPN* MiniWorld::AddPerson(int32_t type, int32_t team, int32_t bx, int32_t by, A
   rec->direction = 5;
   rec->blkxpos = bx;
   rec->blkypos = by;
-  LinkAtHead(rec, &OPPN::nextchar, &OPPN::prevchar);
-  if (type == kCharWorker) LinkAtHead(rec, &OPPN::nextworker, &OPPN::prevworker);
-  if (type == kCharFixer) LinkAtHead(rec, &OPPN::nextfixer, &OPPN::prevfixer);
-  if (type == kCharGangster) LinkAtHead(rec, &OPPN::nextgangster, &OPPN::prevgangster);
+  LinkAtListHead(rec, &OPPN::nextchar, &OPPN::prevchar);
+  if (type == kCharWorker) LinkAtListHead(rec, &OPPN::nextworker, &OPPN::prevworker);
+  if (type == kCharFixer) LinkAtListHead(rec, &OPPN::nextfixer, &OPPN::prevfixer);
+  if (type == kCharGangster) LinkAtListHead(rec, &OPPN::nextgangster, &OPPN::prevgangster);
   if (type >= kCharBruto && type <= kCharZombie)
-    LinkAtHead(rec, &OPPN::nextundes, &OPPN::prevundes);
+    LinkAtListHead(rec, &OPPN::nextundes, &OPPN::prevundes);
   LinkToTeam(rec);
   SetNormalSpeed(rec);
   StartTask(rec, task, list);
   traces_[OppnSlot(rec)].clear();
   return rec;
+}
+
+PoliceRecord* MiniWorld::UsePoliceList() {
+  police_.assign(kPoliceRecords, PoliceRecord{});
+  for (PoliceRecord& r : police_) {
+    r.team = -1;
+    r.hblk = -1;
+  }
+  PoliceList = police_.data();
+  return PoliceList;
 }
 
 ActRef MiniWorld::UseListArea(std::vector<uint32_t> words) {

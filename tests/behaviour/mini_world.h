@@ -65,6 +65,10 @@ class MiniWorld : public worldtest::ObjectsTest {
   OPPN* AddPerson(int32_t type, int32_t team, int32_t bx, int32_t by, ActRef list = ListIdle,
                   int32_t task = 0);
 
+  // Gives the world its 32 police records, all empty (no officer, beacon or paying team), until
+  // the test ends; the first record.
+  PoliceRecord* UsePoliceList();
+
   // Makes `words` the action-list area until the test ends (the built-in lists' positions then
   // mean nothing); the position of its first word.
   ActRef UseListArea(std::vector<uint32_t> words);
@@ -89,6 +93,8 @@ class MiniWorld : public worldtest::ObjectsTest {
   uint8_t* savedFlags_ = nullptr;
   uint8_t* savedControl_ = nullptr;
   HBlk* savedBlocks_ = nullptr;
+  std::vector<PoliceRecord> police_;
+  PoliceRecord* savedPolice_ = nullptr;
 };
 
 }  // namespace behaviourtest
