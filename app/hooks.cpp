@@ -2,7 +2,11 @@
 
 #include "behaviour/action_lists.h"
 #include "behaviour/person_program.h"
+#include "behaviour/house_places.h"
+#include "city/entering.h"
+#include "city/level_tables.h"
 #include "city/maps.h"
+#include "city/markers.h"
 #include "game/control_commands.h"
 #include "game/network.h"
 #include "game/saved_games.h"
@@ -40,6 +44,9 @@ void InstallHooks() {
   MapLoadCalls = {.loadSlot = LoadSlot,
                   .resetScreens = ResetScreensForLevel,
                   .setRadarScale = SetRadarScale};
+  CityCalls = {.enterHouse = EnterHouse,
+               .setMapMarker = SetMapMarker,
+               .demoGame = [] { return DemoGame; }};
   ScreenCalls = {.refreshControlPanel = RefreshControlPanel,
                  .selectButton = SelectButtonById,
                  .endOwnGame = EndOwnGame};

@@ -12,7 +12,6 @@ int32_t CurrComplaint = 0;
 int32_t ComplaintCycle = 0;
 int32_t aiTeam = 0;
 int32_t OutsideWorkTime = 0;
-int32_t NumTubeSites = 0;
 
 const char* const ForenameTable[] = {
     "",      "Alan",  nullptr, "Beth", nullptr, "Carl",  nullptr, "Dora", nullptr, "Eric", nullptr,

@@ -130,10 +130,11 @@ HOUSE* MiniWorld::AddHouse(int32_t owner, int32_t type, int32_t x0, int32_t y0, 
   house->plotY = y1;
   house->plotW1 = x1 - x0;
   house->plotD1 = y1 - y0;
-  house->x = x1;
-  house->y = y1;
-  house->doorX = x1 + 1;
-  house->doorY = y1;
+  house->x = x1 - 1;
+  house->y = y1 - 1;
+  house->doorX = x1;  // in the fence, the middle of the +x side
+  house->doorY = (y0 + y1) / 2;
+  house->facing = 0;
   house->strength = house->maxStrength = 10000;
   house->hblk = FindHBlk(x1, y1);
   if (house->hblk >= 0) {

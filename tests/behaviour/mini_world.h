@@ -58,7 +58,8 @@ class MiniWorld : public worldtest::ObjectsTest {
   // A house block over tiles (x0, y0) .. (x1, y1), inclusive; its index.
   int32_t AddBlock(int32_t x0, int32_t y0, int32_t x1, int32_t y1);
   // A complete house of `owner` whose plot spans tiles (x0, y0) .. (x1, y1), inclusive, on the
-  // house list and on the ring of the block that holds its corner.
+  // house list and on the ring of the block that holds its corner. Its building's front corner
+  // is (x1 - 1, y1 - 1), its door in the middle of the fence's +x side, facing +x.
   HOUSE* AddHouse(int32_t owner, int32_t type, int32_t x0, int32_t y0, int32_t x1, int32_t y1);
   // A person of `type` and `team` at the centre of block (bx, by), on the character, class and
   // team lists, with its CHARACTERS flags, running `list` with `task`.
