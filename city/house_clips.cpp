@@ -10,7 +10,6 @@ constexpr int32_t kHouseLet = 0x80;
 constexpr int32_t kHouseFlies = 0x400000;
 constexpr int32_t kHouseFlooded = 0x40000;
 constexpr int32_t kHouseWorkmen = 5;  // state
-constexpr size_t kStemDigit = 7;      // the eighth character of a complaint stem
 
 // A team other than the owner has characters inside.
 bool FightInside(const HOUSE* h) {
@@ -31,7 +30,8 @@ std::string HouseAnimName(const HOUSE* h) {
     const char* complaint = TENANTS[static_cast<size_t>(h->tenantType)].clipStem;
     if (complaint && *complaint) {
       stem = complaint;
-      if (stem.size() > kStemDigit) stem[kStemDigit] = static_cast<char>('1' + LocalRandom(3));
+      size_t digit = stem.find('?');  // the placeholder of the clip's number
+      if (digit != std::string::npos) stem[digit] = static_cast<char>('1' + LocalRandom(3));
     }
   }
   if ((h->flags & kHouseLet) && FightInside(h)) stem = "HSEFIGHT.";
