@@ -11,5 +11,4 @@
 //   world/programs.h           ProgramTable rows Intelligence_prg, Text_prg   behaviour/, screens/
 //   behaviour/house_places.h   CityCalls                         city/ entering, markers
 //   city/maps.h                MapLoadCalls                      game/ saves, screens/
-//   game/screen_requests.h     ScreenCalls                       screens/
 void InstallHooks();

@@ -16,6 +16,7 @@
 #include "game/deliveries.h"
 #include "world/flags.h"
 #include "game/network.h"
+#include "game/screen_requests.h"
 #include "game/step_clock.h"
 #include "host/exit.h"
 #include "host/host.h"
@@ -27,6 +28,7 @@
 #include "platform/ffs.h"
 #include "platform/file_thread.h"
 #include "platform/memory.h"
+#include "platform/mode_trace.h"
 #include "platform/mouse.h"
 #include "platform/clips.h"
 #include "screens/popups.h"
@@ -35,6 +37,7 @@
 #include "platform/settings.h"
 #include "platform/sound.h"
 #include "platform/sprites.h"
+#include "app/state_reset.h"
 #include "platform/text.h"
 #include "platform/text_ids.h"
 #include "platform/text_print.h"
@@ -78,47 +81,6 @@ void OpenContainers() {
   GfxFfs = OpenGameContainer(GfxDir, kFfsDirectAccess, "Problem opening GFX FFS using ");
   FlicsFfs = OpenGameContainer(FlicsDir, kFfsDirectAccess, "Problem opening FLICS FFS using ");
   DataFfs = OpenGameContainer(DataDir, kFfsStreamAccess, "Problem opening DATA FFS using ");
-}
-
-// The start values of the game's globals.
-void ResetGlobals() {
-  ClearError();
-  InternalClock = 0;
-  LastSwap = 0;
-  GameTime = 0;
-  LoopCounter = 0;
-  SyncCount = 0;
-  IntervalCount = 0;
-  EventCounter = 0;
-  SeqStep = 3;
-  RndSeed = kRndSeedStart;
-  RndSeed2 = kRndSeed2Start;
-  BufferID = 0;
-  BufferIDLocal = 0x8000;
-  VPmode = 0;
-  RadarType = 0;
-  SetRadarDisplay(0);
-  CurrOppn = nullptr;
-  CurrHouse = nullptr;
-  ViewedHouse = nullptr;
-  CurrFunction = 0;
-  CurrHBlk = 0;
-  NumSelected = 0;
-  NumTubeSites = 0;
-  GameWindowMode = 1;
-  MapRuns = 0;
-  ClearModeStack();
-  CondCheckCount = kFirstCondition;
-  Difficulty = 0;
-  LevelNo = 0;
-  GTU = 60;
-  GameSpeed = 1;
-  ShownPointerSprite = -1;
-  ShownStatusText = "";
-  TextRight = kScreenWidth;
-  TextShadow = 1;
-  fSfxOn = 1;
-  fMusicOn = 1;
 }
 
 void AllocFixedBuffers() {
@@ -184,11 +146,11 @@ void CheckOppnSize(size_t size) {
 }
 
 int32_t InitGame() {
+  ResetAllState();
   ReadInstallation();
   OpenContainers();
   ReadSettings();
   host::AddExitHandler(WriteSettings);
-  ResetGlobals();
   AllocFixedBuffers();
   ResetGameState(1);
   SetClipWindow(0, 0, kScreenWidth, kScreenHeight, 0);
@@ -239,6 +201,7 @@ void RunModeLoop(const GameMode* modes) {
       Yorigin = y;
       PendingViewCentre = nullptr;
     }
+    TraceModeStart(mode.name);
     if (mode.handler) mode.handler();
     FreeMouse();
     ModeChangeRequest = 0;

@@ -10,3 +10,6 @@ extern int32_t ComplaintCycle;
 void Chk_UndesAbodes();
 void Chk_EndGame();
 void Chk_Complaints();
+
+// Open complaints of MyTeam's houses.
+extern int32_t ComplaintCount;

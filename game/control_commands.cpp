@@ -122,10 +122,10 @@ void CmdMainPause() {
       GetButtonRelease(Mouse, button);
       GetButtonPress(Mouse, button);
     }
-    if (ScreenCalls.selectButton) ScreenCalls.selectButton(kPauseButton, 0);
+    PostLocalEvent({LocalEventKind::kSelectButton, kPauseButton, 0});
   } else {
     GamePaused.store(1);
-    if (ScreenCalls.selectButton) ScreenCalls.selectButton(kPauseButton, 1);
+    PostLocalEvent({LocalEventKind::kSelectButton, kPauseButton, 1});
   }
 }
 
@@ -206,7 +206,7 @@ void CmdChangeTeam() {
   }
   fNetworkBusy.store(0);
   BuildTeamLists();
-  if (ScreenCalls.refreshControlPanel) ScreenCalls.refreshControlPanel();
+  PostLocalEvent({LocalEventKind::kRefreshControlPanel});
 }
 
 void CmdSetView() {
@@ -247,7 +247,7 @@ void CmdEndGameForPlayer() {
   if (!IsTeam(team)) return;
   if (team == MyTeam) {
     // Leaving the in-game mode runs the end sequence queued under it.
-    if (ScreenCalls.endOwnGame) ScreenCalls.endOwnGame();
+    PostLocalEvent({LocalEventKind::kEndOwnGame});
     EndReason = reason;
   } else {
     QueueMessage(kTeamEndedKind, 0, MyTeam, 0, 0, EndText(reason), kChatSound, 0, kTeamEndedDelay)

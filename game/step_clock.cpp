@@ -10,6 +10,7 @@
 #include "game/executor.h"
 #include "game/housekeeping_events.h"
 #include "game/network.h"
+#include "platform/counted_scope.h"
 #include "platform/mouse.h"
 #include "platform/random.h"
 #include "platform/screen_buffers.h"
@@ -51,8 +52,8 @@ bool OnServer() { return LocalNode.load() == ServerNode.load(); }
 }  // namespace
 
 void NetTick() {
-  if (NetTickDepth.fetch_add(1) + 1 > 1) {
-    NetTickDepth.fetch_sub(1);
+  CountedScope tick(NetTickDepth);
+  if (tick.depth() > 1) {
     std::atomic_ref<int32_t>(NetInfo[kMergedStream].skippedTicks).fetch_add(1);
     return;
   }
@@ -88,8 +89,6 @@ void NetTick() {
       }
     }
   }
-
-  NetTickDepth.fetch_sub(1);
 }
 
 void WriteAdvanceSync() {
@@ -143,7 +142,7 @@ void Housekeeping() {
       RedrawPanelFigures = 1;
       ++GameTime;
       IntervalCount = 0;
-      if (CurrOppn) CurrOppn->sqf_update = 1;
+      SelectionUpdate = 1;
     }
     LastSubStep = (k + 1 == GameSpeed) ? 1 : 0;
     ProcessNME();

@@ -3,6 +3,10 @@
 // hands it in with ConfigureHost before it creates the window or starts the clock.
 #pragma once
 
+#include <string>
+
+#include "host/audio.h"
+
 namespace host {
 
 // The 16-bit layout of the front buffer: red 5, green 6, blue 5 bits, or 5 bits each.
@@ -16,13 +20,20 @@ struct HostOptions {
   ClockMode clock = ClockMode::kRealTime;
   // Focus changes are ignored, so the game keeps running without focus (virtual displays).
   bool keepRunningUnfocused = false;
+  // A file the mode loop appends its trace to (platform/mode_trace.h); empty: no trace.
+  std::string modeTrace;
+  // Sound goes to SDL's audio device; without one the mixer is pulled by its caller.
+  bool audioDevice = true;
+  // The music synthesiser's General MIDI font; none or a missing file leaves the music silent.
+  const char* soundFont = kDefaultSoundFont;
 };
 
 // The desktop form, with the environment's settings:
 //   KV_PIXEL_LAYOUT=555  the 5-5-5 layout instead of 5-6-5
 //   KV_KEEP_RUNNING=1    keep running without focus
+//   KV_MODE_TRACE=file   append the mode trace to that file
 HostOptions DesktopOptions();
-// The headless form: the manual clock, focus ignored.
+// The headless form: the manual clock, focus ignored, no audio device.
 HostOptions HeadlessOptions();
 
 void ConfigureHost(const HostOptions& options);

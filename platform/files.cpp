@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "host/paths.h"
+#include "platform/counted_scope.h"
 #include "platform/directories.h"
 #include "platform/errors.h"
 #include "platform/file_thread.h"
@@ -38,7 +39,7 @@ uint32_t LoadedSize(const void* data) {
 }
 
 void* LoadFile(const char* dir, const char* name, void* dest, uint32_t maxSize) {
-  ++FileLoadDepth;
+  CountedScope loading(FileLoadDepth);
   WaitFileThreadIdle();
 
   char fileName[kMaxName + 1];
@@ -107,7 +108,6 @@ void* LoadFile(const char* dir, const char* name, void* dest, uint32_t maxSize) 
 
   if (member) FfsCloseMember(member);
   if (file) std::fclose(file);
-  --FileLoadDepth;
   return block + 4;
 }
 

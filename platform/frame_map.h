@@ -342,7 +342,20 @@ constexpr int32_t kDigitHeight = 14;
 inline constexpr int32_t kGaugeFull = SpriteId(kSlotButtons, 51);
 inline constexpr int32_t kGaugeShort = SpriteId(kSlotButtons, 54);
 inline constexpr int32_t kGaugeLow = SpriteId(kSlotButtons, 57);
-inline constexpr int32_t kGaugeIcon = SpriteId(kSlotButtons, 59);
+inline constexpr int32_t kGaugeIcon = SpriteId(kSlotButtons, 59);  // also the light switched off
+// The gauges' lights as the panel prints them: light + 2.
+constexpr int32_t kGaugeLightShown = 2;
+// The materials' icons on their gauges: Cement, Brick, Steel.
+inline constexpr int32_t kResourceIconFirst = SpriteId(kSlotButtons, 72);
+constexpr int32_t kResourceIconCount = 3;
+
+// BUTT2 from frame 16: the pictures of the panel's buttons by button id (512 to 767), four frames
+// each: plain, pressed, selected, selected and pressed.
+constexpr int32_t kButtonPictureFirst = 16;
+constexpr int32_t kButtonPictureIdFirst = 512;
+constexpr int32_t ButtonPicture(int32_t id) {
+  return SpriteId(kSlotButt2, kButtonPictureFirst + 4 * (id - kButtonPictureIdFirst));
+}
 
 // BUTT2: the frame of the panel screens, printed at the panel's top-left.
 inline constexpr int32_t kPanelFrame = SpriteId(kSlotButt2, 0);
@@ -526,10 +539,11 @@ inline constexpr NamedFrame kNamedFrames[] = {
     {kMissionFrame, 1, 0, 0, "mission frame"},
     {kDigitFirst, 11, kDigitWidth, kDigitHeight, "digits"},
     {kNegativeDigitFirst, 11, kDigitWidth, kDigitHeight, "negative digits"},
-    {kGaugeFull, 1, 0, 0, "gauge: full"},
-    {kGaugeShort, 1, 0, 0, "gauge: short"},
-    {kGaugeLow, 1, 0, 0, "gauge: low"},
+    {kGaugeFull, 3, 0, 0, "gauge: full"},
+    {kGaugeShort, 3, 0, 0, "gauge: short"},
+    {kGaugeLow, 3, 0, 0, "gauge: low"},
     {kGaugeIcon, 1, 0, 0, "gauge icon"},
+    {kResourceIconFirst, kResourceIconCount, 0, 0, "material icons"},
     {kPanelFrame, 1, kPanelFrameWidth, kPanelFrameHeight, "panel frame"},
     {ProductIcon(0), kProductTypeCount, kIconSize, kIconSize, "product icons"},
     {TenantIcon(0), kTenantTypeCount, kIconSize, kIconSize, "tenant icons"},

@@ -16,7 +16,7 @@ struct ClipRect {
 extern ClipRect ClipWindow;
 
 // The print target: the work buffer (800-pixel rows) or the map buffer (832-pixel rows), and the
-// target position of priority-map pixel (0, 0). Set by SetClipWindow (screens/clip_window.h).
+// target position of priority-map pixel (0, 0). Set by SetClipWindow (platform/clip_window.h).
 struct PrintTarget {
   int32_t toMap;
   int32_t width, height;  // of the buffer; its rows are `width` pixels

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/fonts.h"
+#include "platform/printers.h"
 
 // Print state. The pen (TextX, TextY) is the top-left corner of the next glyph's cell.
 extern int32_t TextX, TextY;
@@ -41,3 +42,17 @@ void PrintRight(const char* text, int32_t x);
 // for control bytes, characters without glyph or no font), and the current font's line height.
 int32_t CharWidth(uint8_t c);
 int32_t FontHeight();
+
+// The print state (font, pen, margins, colours, print depth), put back when it goes out of scope.
+struct SavedPrintState {
+  Font* font = CurrentFont;
+  int32_t x = TextX, y = TextY, left = TextLeft, right = TextRight;
+  int32_t colour = TextColour, background = TextBackground, shadow = TextShadow;
+  int32_t depth = DrawDepth, noDepthTest = NoDepthTest, writePriority = WritePriority;
+  ~SavedPrintState() {
+    CurrentFont = font;
+    TextX = x, TextY = y, TextLeft = left, TextRight = right;
+    TextColour = colour, TextBackground = background, TextShadow = shadow;
+    DrawDepth = depth, NoDepthTest = noDepthTest, WritePriority = writePriority;
+  }
+};

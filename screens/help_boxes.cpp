@@ -31,21 +31,6 @@ constexpr int32_t kHelpTextColour = 176;
 
 bool ValidSlot(int32_t slot) { return slot >= 0 && slot < kHelpSlots; }
 
-
-// The print state, kept around what this layer prints.
-struct PrintState {
-  Font* font = CurrentFont;
-  int32_t x = TextX, y = TextY, left = TextLeft, right = TextRight;
-  int32_t colour = TextColour, background = TextBackground, shadow = TextShadow;
-  int32_t depth = DrawDepth, noDepthTest = NoDepthTest, writePriority = WritePriority;
-  ~PrintState() {
-    CurrentFont = font;
-    TextX = x, TextY = y, TextLeft = left, TextRight = right;
-    TextColour = colour, TextBackground = background, TextShadow = shadow;
-    DrawDepth = depth, NoDepthTest = noDepthTest, WritePriority = writePriority;
-  }
-};
-
 void UseHelpFont() {
   if (Fonts[kHelpFont]) CurrentFont = Fonts[kHelpFont];
 }
@@ -54,7 +39,7 @@ void UseHelpFont() {
 void PrintBox(int32_t slot, int32_t left, int32_t top, int32_t right, int32_t bottom) {
   if (!ValidSlot(slot)) return;
   const HelpBoxView& b = HelpBoxes[slot];
-  PrintState kept;
+  SavedPrintState kept;
   NoDepthTest = 1;
   WritePriority = 0;
   SetClipWindow(b.x, b.y, b.width, b.height, 0);
@@ -160,19 +145,23 @@ const uint8_t* WrapHelpText(int32_t slot, const char* text, int32_t* widthOut, i
   return l.out;
 }
 
+void HelpBoxSize(int32_t slot, const char* text, int32_t style, int32_t* width, int32_t* height) {
+  {
+    SavedPrintState kept;
+    UseHelpFont();
+    WrapHelpText(slot, text, width, height);
+  }
+  *width += kBoxBorder;
+  *height += kBoxBorder;
+  if (style == kHelpBelow) *height += kTailRoom;
+}
+
 void LayoutHelp(int32_t slot, const char* text, int32_t x, int32_t y, int32_t style) {
   if (!ValidSlot(slot)) return;
   if (!text) text = "";
   if (std::strlen(text) > kHelpTextSize - 1) FatalError("Help text TOO long.", 0);
   int32_t width = 0, height = 0;
-  {
-    PrintState kept;
-    UseHelpFont();
-    WrapHelpText(slot, text, &width, &height);
-  }
-  width += kBoxBorder;
-  height += kBoxBorder;
-  if (style == kHelpBelow) height += kTailRoom;
+  HelpBoxSize(slot, text, style, &width, &height);
   if (style == kHelpBelowPlain) y += kTailRoom;
 
   width = std::min(width, kScreenWidth);

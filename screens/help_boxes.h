@@ -25,5 +25,8 @@ void ShowHelp(int32_t slot, const char* text, int32_t x, int32_t y, int32_t styl
 // Lays a text out into a slot and places its box. Fatal: "Help text TOO long." over 255
 // characters; "HELPBUFFSIZE too small to show '%s'" for a box over 40,960 pixels.
 void LayoutHelp(int32_t slot, const char* text, int32_t x, int32_t y, int32_t style);
+// The box a text would take in the slot in that style (wrapped into the slot's buffer); LayoutHelp
+// refuses a box of more than kHelpAreaPixels.
+void HelpBoxSize(int32_t slot, const char* text, int32_t style, int32_t* width, int32_t* height);
 // Wraps a text into the slot's buffer, every line centred; returns the buffer.
 const uint8_t* WrapHelpText(int32_t slot, const char* text, int32_t* widthOut, int32_t* heightOut);

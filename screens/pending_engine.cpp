@@ -1,14 +1,4 @@
-// Placeholders for the screens' globals and routines that the game step uses, until the screens
-// land.
-#include "screens/control_panel.h"
-#include "screens/frame_display.h"
-#include "screens/game_flow.h"
-#include "screens/menus.h"
+// Placeholders for the screens' routines that the game step uses, until the screens land.
 #include "screens/scrolling.h"
-
-
-
-
-void RefreshControlPanel() {}
 
 void ScrollMap(int32_t) {}

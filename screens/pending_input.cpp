@@ -1,34 +1,18 @@
-// Placeholders for what the buttons and the pop-up messages call of the game screens, until the
-// screens that own them land: the panel layer presents the frame and waits for the next tick, the
-// hotkeys hand the key on, the game's event handling passes every event through.
-#include "host/clock.h"
-#include "host/events.h"
+// Placeholders for what the buttons and the frame display call of the game screens, until the
+// screens that own them land: the hotkeys hand the key on, the game's event handling passes every
+// event through and no order is worked out under the pointer.
 #include "platform/keyboard.h"
-#include "platform/present.h"
-#include "platform/timer.h"
-#include "screens/control_panel.h"
-#include "screens/frame_display.h"
 #include "screens/game_events.h"
 #include "screens/hotkeys.h"
 #include "screens/scrolling.h"
 
-void ResetPanelButtons() {}
-
-void Display() {
-  PresentFrame();
-  if (host::ClockRunning() && host::RunningClockMode() == host::ClockMode::kManual) {
-    host::RunManualTicks(1);
-    return;
-  }
-  int32_t start = InternalClock;
-  for (int32_t waited = 0; waited < 2 * kTimerPeriodMs && InternalClock == start; ++waited)
-    host::WaitForEvent(1);
-}
-
-void UpdatePointerHover() {}
+int32_t AltMapColours = 0;
 
 int32_t KeyHotkeys(int32_t) { return TakeKey(); }
+int32_t KeyArrows(int32_t key) { return key; }
 
 int32_t HandleGameEvent(int32_t event) { return event; }
+
+void GetPointerAction() {}
 
 void SetViewOrigin(int32_t, int32_t, int32_t) {}

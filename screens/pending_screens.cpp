@@ -5,11 +5,15 @@
 #include <cstdint>
 
 #include "host/events.h"
+#include "platform/directories.h"
+#include "platform/mode_trace.h"
 #include "platform/present.h"
 #include "platform/screen_buffers.h"
+#include "platform/sound.h"
 #include "platform/text_print.h"
 #include "platform/timer.h"
 #include "platform/window.h"
+#include "screens/estate_agent.h"
 #include "screens/mode_handlers.h"
 #include "screens/modes.h"
 
@@ -21,6 +25,7 @@ constexpr int32_t kTitleColour = 0x70;  // the title ramp of the fonts' palette
 constexpr int32_t kEscape = 27;
 constexpr int32_t kTitleTicks = 180;  // about three seconds
 constexpr int32_t kScreenTicks = 120;
+constexpr int32_t kTitleTrackRepeats = 9999;
 
 // The mode's name in the title font on a band across the middle of the screen.
 void DrawName(const char* name) {
@@ -55,6 +60,7 @@ void PlaceholderScreen(Leave leave, int32_t timeoutTicks) {
       PopMode();
       return;
     }
+    TraceModeWaiting();
     host::WaitForEvent(kTimerPeriodMs);
   }
 }
@@ -63,8 +69,15 @@ void OneShot() { PlaceholderScreen(Leave::kAnyKey, kScreenTicks); }
 
 }  // namespace
 
+int32_t EstateAgentWide = 0;
+
 void ShowTitle() { PlaceholderScreen(Leave::kAnyKey, kTitleTicks); }
-void MainMenu() { PlaceholderScreen(Leave::kEscape, 0); }
+// The title track plays while the menu is up.
+void MainMenu() {
+  PlayTrack(SfxDir, "TITLE.WAV", 1, kTitleTrackRepeats);
+  PlaceholderScreen(Leave::kEscape, 0);
+  StopTrack();
+}
 
 void StartGame() { OneShot(); }
 void ScrollMapLoop() { OneShot(); }

@@ -1,20 +1,14 @@
 // Placeholders for the screens' state and routines that start-up and the mode loop use, until
-// the screens that own them land: the named variables saved games keep, the panel and pointer
-// routines, the view centring and the radar display.
-#include "screens/control_panel.h"
+// the screens that own them land: the named variables saved games keep, the view centring, the
+// radar display and the game set-up.
 #include "screens/game_setup.h"
 #include "screens/modes.h"
-#include "screens/frame_display.h"
 #include "screens/radar.h"
 #include "screens/screen_state.h"
 #include "screens/scrolling.h"
 
-int32_t CurrOppnID = 0;
-HOUSE* CurrHouse = nullptr;
-int32_t CurrHouseID = 0;
 HOUSE* ViewedHouse = nullptr;
 int32_t ViewedHouseID = 0;
-int32_t CurrFunction = 0;
 int32_t VPmode = 0;
 int32_t RadarType = 0;
 int32_t CurrHBlk = 0;
@@ -24,11 +18,6 @@ int32_t BoxPosn = 0;
 int32_t CurrHouseSet = 0;
 int32_t CurrObject = 0;
 int32_t GadgetOffset = 0;
-
-const char* StatusText = nullptr;
-Button* HoverButton = nullptr;
-int32_t PointerSprite = 0;
-int32_t ShownPointerSprite = -1;
 
 HOUSE* PendingViewCentre = nullptr;
 int32_t ScrollDeltaX = 0;
@@ -42,9 +31,8 @@ void CentreViewOn(HOUSE*) {
   ScrollDeltaY = 0;
 }
 
-void ClosePanel() {}
-void FreeMouse() {}
-void SetRadarDisplay(int32_t) {}
+int32_t RadarDisplay = 0;
+void SetRadarDisplay(int32_t display) { RadarDisplay = display; }
 
 // No game can be set up yet: the set-up is abandoned, which leads back to the main menu.
 void NetGame() { PopMode(); }

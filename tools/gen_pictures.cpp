@@ -5,6 +5,7 @@
 #include "platform/flc.h"
 #include "platform/frame_map.h"
 #include "platform/screen_buffers.h"
+#include "screens/panel_lists.h"
 #include "tools/art_canvas.h"
 #include "tools/art_inks.h"
 #include "tools/gen_palettes.h"
@@ -17,17 +18,20 @@ struct Rect {
   int32_t x, y, w, h;
 };
 
-// The panel's wells: the windows, buttons and figure areas the screens draw into.
-const Rect kWindows[] = {{6, 454, 140, 140}, {654, 454, 140, 140}};
-const Rect kBarAreas[] = {{27, 6, 108, 17}, {227, 6, 78, 17}, {490, 6, 57, 20}, {549, 6, 57, 20},
-                          {608, 6, 57, 20}, {696, 5, 28, 20}, {728, 5, 28, 20}, {760, 5, 28, 20}};
-const Rect kButtons[] = {{187, 457, 34, 25}, {233, 457, 34, 25}, {268, 457, 34, 25}, {303, 457, 34, 25},
-                         {347, 457, 34, 25}, {382, 457, 34, 25}, {417, 457, 34, 25}, {462, 457, 34, 25},
-                         {497, 457, 34, 25}, {532, 457, 34, 25}, {578, 457, 34, 25}, {187, 543, 34, 25},
-                         {561, 543, 34, 25}, {596, 543, 34, 25}, {346, 552, 26, 22}, {426, 552, 26, 22},
-                         {369, 552, 62, 20}};
-const Rect kOrderStrip = {247, 491, 308, 43};
-const Rect kStatusLine = {178, 580, 445, 14};
+// The panel's wells: the windows, buttons and figure areas the screens draw into. The buttons and
+// the top bar's areas are those of the in-game lists; the view window and the speed indicator are
+// the panel's own.
+const Rect kViewWindow = {kFlcViewWindowX, kFlcViewWindowY, 140, kFlcViewWindowRows};
+const Rect kSpeedIndicator = {369, 552, kSpeedIndicatorWidth, kSpeedIndicatorHeight};
+
+Rect Placed(const Button& b) { return {b.placeX, b.placeY, b.placeWidth, b.placeHeight}; }
+bool IsArea(const Button& b) {
+  return b.placement == kPlaceScreen && b.placeWidth > 1 && b.placeHeight > 1;
+}
+
+const Rect kOrderStrip = {StripX(0), kStripY, StripX(kStripPlaces - 1) + kStripButtonSize - StripX(0),
+                          kStripButtonSize};
+const Rect kStatusLine = {kStatusLineX, kStatusLineY, kStatusLineW, kStatusLineH};
 
 void Panel(Canvas& c, const Rect& r, const Inks& inks) {
   c.Fill(r.x, r.y, r.w, r.h, inks.Ramp(kHueSky, 4));
@@ -89,14 +93,19 @@ FlcPicture StatusFramePicture() {
   Panel(c, {0, 0, kScreenWidth, 32}, inks);
   Panel(c, {0, 448, kScreenWidth, 152}, inks);
   c.Fill(0, 448, kScreenWidth, 2, inks.Ramp(kHueSky, 10));
-  for (const Rect& r : kWindows) {
+  for (const Button* b = EdgeList; b->pointerSprite != 0; ++b) {
+    if (!IsArea(*b)) continue;
+    const Rect r = Placed(*b);
     Well(c, r, inks);
-    Rivets(c, {r.x - 6, r.y - 6, r.w + 12, r.h + 12}, inks);
+    if (b->id == kRadarWindowButton) Rivets(c, {r.x - 6, r.y - 6, r.w + 12, r.h + 12}, inks);
   }
-  for (const Rect& r : kBarAreas) Well(c, r, inks);
-  for (const Rect& r : kButtons) Well(c, r, inks);
+  Well(c, kViewWindow, inks);
+  Rivets(c, {kViewWindow.x - 6, kViewWindow.y - 6, kViewWindow.w + 12, kViewWindow.h + 12}, inks);
+  for (const Button* b = GamePanelList; b->pointerSprite != 0; ++b)
+    if (b->sprite && IsArea(*b)) Well(c, Placed(*b), inks);
+  Well(c, kSpeedIndicator, inks);
   Well(c, kOrderStrip, inks);
-  for (int32_t i = 1; i < 6; ++i) c.Fill(kOrderStrip.x + 53 * i - 5, kOrderStrip.y, 2, kOrderStrip.h, inks.Ramp(kHueSky, 6));
+  for (int32_t i = 1; i < kStripPlaces; ++i) c.Fill(StripX(i) - 5, kOrderStrip.y, 2, kOrderStrip.h, inks.Ramp(kHueSky, 6));
   Well(c, kStatusLine, inks);
   // The map view stays black: the frame is drawn around it.
   c.Fill(0, 32, kScreenWidth, 416, inks.Grey(0));

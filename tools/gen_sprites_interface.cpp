@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "platform/directories.h"
 #include "platform/files.h"
 #include "platform/sprites.h"
+#include "screens/panel_lists.h"
 #include "tools/gen_palettes.h"
 #include "tools/gen_sprites_internal.h"
 
@@ -516,12 +518,24 @@ void DrawButtons(SpriteArt& art) {
     }
   const int lights[3] = {kHueGreen, kHueRed, kHueGold};
   const int32_t lightIds[3] = {kGaugeFull, kGaugeShort, kGaugeLow};
-  for (int i = 0; i < 3; ++i) {
-    Canvas c(12, 12);
-    c.Disc(6, 6, 5.5, inks.Ramp(lights[i], 9));
-    c.Disc(4.5, 4.5, 1.8, inks.Ramp(lights[i], 13));
-    c.Ring(6, 6, 5.8, 5.8, 1, inks.Grey(2));
-    set(lightIds[i], c);
+  for (int i = 0; i < 3; ++i)
+    for (int k = 0; k <= kGaugeLightShown; ++k) {
+      Canvas c(12, 12);
+      c.Disc(6, 6, 5.5, inks.Ramp(lights[i], 9 - k));
+      c.Disc(4.5, 4.5, 1.8, inks.Ramp(lights[i], 13));
+      c.Ring(6, 6, 5.8, 5.8, 1, inks.Grey(2));
+      set(lightIds[i] + k, c);
+    }
+  for (int i = 0; i < kResourceIconCount; ++i) {
+    Canvas c(20, 20);
+    const uint8_t body = i == 0 ? inks.Grey(9) : inks.Ramp(i == 1 ? kHueRed : kHueSky, 9);
+    const uint8_t top = i == 0 ? inks.Grey(12) : inks.Ramp(i == 1 ? kHueRed : kHueSky, 12);
+    c.Fill(3, 8, 14, 10, body);
+    c.Fill(3, 8, 14, 2, top);
+    if (i == 1)
+      for (int y = 11; y < 18; y += 3) c.Fill(3, y, 14, 1, inks.Grey(3));
+    c.OutlineInside(inks.Grey(2));
+    set(kResourceIconFirst + i, c);
   }
   Canvas gauge(24, 20);
   gauge.Ellipse(12, 18, 11, 11, inks.Grey(12));
@@ -593,6 +607,47 @@ void DrawPopupBanks(SpriteArt& art) {
   }
 }
 
+// The label on a panel button's picture: a short word for the frame's buttons, else its number.
+std::string ButtonLabel(int32_t id) {
+  static const struct {
+    int32_t id;
+    const char* label;
+  } kLabels[] = {
+      {533, "RAD"}, {541, "HQ"},  {642, "POL"}, {543, "TAX"}, {545, "FAC"}, {542, "MAP"}, {656, "EST"},
+      {690, "MEN"}, {724, "TEN"}, {647, "MSG"}, {544, "OPT"}, {534, "COL"}, {527, "?"},   {524, "-"},
+      {525, "+"},   {526, "II"},  {565, "X"},   {557, "FIX"}, {631, "PRD"}, {567, "WKR"}, {566, "WKR"},
+      {580, "SEL"}, {551, "GO"},  {559, "HOME"}, {560, "HSP"}, {556, "OFF"}, {531, "VIEW"},
+  };
+  for (const auto& l : kLabels)
+    if (l.id == id) return l.label;
+  return std::to_string(id);
+}
+
+// Every pictured button of the panel's lists gets its four frames at its own size.
+void DrawButtonPictures(ArtBank& bank, const Inks& inks) {
+  std::vector<bool> drawn(256, false);
+  for (Button* const* list = AllPanelLists; *list; ++list)
+    for (const Button* b = *list; b->pointerSprite != 0; ++b) {
+      if (b->sprite != ButtonPicture(b->id) || drawn[b->id - kButtonPictureIdFirst]) continue;
+      drawn[b->id - kButtonPictureIdFirst] = true;
+      const int32_t w = b->placeWidth, h = b->placeHeight;
+      const std::string label = ButtonLabel(b->id);
+      for (int k = 0; k < 4; ++k) {
+        const bool pressed = k & 1, selected = k & 2;
+        Canvas c(w, h);
+        c.Fill(0, 0, w, h, selected ? inks.Ramp(kHueGold, 8) : inks.Ramp(kHueSky, pressed ? 5 : 7));
+        c.Fill(0, 0, w, 1, pressed ? inks.Grey(2) : inks.Grey(13));
+        c.Fill(0, 0, 1, h, pressed ? inks.Grey(2) : inks.Grey(13));
+        c.Fill(0, h - 1, w, 1, pressed ? inks.Grey(13) : inks.Grey(2));
+        c.Fill(w - 1, 0, 1, h, pressed ? inks.Grey(13) : inks.Grey(2));
+        const int32_t tw = Canvas::TextWidth(label);
+        if (tw <= w - 2 && h >= 9)
+          c.Text((w - tw) / 2 + (pressed ? 1 : 0), (h - 7) / 2 + (pressed ? 1 : 0), label, inks.Grey(15));
+        bank.writer.Set(FrameOf(b->sprite) + k, c.Whole(0, 0));
+      }
+    }
+}
+
 void DrawPanelFrame(SpriteArt& art) {
   ArtBank& bank = art.Bank(StartupBank(kSlotButt2));
   Inks inks(bank.family);
@@ -602,6 +657,7 @@ void DrawPanelFrame(SpriteArt& art) {
   for (int32_t x : {12, kPanelFrameWidth - 14})
     for (int32_t y : {12, kPanelFrameHeight - 14}) c.Disc(x + 1, y + 1, 2, inks.Ramp(kHueGold, 12));
   bank.writer.Set(FrameOf(kPanelFrame), c.Whole(0, 0));
+  DrawButtonPictures(bank, inks);
 }
 
 // ---------------------------------------------------------------------------------------------

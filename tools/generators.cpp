@@ -2,10 +2,12 @@
 
 #include "host/paths.h"
 #include "tools/gen_balance.h"
+#include "tools/gen_help_check.h"
 #include "tools/gen_maps.h"
 #include "tools/gen_palettes.h"
 #include "tools/gen_pictures.h"
 #include "tools/gen_settings.h"
+#include "tools/gen_sounds.h"
 #include "tools/gen_sprites.h"
 #include "tools/gen_texts.h"
 #include "tools/gen_tree.h"
@@ -23,7 +25,9 @@ const Generator kGenerators[] = {
     {"maps", BuildMaps, CheckMaps},
     {"pictures", BuildPictures, CheckPictures},
     {"sprite banks", BuildSprites, CheckSprites},
+    {"help texts", BuildNoFiles, CheckHelpTexts},
     {"map pictures", BuildMapPictures, CheckMapPictures},
+    {"sounds", BuildSounds, CheckSounds},
     {"contact sheets", BuildContactSheets, WriteContactSheets},
 };
 const int kGeneratorCount = sizeof kGenerators / sizeof kGenerators[0];

@@ -4,8 +4,9 @@
 set -euo pipefail
 
 build=(cmake ninja-build g++ make pkg-config ccache libsdl2-dev libfreetype-dev fonts-dejavu-core
-       libgtest-dev libgmock-dev libbenchmark-dev)
-test=(xvfb xauth xdotool libx11-dev imagemagick ffmpeg)
+       libgtest-dev libgmock-dev libbenchmark-dev libfluidsynth-dev
+       timgm6mb-soundfont libespeak-ng-dev espeak-ng-data)
+test=(xvfb xauth xdotool libx11-dev imagemagick ffmpeg sox wildmidi)
 
 want=("${build[@]}")
 [ "${1:-build}" = test ] && want+=("${test[@]}")

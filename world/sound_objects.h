@@ -1,10 +1,10 @@
-// Sound objects: local objects that play a sound stream.
+// Sound objects: local objects that play a sound stream and end with it.
 #pragma once
 
 #include <cstdint>
 
 #include "world/refs.h"
 
-// A local object that plays a sound stream and ends with it; none for a null stream or when no
-// local slot is free.
+// A local object running `stream` with SoundSeq_prg, its `scalevolume` the 16.16 volume scale;
+// none for a null stream or when no local slot is free.
 void SpawnSoundObject(SeqRef stream, int32_t scale);

@@ -2,17 +2,18 @@
 #include <iterator>
 
 #include "platform/balance.h"
+#include "platform/frame_map.h"
 #include "platform/tables/balance_tables_internal.h"
 
 namespace {
 
 constexpr ResourceType kResourceRows[] = {
     // kResourceCement
-    {.name = "Cement", .nameText = 808},
+    {.name = "Cement", .nameText = 808, .panelIcon = kResourceIconFirst},
     // kResourceBrick
-    {.name = "Brick", .nameText = 809},
+    {.name = "Brick", .nameText = 809, .panelIcon = kResourceIconFirst + 1},
     // kResourceSteel
-    {.name = "Steel", .nameText = 810},
+    {.name = "Steel", .nameText = 810, .panelIcon = kResourceIconFirst + 2},
 };
 static_assert(std::size(kResourceRows) == kResourceCount);
 

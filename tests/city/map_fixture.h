@@ -26,7 +26,6 @@ class MapTest : public testsupport::GameFolderTest {
     std::snprintf(DataDir, sizeof DataDir, "c:\\data\\");
     DataFfs = nullptr;
     EstateCostPerTile = 40;
-    RndSeed = kRndSeedStart;
     OppnArea = static_cast<OppnAreaBlock*>(MemAlloc(sizeof(OppnAreaBlock), "oppn buffers"));
     ResetOppnList();
     // The loader writes the map's palette and its stains into the lookup tables.

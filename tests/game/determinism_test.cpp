@@ -91,13 +91,19 @@ class DeterminismTest : public testsupport::GameFolderTest {
   ProgramEntry saved_{}, savedLocal_{};
 };
 
+// Each case runs its games on its own, so that no one case holds the suite up.
 TEST_F(DeterminismTest, TheSameSeedAndCommandsGiveTheSameWorldEveryDay) {
   std::vector<DayHash> first = Run(360, 0, kRndSeedStart);
   std::vector<DayHash> second = Run(360, 0, kRndSeedStart);
   ASSERT_GE(first.size(), 300u);
   EXPECT_EQ(first, second);
-  // A different seed gives another world, so the hashes do see the objects.
-  std::vector<DayHash> other = Run(360, 0, kRndSeedStart ^ 1);
+}
+
+// A different seed gives another world, so the hashes do see the objects.
+TEST_F(DeterminismTest, AnotherSeedGivesAnotherWorld) {
+  std::vector<DayHash> first = Run(30, 0, kRndSeedStart);
+  std::vector<DayHash> other = Run(30, 0, kRndSeedStart ^ 1);
+  ASSERT_EQ(first.size(), other.size());
   EXPECT_NE(first.back().hash, other.back().hash);
 }
 

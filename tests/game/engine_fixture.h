@@ -15,10 +15,6 @@ class EngineTest : public testsupport::GameFolderTest {
     GameFolderTest::SetUp();
     SetUpHeadlessGame(setup_);
   }
-  void TearDown() override {
-    StepObservers = {};
-    GameFolderTest::TearDown();
-  }
 
   // Writes one command through this machine's stream and ends it.
   static void Send(const std::vector<uint16_t>& words) {

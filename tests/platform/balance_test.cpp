@@ -105,7 +105,6 @@ class GeneratedBalanceTest : public testsupport::GameFolderTest {
     GameFolderTest::SetUp();
     testsupport::CopyFolder(std::string(KV_GAME_DIR) + "/settings", folder_ + "/settings");
     testsupport::CopyFolder(std::string(KV_GAME_DIR) + "/data", folder_ + "/data");
-    ResetBalanceTables();
     ReadInstallation();
     DataFfs = FfsOpen((std::string(DataDir) + "DATA.FIL").c_str(), 2, kFfsStreamAccess);
     ASSERT_NE(DataFfs, nullptr);

@@ -59,11 +59,6 @@ class ButtonsTest : public testsupport::InputTest {
     ShowMouse(Mouse);
     CheckMouse(0);
   }
-  void TearDown() override {
-    GamePaused = 0;
-    FileLoadDepth = 0;
-    InputTest::TearDown();
-  }
   static int32_t Frame() { return CheckMouse(0); }
   static uint16_t Face(int32_t x, int32_t y) { return WorkBuffer[y * kScreenWidth + x]; }
   static uint16_t FaceIndex(int32_t index) { return static_cast<uint16_t>(86 * 256 + index); }

@@ -41,16 +41,9 @@ void DisplayTest::TearDown() {
   host::ReleaseInstanceLock();
   DisplayLost = 0;
   AppActive = 1;
-  ClipInterrupted = 0;
-  LastKey = 0;
-  ShiftHeld = CtrlHeld = AltHeld = 0;
   fFullScreen = 1;
-  ModeChangeRequest = 0;
   FramePointer = nullptr;
   PrintHelpBox = nullptr;
-  std::memset(HelpBoxes, 0, sizeof HelpBoxes);
-  ScreenshotCounter = 0;
-  InternalClock = 0;
   fStopClock = 0;
   TimerHook = {nullptr, nullptr};
   GameFolderTest::TearDown();

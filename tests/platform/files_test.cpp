@@ -94,6 +94,7 @@ TEST_F(FilesTest, LoadFailuresAreFatalAndNameTheFile) {
   EXPECT_EQ(ExpectFatal([] { LoadFile(DataDir, "big.bin", nullptr, 0); }),
             "Error = Error reading from c:\\data\\big.bin\n");
   EXPECT_EQ(MemTotal, before);  // the block went back before the report
+  EXPECT_EQ(FileLoadDepth, 0);  // the failed loads count as over
 }
 
 TEST_F(FilesTest, FatalErrorWithMinusOneDoesNothing) {

@@ -50,9 +50,9 @@ RgbImage WorkBufferImage(int32_t x, int32_t y, int32_t w, int32_t h) {
 
 bool HaveImageMagick() { return std::system("command -v convert >/dev/null 2>&1") == 0; }
 
-std::string CompareWithGolden(const RgbImage& image, const std::string& name) {
+std::string CompareWithGolden(const RgbImage& image, const std::string& name, const std::string& folder) {
   namespace fs = std::filesystem;
-  const fs::path golden = fs::path(KV_SOURCE_DIR) / "tests/platform/golden" / (name + ".png");
+  const fs::path golden = fs::path(KV_SOURCE_DIR) / folder / (name + ".png");
   const fs::path outputs = fs::path(KV_BIN_DIR).parent_path() / "golden-actual";
   fs::create_directories(outputs);
   const std::string ppm = (outputs / (name + ".ppm")).string();

@@ -1,5 +1,5 @@
-// Golden images: a part of the work buffer as 8-bit RGB, compared with a PNG kept under
-// tests/platform/golden/ (read through ImageMagick). Run with KV_UPDATE_GOLDEN=1 to write the
+// Golden images: a part of the work buffer as 8-bit RGB, compared with a PNG kept under a golden
+// folder of the tests (tests/platform/golden/ unless named; read through ImageMagick). Run with KV_UPDATE_GOLDEN=1 to write the
 // goldens afresh; a mismatching image is kept as <build>/golden-actual/<name>.png to look at.
 #pragma once
 
@@ -19,7 +19,8 @@ RgbImage WorkBufferImage(int32_t x, int32_t y, int32_t w, int32_t h);
 
 bool HaveImageMagick();
 
-// "" when the image equals golden/<name>.png (or the golden was just written), else what differs.
-std::string CompareWithGolden(const RgbImage& image, const std::string& name);
+// "" when the image equals <folder>/<name>.png (or the golden was just written), else what differs.
+std::string CompareWithGolden(const RgbImage& image, const std::string& name,
+                              const std::string& folder = "tests/platform/golden");
 
 }  // namespace testsupport

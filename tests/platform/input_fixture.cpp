@@ -52,13 +52,6 @@ void InputTest::TearDown() {
   DeleteMouse(Mouse);
   Mouse = nullptr;
   FreeSpriteSlots();
-  NoDepthTest = 0;
-  LeftPressedButton = nullptr;
-  LeftDown = RightDown = DragDelay = LastActivityTime = QueuedEvent = 0;
-  HoverButton = nullptr;
-  PointerAnimSprite = 0;
-  GameWindowMode = 1;
-  MapRuns = 0;
   DisplayTest::TearDown();
 }
 

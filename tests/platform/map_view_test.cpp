@@ -110,10 +110,6 @@ class MapViewTest : public testsupport::PrinterTest {
   void TearDown() override {
     FreeMap();
     ResetCompositeBoxes();
-    FileLoadDepth = 0;
-    GameWindowMode = 1;
-    AltBuildingView = 0;
-    Xorigin = Yorigin = 0;
     PrinterTest::TearDown();
   }
 

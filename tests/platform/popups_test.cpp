@@ -60,7 +60,6 @@ class PopupTest : public testsupport::InputTest {
     ASSERT_NE(DataFfs, nullptr);
     MessageBuffer = messageBuffer_;
     MyTeam = 2;
-    ResetRing();
     tickWork = &work_;
     TimerHook.netTick = RunTickWork;
     TransitionPause = [](int32_t) {};
@@ -75,24 +74,10 @@ class PopupTest : public testsupport::InputTest {
     MessageBuffer = nullptr;
     if (DataFfs) FfsClose(DataFfs);
     DataFfs = nullptr;
-    MyTeam = 1;
-    ResetRing();
-    GamePaused = 0;
-    MenuPause = 0;
-    fPauseWait = 0;
-    fIgnoreHelpMess = 0;
-    ScreenLeave = 0;
-    MapDirty = 0;
-    PointerSprite = 0;
-    ModeChangeRequest = 0;
-    SavedModeChangeRequest = 0;
     InputTest::TearDown();
   }
-  static void ResetRing() {
-    MessageWrite = MessageOldest = MessageShow = 0;
-    PopupDelay = -1;
-  }
-  // Does `action` `ticks` ticks after the pop-up opens (the clock counts from now).
+  // Does `action` `ticks` ticks after the pop-up opens (the clock counts from now). Every frame
+  // takes SeqStep ticks, and the buttons come with the pop-up's second frame.
   void After(int32_t ticks, std::function<void()> action) { work_[InternalClock + ticks] = std::move(action); }
   static void ClickButton(int32_t id) {
     Button* b = FindButton(id);
@@ -237,7 +222,7 @@ TEST_F(PopupTest, AnswersComeFromKeysAndButtons) {
       {kPopupListAcceptCancel, [] { ModeChangeRequest = 1; }, 0},
   };
   for (const Case& c : cases) {
-    After(5, c.act);
+    After(11, c.act);
     EXPECT_EQ(ShowPopupNow(0, 0, 2, 0, 0, 1, 0, 0, PopupButtonList(c.list)), c.answer);
     EXPECT_LT(InternalClock, 1000);  // well before the time-out
     ModeChangeRequest = 0;
@@ -245,13 +230,13 @@ TEST_F(PopupTest, AnswersComeFromKeysAndButtons) {
   // A screen's own list: its buttons' ids are its own, and the answer is the pop-up's.
   Button own[] = {PopupButtonList(kPopupListCancelNext)[0], Button{}};
   own[0].id = kPopupView;
-  After(5, [] { ClickButton(kPopupView); });
+  After(11, [] { ClickButton(kPopupView); });
   EXPECT_EQ(ShowPopupNow(0, 0, 2, 0, 0, 1, 0, 0, own), kPopupView);
 }
 
 TEST_F(PopupTest, TheClipPopUpIgnoresARightClickAndPlacesItsButtonsInAColumn) {
   std::vector<int32_t> ys;
-  After(5, [&] {
+  After(11, [&] {
     for (int32_t id : {kPopupAccept, kPopupCancel}) {
       Button* b = FindButton(id);
       EXPECT_EQ(b->x, 118 + 514);
@@ -259,7 +244,7 @@ TEST_F(PopupTest, TheClipPopUpIgnoresARightClickAndPlacesItsButtonsInAColumn) {
     }
     Click(MouseButton::kRight, 600, 100);
   });
-  After(10, [] { Key('y'); });
+  After(16, [] { Key('y'); });
   EXPECT_EQ(ShowPopupNow(3, 0, 2, 0, 0, 1, 0, 1, PopupButtonList(kPopupListAcceptCancel)), 1);
   // (416 - (-2) - 40) / (2 + 3) x (i + 1) below the top at 32.
   EXPECT_EQ(ys, (std::vector<int32_t>{32 + 75 * 2, 32 + 75 * 3}));
@@ -268,17 +253,17 @@ TEST_F(PopupTest, TheClipPopUpIgnoresARightClickAndPlacesItsButtonsInAColumn) {
 TEST_F(PopupTest, TheGoToButtonShowsOnlyForAPlace) {
   for (int32_t value1 : {0, 12}) {
     int32_t visible = -1;
-    After(3, [&] { visible = FindButton(kPopupGoTo)->visible; });
-    After(4, [] { Key(27); });
+    After(9, [&] { visible = FindButton(kPopupGoTo)->visible; });
+    After(10, [] { Key(27); });
     ShowPopupNow(0, 0, 2, value1, 5, 1, 0, 0, nullptr);
     EXPECT_EQ(visible, value1 != 0 ? 1 : 0) << value1;
   }
   // Placed in a row: (344 - (-2) - 40) / (n + 1) x i right of the window at 228.
   std::vector<int32_t> xs;
-  After(3, [&] {
+  After(9, [&] {
     for (int32_t id : {kPopupAccept, kPopupGoTo}) xs.push_back(FindButton(id)->x);
   });
-  After(4, [] { ClickButton(kPopupGoTo); });
+  After(10, [] { ClickButton(kPopupGoTo); });
   EXPECT_EQ(ShowPopupNow(0, 0, 2, 12, 5, 1, 0, 0, nullptr), 0);
   EXPECT_EQ(xs, (std::vector<int32_t>{228 + 102, 228 + 204}));
 }
@@ -292,13 +277,13 @@ TEST_F(PopupTest, APopUpGivesTheScreenBackWhatItTookAndAsksForARebuild) {
   fPauseWait = 1;
   ModeChangeRequest = 1;  // asked for before the pop-up: kept aside, and given back
   int32_t during[4] = {};
-  After(3, [&] {
+  After(9, [&] {
     during[0] = GameWindowMode;
     during[1] = PointerSprite;
     during[2] = MenuPause;
     during[3] = FindButton(0x301) != nullptr;
   });
-  After(4, [] { Key('y'); });
+  After(10, [] { Key('y'); });
   EXPECT_EQ(ShowPopupNow(0, 0, 2, 0, 0, 1, 0, 0, nullptr), 1);
   EXPECT_EQ(during[0], 2);
   EXPECT_EQ(during[1], 0);
@@ -320,7 +305,7 @@ TEST_F(PopupTest, ASoundPlaysOnceAndAStyleBankIsLentOnlyWhileItIsUp) {
   // The style's own bank is loaded from the data folder into the map buffer's memory.
   MessageRecord* r = QueueMessage(5, 0, 2, 0, 0, 1, 44, 0, 1);
   uint32_t lent = 0;
-  After(3, [&] {
+  After(9, [&] {
     lent = SpriteSlots[kSlotPopup].count;
     EXPECT_EQ(SpriteSlots[kSlotPopup].ownsData, 0u);
     EXPECT_EQ(reinterpret_cast<uint8_t*>(SpriteSlots[kSlotPopup].data),
@@ -358,12 +343,10 @@ class PopupScreenTest : public PopupTest {
   void TearDown() override {
     FreeText();
     FreeFonts();
-    for (FFS** ffs : {&GfxFfs, &FlicsFfs}) {
+    for (FFS** ffs : {&GfxFfs, &FlicsFfs, &LfxFfs}) {
       if (*ffs) FfsClose(*ffs);
       *ffs = nullptr;
     }
-    std::memset(HelpSlots, 0, sizeof HelpSlots);
-    std::memset(HelpBoxes, 0, sizeof HelpBoxes);
     PopupTest::TearDown();
   }
   // The 8-bit colour of a screenshot's pixel, and of a pixel of the 5-6-5 layout.
@@ -384,9 +367,10 @@ TEST_F(PopupScreenTest, AScreenshotShowsThePopUpOverTheDimmedViewAndAHelpBox) {
   const uint16_t background = 0xF7DE;
   for (size_t i = 0; i < kWorkBufferSize / 2; ++i) WorkBuffer[i] = background;
   ShowWork();
-  LayoutHelp(0, "Help boxes point at a place on the screen", 150, 500, kHelpBelow);
-  After(3, [] { Screenshot(); });
-  After(4, [] { Key('y'); });
+  // The button help's box, held for its time: the frame before the pop-up closes the hint box.
+  ShowHelp(1, "Help boxes point at a place on the screen", 150, 500, kHelpBelow);
+  After(9, [] { Screenshot(); });
+  After(10, [] { Key('y'); });
   EXPECT_EQ(ShowPopupNow(0, 2, 2, 12, 5, kDebtWarningText, 0, kIconAccept, nullptr), 1);
 
   // The view is dimmed around the box, the box is filled with Red's colour inside its frame,
@@ -398,7 +382,7 @@ TEST_F(PopupScreenTest, AScreenshotShowsThePopUpOverTheDimmedViewAndAHelpBox) {
   EXPECT_EQ(Shot(400, 250), Rgb(fill));
   Button* accept = PopupButtonList(kPopupListDefault);
   EXPECT_NE(Shot(accept->x + 17, accept->y + 17), Rgb(fill));
-  const HelpBoxView& help = HelpBoxes[0];
+  const HelpBoxView& help = HelpBoxes[1];
   EXPECT_EQ(Shot(help.x + 10, help.y + 20), Rgb(PaletteTable(0)[0]));
 }
 

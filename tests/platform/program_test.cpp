@@ -1,6 +1,8 @@
 // The game program itself: the command-line check, a second start, and a whole run in a real
-// window on a virtual X display. The runs that start the game use a copy of the game folder, as
-// the game writes its user settings back when it ends.
+// window on a virtual X display, watched through the mode trace and the window's pixels. The runs
+// that start the game use a copy of the game folder, as the game writes its user settings back
+// when it ends.
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -12,7 +14,7 @@
 #include <unistd.h>
 
 #include "host/instance_lock.h"
-#include "tests/platform/x11_close.h"
+#include "tests/platform/x11_window.h"
 #include "tests/support/game_folder.h"
 #include "tests/support/run_program.h"
 
@@ -90,54 +92,83 @@ class RealWindowTest : public ProgramTest {
     display_ = xvfb_.Start();
     return display_;
   }
-  // Starts the game and waits for its window; the window's id, or "" when none appeared.
+  // Starts the game, its mode trace going to a file of the test's folder, and waits for its
+  // window; the window's id, or "" when none appeared.
   std::string StartGame() {
     Environment env = {{"XDG_RUNTIME_DIR", folder_}, {"SDL_VIDEODRIVER", "x11"},
                        {"SDL_AUDIODRIVER", "dummy"}, {"DISPLAY", display_},
-                       {"KV_KEEP_RUNNING", "1"}};
+                       {"KV_KEEP_RUNNING", "1"},     {"KV_MODE_TRACE", Native("mode-trace.txt")}};
     game_.pid = testsupport::SpawnProgram({kProgram}, env, folder_, &output_);
     if (game_.pid <= 0) return "";
-    return xvfb_.FindWindow("Kestrav", 40);
+    window_ = xvfb_.FindWindow("Kestrav", kCeilingSeconds);
+    return window_;
   }
-  void PressEscape(const std::string& window) {
-    EXPECT_EQ(RunProgram({"/bin/sh", "-c", "xdotool windowfocus --sync " + window +
+  std::string Trace() const { return ReadText("mode-trace.txt"); }
+  // Waits until the trace begins with `lines`; false when the game ends first or the ceiling
+  // passes.
+  bool WaitForTrace(const std::string& lines) {
+    auto reached = [&] { return Trace().rfind(lines, 0) == 0; };
+    WaitUntil([&] { return reached() || !GameRunning(); }, kCeilingSeconds);
+    return reached();
+  }
+  // What the window shows once it shows more than one colour (a screen has been drawn) and
+  // differs from `old`; empty when that never comes.
+  std::vector<uint32_t> DrawnScreen(const std::vector<uint32_t>& old) {
+    std::vector<uint32_t> now;
+    bool drawn = WaitUntil(
+        [&] {
+          now = WindowPixels(display_.c_str(), std::stoul(window_));
+          return std::any_of(now.begin(), now.end(), [&](uint32_t p) { return p != now[0]; }) &&
+                 now != old;
+        },
+        kCeilingSeconds);
+    return drawn ? now : std::vector<uint32_t>{};
+  }
+  void PressEscape() {
+    EXPECT_EQ(RunProgram({"/bin/sh", "-c", "xdotool windowfocus --sync " + window_ +
                                                " && xdotool key Escape"},
-                         {{"DISPLAY", display_}}, "", 30)
+                         {{"DISPLAY", display_}}, "", kCeilingSeconds)
                   .exitCode,
               0);
   }
   bool GameRunning() { return ::waitpid(game_.pid, nullptr, WNOHANG) == 0; }
 
+  // Generous: the run is watched, never timed.
+  static constexpr int kCeilingSeconds = 120;
   testsupport::VirtualDisplay xvfb_;
   std::string display_;
+  std::string window_;
   Child game_{-1};
   int output_ = -1;
 };
 
 // A whole run: the window appears with its title, the first Escape ends the title, the second
-// ends the main menu and with it the program.
+// ends the main menu and with it the program. Each key goes in once the trace shows the screen
+// that takes it waiting for it.
 TEST_F(RealWindowTest, EscapeFromTheMainMenuEndsTheGame) {
   if (StartDisplay().empty()) GTEST_SKIP() << "no X server can be started here (Xvfb, xdotool)";
-  std::string window = StartGame();
-  ASSERT_FALSE(window.empty()) << "no window titled Kestrav";
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  PressEscape(window);
-  std::this_thread::sleep_for(std::chrono::seconds(1));
+  ASSERT_FALSE(StartGame().empty()) << "no window titled Kestrav";
+  ASSERT_TRUE(WaitForTrace("start ShowTitle\nwait ShowTitle\n")) << Trace();
+  PressEscape();
+  ASSERT_TRUE(WaitForTrace("start ShowTitle\nwait ShowTitle\nstart MainMenu\nwait MainMenu\n"))
+      << Trace();
+  EXPECT_FALSE(DrawnScreen({}).empty()) << "the main menu shows nothing";
   EXPECT_TRUE(GameRunning()) << "the game ended from the title";
-  PressEscape(window);
-  EXPECT_EQ(testsupport::WaitProgram(game_.pid, 30), 0);
+  PressEscape();
+  EXPECT_EQ(testsupport::WaitProgram(game_.pid, kCeilingSeconds), 0);
   EXPECT_EQ(testsupport::ReadAll(output_), "Exiting OK.\n");
   EXPECT_TRUE(SettingsWrittenBack());
+  EXPECT_EQ(Trace(), "start ShowTitle\nwait ShowTitle\nstart MainMenu\nwait MainMenu\n");
 }
 
 // Closing the window ends the game at once, with code 0 and the settings written back.
 TEST_F(RealWindowTest, ClosingTheWindowEndsTheGame) {
   if (StartDisplay().empty()) GTEST_SKIP() << "no X server can be started here (Xvfb, xdotool)";
-  std::string window = StartGame();
-  ASSERT_FALSE(window.empty()) << "no window titled Kestrav";
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  ASSERT_TRUE(SendWindowClose(display_.c_str(), std::stoul(window)));
-  EXPECT_EQ(testsupport::WaitProgram(game_.pid, 30), 0);
+  ASSERT_FALSE(StartGame().empty()) << "no window titled Kestrav";
+  ASSERT_TRUE(WaitForTrace("start ShowTitle\nwait ShowTitle\n")) << Trace();
+  EXPECT_FALSE(DrawnScreen({}).empty()) << "the title shows nothing";
+  ASSERT_TRUE(SendWindowClose(display_.c_str(), std::stoul(window_)));
+  EXPECT_EQ(testsupport::WaitProgram(game_.pid, kCeilingSeconds), 0);
   EXPECT_EQ(testsupport::ReadAll(output_), "");
   EXPECT_TRUE(SettingsWrittenBack());
   EXPECT_EQ(host::InstanceRunning(), 0);

@@ -69,7 +69,6 @@ class SettingsTest : public testsupport::GameFolderTest {
  protected:
   void SetUp() override {
     GameFolderTest::SetUp();
-    ResetBalanceTables();
     WriteFile("settings/INSTALL.DAT", tools::InstallFileText());
     WriteFile("settings/SYSTEM.INI", tools::UserSettingsText());
     SetBalance(Plain());

@@ -79,18 +79,12 @@ void PrinterTest::SetUp() {
   EmptySpriteSlots();
   SetClipWindow(0, 0, kScreenWidth, kScreenHeight, 0);
   DrawDepth = 100;
-  WritePriority = NoDepthTest = SpriteIdOffset = 0;
-  SpriteRemap = 1;
-  SpritePaletteShift = 0;
 }
 
 void PrinterTest::TearDown() {
   FreeSpriteSlots();
   FreeScreenBuffers();
   FreePalettes();
-  DrawDepth = WritePriority = NoDepthTest = SpriteIdOffset = 0;
-  SpriteRemap = 1;
-  SpritePaletteShift = 0;
   TileGraphics = nullptr;
   TileCount = 0;
   TilePalette = nullptr;

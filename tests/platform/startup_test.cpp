@@ -19,6 +19,7 @@
 #include "host/instance_lock.h"
 #include "platform/directories.h"
 #include "platform/memory.h"
+#include "platform/mode_trace.h"
 #include "screens/popups.h"
 #include "platform/random.h"
 #include "platform/screen_buffers.h"
@@ -152,7 +153,19 @@ class InitGameTest : public GameCopyTest {
     GameCopyTest::SetUp();
     host::ConfigureHost(host::HeadlessOptions());
     MemTotal = 0;
+    messageRing_ = MessageRing;
+    teamData_ = TeamData;
   }
+  // The program's shutdown stops the clock; the exit handlers leave the records without the
+  // stores they had before start-up gave them blocks of their own.
+  void TearDown() override {
+    StopTimer();
+    MessageRing = messageRing_;
+    TeamData = teamData_;
+    GameCopyTest::TearDown();
+  }
+  MessageRecord* messageRing_ = nullptr;
+  TeamRecord* teamData_ = nullptr;
 };
 
 TEST_F(InitGameTest, AllocatesTheFixedBuffersAndTheExitHandlersGiveEverythingBack) {
@@ -250,10 +263,6 @@ class ModeLoopTest : public GameFolderTest {
     std::copy(GameModes, GameModes + kModeCount, modes_);
     seen.clear();
     houseDataRuns = 0;
-    ClearModeStack();
-    CurrentMode = kModeExit2Dos;
-    PendingViewCentre = nullptr;
-    Xorigin = Yorigin = 0;
   }
   GameMode modes_[kModeCount];
 };
@@ -278,6 +287,26 @@ TEST_F(ModeLoopTest, RunsTheTitleThenTheMainMenuAndEndsAtExit2Dos) {
   EXPECT_EQ(CurrentMode, kModeExit2Dos);
   EXPECT_EQ(ModeDepth, 0);
   EXPECT_EQ(ModeChangeRequest, 0);
+}
+
+// With a trace file named, each mode is written as it starts and once as it first waits for
+// input, after what the file held; a mode that never waits has no wait line.
+TEST_F(ModeLoopTest, TheTraceNamesEachModeAsItStartsAndAsItFirstWaits) {
+  host::HostOptions options = host::HeadlessOptions();
+  options.modeTrace = Native("trace.txt");
+  host::ConfigureHost(options);
+  WriteText("trace.txt", "earlier run\n");
+  modes_[kModeShowTitle].handler = [] {
+    TraceModeWaiting();
+    TraceModeWaiting();
+    PopMode();
+  };
+  modes_[kModeMainMenu].handler = [] { PopMode(); };
+  SetMode(kModeMainMenu);
+  SetMode(kModeShowTitle);
+  RunModeLoop(modes_);
+  host::ConfigureHost(host::HeadlessOptions());
+  EXPECT_EQ(ReadText("trace.txt"), "earlier run\nstart ShowTitle\nwait ShowTitle\nstart MainMenu\n");
 }
 
 TEST_F(ModeLoopTest, APendingViewCentreBecomesAScrollFromTheUnchangedOrigin) {

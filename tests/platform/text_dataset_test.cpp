@@ -30,11 +30,12 @@ class DefaultTextsTest : public testsupport::GameFolderTest,
   }
   void TearDown() override {
     FreeText();
-    FfsClose(DataFfs);
-    DataFfs = nullptr;
+    for (FFS** ffs : {&DataFfs, &LfxFfs}) {
+      if (*ffs) FfsClose(*ffs);
+      *ffs = nullptr;
+    }
     MemFree(MessageBuffer, kMessageBufferSize);
     MessageBuffer = nullptr;
-    Language = 0;
     GameFolderTest::TearDown();
   }
 };

@@ -38,7 +38,6 @@ class ExpandTest : public textsupport::TextTest {
     lines[kTextMissionFooter] = "Good luck";
     lines[20] = "aaaa bbbb cccc dddd";
     Load(lines);
-    MyTeam = 1;
     for (TeamInfo& team : TEAMS) team.Active = 1;
   }
   void TearDown() override {
@@ -46,8 +45,6 @@ class ExpandTest : public textsupport::TextTest {
     for (bool& used : PendingMissionUsed) used = false;
     for (bool& met : PendingSubGoalMet) met = false;
     TalkBuffer = nullptr;
-    ResetBalanceTables();
-    MyTeam = 1;
     TextTest::TearDown();
   }
   static std::string Expand(const char* text, int32_t value, int32_t wrap = 0, int32_t limit = 0) {

@@ -22,19 +22,10 @@ class PrintTest : public testsupport::FontTest {
     FontTest::SetUp();
     MakeFont(0, {{'A', Art(0, 0, {"11.", "1..", "11."})}, {'B', Art(1, 1, {"1", "1"})}});
     TextColour = 5;
-    TextBackground = kTextNoBackground;
     TextShadow = 0;
-    TextLeft = TextX = TextY = 0;
-    TextRight = kScreenWidth;
   }
   void TearDown() override {
-    TextColour = 0;
-    TextBackground = kTextNoBackground;
-    TextShadow = 1;
-    TextLeft = TextX = TextY = 0;
-    TextRight = kScreenWidth;
     CurrencyChar = '$';
-    InternalClock = 0;
     FontTest::TearDown();
   }
   // Glyph colours 1 to 9 of the font's table as digits, background colours 1 to 3 of table 0

@@ -6,7 +6,6 @@
 #include "platform/directories.h"
 #include "platform/ffs.h"
 #include "platform/memory.h"
-#include "platform/random.h"
 #include "platform/text.h"
 #include "platform/text_ids.h"
 #include "tools/ffs_writer.h"
@@ -56,8 +55,6 @@ void TextTest::SetUp() {
   std::snprintf(GFXPath, sizeof GFXPath, "c:\\");
   for (const char* dir : {"eng", "fre", "ger", "ita", "spa"})
     WriteFile(std::string("sfx/") + dir + "/DATA.FIL", tools::BuildContainer({}));
-  Language = 0;
-  RndSeed2 = kRndSeed2Start;
   MessageBuffer = static_cast<char*>(MemAlloc(kMessageBufferSize, "message pre-format buffer"));
 }
 
@@ -69,7 +66,6 @@ void TextTest::TearDown() {
   LfxFfs = nullptr;
   MemFree(MessageBuffer, kMessageBufferSize);
   MessageBuffer = nullptr;
-  Language = 0;
   GameFolderTest::TearDown();
 }
 

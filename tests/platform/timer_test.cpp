@@ -22,12 +22,9 @@ class TimerTest : public testsupport::GameFolderTest {
     netTicks = loadTicks = 0;
     netOffMainThread = false;
     testThread = std::this_thread::get_id();
-    InternalClock = 0;
     fStopClock = 0;
     DisplayLost = 0;
     PointerAnim = nullptr;
-    PointerAnimSprite = 0;
-    FileLoadDepth = 0;
     TimerHook.netTick = [] {
       ++netTicks;
       if (std::this_thread::get_id() != testThread) netOffMainThread = true;
@@ -38,7 +35,6 @@ class TimerTest : public testsupport::GameFolderTest {
     StopTimer();
     TimerHook = {nullptr, nullptr};
     DisplayLost = 0;
-    FileLoadDepth = 0;
     host::ConfigureHost({});
     GameFolderTest::TearDown();
   }

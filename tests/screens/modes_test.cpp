@@ -37,19 +37,7 @@ void SelectHouse() {
   CurrHouseID = 77;
 }
 
-class ModeStackTest : public testsupport::GameFolderTest {
- protected:
-  void SetUp() override {
-    GameFolderTest::SetUp();
-    ClearModeStack();
-    CurrentMode = kModeExit2Dos;
-    CurrHouse = nullptr;
-    CurrHouseID = 0;
-    MyTeam = 1;
-    ModeChangeRequest = 0;
-    ClipFinished = 0;
-  }
-};
+class ModeStackTest : public testsupport::GameFolderTest {};
 
 struct Sequence {
   const char* name;

@@ -8,6 +8,7 @@
 #include "host/exit.h"
 #include "host/paths.h"
 #include "platform/errors.h"
+#include "platform/files.h"
 
 namespace testsupport {
 namespace fs = std::filesystem;
@@ -17,6 +18,7 @@ namespace {
 }  // namespace
 
 void GameFolderTest::SetUp() {
+  StateTest::SetUp();
   std::string templ = (fs::temp_directory_path() / "kvtest-XXXXXX").string();
   char* made = ::mkdtemp(templ.data());
   ASSERT_NE(made, nullptr);
@@ -24,7 +26,6 @@ void GameFolderTest::SetUp() {
   host::SetGameFolder(folder_);
   host::ResetExitState();
   host::SetTerminator(Throw);
-  ClearError();
 }
 
 void GameFolderTest::TearDown() {

@@ -6,13 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/state_test.h"
 #include "tools/bytes.h"
 
 namespace testsupport {
 
-// Makes a temporary folder the game folder, clears the error record and the exit handlers, and
-// makes the end of the process throw host::ProcessEnded instead of ending the test program.
-class GameFolderTest : public ::testing::Test {
+// Resets the game's state, makes a temporary folder the game folder, clears the exit handlers,
+// and makes the end of the process throw host::ProcessEnded instead of ending the test program.
+class GameFolderTest : public StateTest {
  protected:
   void SetUp() override;
   void TearDown() override;

@@ -97,10 +97,6 @@ class DrawingTest : public testsupport::GameFolderTest {
       PaletteTables[i] = static_cast<uint16_t>(i);
     for (size_t i = 0; i < kWorkBufferSize / 2; ++i) WorkBuffer[i] = kBackground;
     for (size_t i = 0; i < kMapBufferSize / 2; ++i) MapBuffer[i] = kBackground;
-    BufferID = 0;
-    BufferIDLocal = 0x8000;
-    NumSelected = 0;
-    LoopCounter = 0;
     ResetOppnList();
     EmptySpriteSlots();
     tools::SpriteBankWriter plain(kSlot, false);

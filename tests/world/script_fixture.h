@@ -25,8 +25,6 @@ class ScriptTest : public ObjectsTest {
     savedAction_ = ActionAnimTable;
     savedTool_ = ToolAnimTable;
     savedSpawn_ = SpawnRecTable;
-    SeqStep = 3;
-    GameSpeed = 1;
   }
   void TearDown() override {
     SofSeq = savedSof_;

@@ -17,12 +17,6 @@ class ObjectsTest : public testsupport::GameFolderTest {
   void SetUp() override {
     GameFolderTest::SetUp();
     AllocOppnArea();
-    BufferID = 0;
-    BufferIDLocal = 0x8000;
-    NumSelected = 0;
-    LoopCounter = 0;
-    RndSeed = kRndSeedStart;
-    RndSeed2 = kRndSeed2Start;
     ResetOppnList();
   }
   void TearDown() override {

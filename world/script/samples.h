@@ -1,45 +1,46 @@
-// The sound samples the script image plays, by what they sound like.
+// The sound samples the script image plays, by what they sound like: rows of SfxTable, whose
+// stem each names.
 #pragma once
 
 namespace seqsrc {
 
-constexpr int kSndHum = 8;          // machinery humming
-constexpr int kSndDrill = 10;
-constexpr int kSndWinch = 12;
-constexpr int kSndCoins = 13;
-constexpr int kSndHammer = 14;
-constexpr int kSndSpray = 15;
-constexpr int kSndBark = 19;
-constexpr int kSndWhistle = 20;     // a police whistle
-constexpr int kSndCrash = 23;
-constexpr int kSndSplash = 26;
-constexpr int kSndCrackle = 29;     // fire
-constexpr int kSndEerie = 33;
-constexpr int kSndPistol = 34;
-constexpr int kSndExplosion = 35;
-constexpr int kSndRumble = 36;
-constexpr int kSndShotgun = 45;
-constexpr int kSndBurst = 47;       // the machine gun
-constexpr int kSndKnock = 70;       // beating on a door
-constexpr int kSndThud = 71;
-constexpr int kSndRotor = 79;
-constexpr int kSndFalling = 80;     // a bomb whistling down
-constexpr int kSndMusic = 147;      // a dance tune
-constexpr int kSndFanfare = 148;
-constexpr int kSndRoar = 149;
-constexpr int kSndGroan = 150;
-constexpr int kSndScuttle = 151;
-constexpr int kSndBell = 152;
-constexpr int kSndFuse = 153;
-constexpr int kSndKnife = 158;
-constexpr int kSndWhoosh = 159;
-constexpr int kSndDrip = 160;
-constexpr int kSndZap = 161;
+constexpr int kSndHum = 17;          // machinery humming (CONVWK)
+constexpr int kSndDrill = 21;        // DRILL2
+constexpr int kSndWinch = 62;        // PULLUP
+constexpr int kSndCoins = 13;        // CASH1
+constexpr int kSndHammer = 38;       // HAMMR1
+constexpr int kSndSpray = 49;        // LEAK
+constexpr int kSndBark = 20;         // DOGBRK
+constexpr int kSndWhistle = 59;      // a police whistle (PATROL)
+constexpr int kSndCrash = 36;        // GLASS1
+constexpr int kSndSplash = 75;       // SPLAT
+constexpr int kSndCrackle = 29;      // fire (FIRE1)
+constexpr int kSndEerie = 33;        // FOREBD
+constexpr int kSndPistol = 152;      // WGPIST
+constexpr int kSndExplosion = 24;    // EXPLO1
+constexpr int kSndRumble = 25;       // EXPLO2
+constexpr int kSndShotgun = 153;     // WGSHOT
+constexpr int kSndBurst = 151;       // the machine gun (WGMACH)
+constexpr int kSndKnock = 47;        // beating on a door (KNOCK)
+constexpr int kSndThud = 22;         // DROP
+constexpr int kSndRotor = 14;        // CHOPPR
+constexpr int kSndFalling = 30;      // a bomb falling (FLING)
+constexpr int kSndMusic = 65;        // a dance tune (RAVE)
+constexpr int kSndFanfare = 27;      // FANFAR
+constexpr int kSndRoar = 96;         // ATBRUT
+constexpr int kSndGroan = 51;        // OOH1
+constexpr int kSndScuttle = 64;      // RATRAP
+constexpr int kSndBell = 2;          // BELL1
+constexpr int kSndFuse = 79;         // TICK
+constexpr int kSndKnife = 150;       // WGKNIF
+constexpr int kSndWhoosh = 10;       // BWHIRL
+constexpr int kSndDrip = 49;         // LEAK
+constexpr int kSndZap = 23;          // ELEC1
 
 // Sets of samples one of which is played.
-constexpr int kSndFalls[] = {71, 18};
-constexpr int kSndBreakage[] = {23, 66, 42};
-constexpr int kSndBlows[] = {154, 155, 156, 157};
-constexpr int kSndVoices[] = {21, 40, 41, 42, 28, 74, 68, 46};
+constexpr int kSndFalls[] = {22, 18};            // DROP, DEATH1
+constexpr int kSndBreakage[] = {36, 9, 6};        // GLASS1, BSTEEL, BFENCE
+constexpr int kSndBlows[] = {154, 155, 156, 157};  // WHAND1-4
+constexpr int kSndVoices[] = {53, 54, 55, 56, 57, 51, 52, 48};  // OUCH, OW, OOH, LAUGH
 
 }  // namespace seqsrc

@@ -1,7 +1,8 @@
-// Placeholder for the interpreter: sound objects.
 #include "world/sound_objects.h"
 
 #include "world/objects.h"
+#include "world/oppn.h"
+#include "world/programs.h"
 #include "world/scripts.h"
 
 void SpawnSoundObject(SeqRef stream, int32_t scale) {
@@ -14,4 +15,10 @@ void SpawnSoundObject(SeqRef stream, int32_t scale) {
   rec->oppntype = kDummyType;
   rec->scalevolume = scale;
   rec->flags |= OF_LOCAL;
+}
+
+int32_t SoundSeq_prg(OPPN* rec) {
+  RunSeq(rec);
+  if (!rec->seq_ptr) KillOppn(rec);
+  return 0;
 }

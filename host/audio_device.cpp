@@ -1,0 +1,80 @@
+// SDL's side of the sound: the output device and the WAV reader and converter.
+#include <SDL.h>
+
+#include <cstring>
+
+#include "host/audio.h"
+#include "host/audio_internal.h"
+
+namespace host::audio {
+namespace {
+
+SDL_AudioDeviceID device = 0;
+
+void Pull(void*, Uint8* stream, int bytes) {
+  MixAudio(reinterpret_cast<int16_t*>(stream), bytes / static_cast<int>(sizeof(int16_t)));
+}
+
+}  // namespace
+
+bool OpenDevice() {
+  if (device) return true;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  SDL_AudioSpec want;
+  SDL_zero(want);
+  want.freq = kAudioRate;
+  want.format = AUDIO_S16SYS;
+  want.channels = 1;
+  want.samples = 1024;
+  want.callback = Pull;
+  SDL_AudioSpec have;
+  device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (!device) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  SDL_PauseAudioDevice(device, 0);
+  return true;
+}
+
+void CloseDevice() {
+  if (!device) return;
+  SDL_CloseAudioDevice(device);
+  device = 0;
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool DecodeWav(const void* data, uint32_t size, std::vector<int16_t>& frames) {
+  frames.clear();
+  if (!data || size == 0 || size > 0x7FFFFFFF) return false;
+  // A file whose chunks claim more than it holds is refused, not cut.
+  SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "verystrict");
+  SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
+  if (!rw) return false;
+  SDL_AudioSpec spec;
+  Uint8* buffer = nullptr;
+  Uint32 length = 0;
+  if (!SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) return false;
+  bool ok = false;
+  SDL_AudioCVT cvt;
+  if (spec.channels > 0 &&
+      SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1, kAudioRate) >=
+          0 &&
+      length <= 0x7FFFFFFF / static_cast<Uint32>(cvt.len_mult ? cvt.len_mult : 1)) {
+    std::vector<Uint8> work(static_cast<size_t>(length) * (cvt.len_mult ? cvt.len_mult : 1));
+    std::memcpy(work.data(), buffer, length);
+    cvt.buf = work.data();
+    cvt.len = static_cast<int>(length);
+    if (!cvt.needed || SDL_ConvertAudio(&cvt) == 0) {
+      int bytes = cvt.needed ? cvt.len_cvt : cvt.len;
+      frames.resize(static_cast<size_t>(bytes) / sizeof(int16_t));
+      std::memcpy(frames.data(), work.data(), frames.size() * sizeof(int16_t));
+      ok = !frames.empty();
+    }
+  }
+  SDL_FreeWAV(buffer);
+  if (!ok) frames.clear();
+  return ok;
+}
+
+}  // namespace host::audio

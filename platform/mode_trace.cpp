@@ -1,0 +1,34 @@
+#include "platform/mode_trace.h"
+
+#include <cstdio>
+#include <string>
+
+#include "host/host.h"
+
+namespace {
+
+std::string currentMode;
+bool waited = false;
+
+void Append(const char* what) {
+  const std::string& path = host::Options().modeTrace;
+  if (path.empty()) return;
+  if (std::FILE* f = std::fopen(path.c_str(), "a")) {
+    std::fprintf(f, "%s %s\n", what, currentMode.c_str());
+    std::fclose(f);
+  }
+}
+
+}  // namespace
+
+void TraceModeStart(const char* name) {
+  currentMode = name ? name : "";
+  waited = false;
+  Append("start");
+}
+
+void TraceModeWaiting() {
+  if (waited) return;
+  waited = true;
+  Append("wait");
+}

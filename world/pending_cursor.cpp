@@ -1,0 +1,7 @@
+// Placeholders for the map cursor, until it lands: no cursor, nothing under it.
+#include "world/cursor.h"
+
+OPPN* CursorOppn = nullptr;
+HOUSE* CursorHouse = nullptr;
+int32_t CursorPlaceOk = 0;
+int32_t CursorPlaceStep = 0;
