@@ -146,7 +146,9 @@ TEST_F(WalkingTest, ASiteToSiteWalkGoesGateToGate) {
     bool road = MapFlags[p->blkypos * MapWidth + p->blkxpos] & (kMapOpen | kMapBorder);
     if (road && firstRoadX < 0) firstRoadX = p->blkxpos, firstRoadY = p->blkypos;
     if (road) lastRoadX = p->blkxpos, lastRoadY = p->blkypos;
-    if (p->currSite.get() == a) EXPECT_EQ(a->nearby[1], 1);
+    if (p->currSite.get() == a) {
+      EXPECT_EQ(a->nearby[1], 1);
+    }
   }
   ASSERT_EQ(p->subaction, satStop) << "still walking after " << n;
   EXPECT_EQ(legs, (std::vector<std::string>{"Site->", "Goto gate", "Go onto site"}));
