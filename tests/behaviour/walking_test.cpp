@@ -253,3 +253,65 @@ TEST_F(WalkingTest, IntoHouseEntersAStandingSiteOnly) {
 
 }  // namespace
 }  // namespace behaviourtest
+
+namespace behaviourtest {
+namespace {
+
+TEST_F(WalkingTest, DestinationSubactionsSetTheirPoints) {
+  b->facing = 1;
+  struct Case {
+    const char* name;
+    uint32_t code;
+    int32_t x, y;  // -1: not checked
+    bool site;     // destSite is the target
+  };
+  // b's plot spans x 12..17, y 2..5.
+  const Case cases[] = {
+      {"gate", satFindTargetGate, 17 * 16 + 8, 3 * 16 + 8, true},
+      {"left end", satFindLHS, 12 * 16 + 8, 6 * 16 + 8, false},
+      {"right end", satFindRHS, 17 * 16 + 8, 6 * 16 + 8, false},
+      {"estate out of range", satGotoEstate, 1, 1, false},
+  };
+  for (const Case& c : cases) {
+    OPPN* p = Walker(4, 4, {c.code});
+    p->targetSite.set(b);
+    p->taskcount = 7;  // no such house block
+    p->DestnX = p->DestnY = 1;
+    SubStep(1);
+    EXPECT_EQ(p->DestnX, c.x) << c.name;
+    EXPECT_EQ(p->DestnY, c.y) << c.name;
+    if (c.site) {
+      EXPECT_EQ(p->destSite.get(), b) << c.name;
+    }
+  }
+  // A saved return point off the map takes the list branch.
+  ActRef area = UseListArea({satSetupDestn, ActRef::At(4 * 4).tag, satStop, 0, satDummy, 0});
+  OPPN* p = AddPerson(kCharWorker, 1, 4, 4, area);
+  p->NextDestX = static_cast<int16_t>(-5);
+  p->NextDestY = 40;
+  SubStep(1);
+  EXPECT_EQ(p->subaction, satDummy);
+  EXPECT_EQ(p->subactionLoop, ActRef::At(4 * 4));
+}
+
+TEST_F(WalkingTest, AnArrivalPointTakenMovesTheWalkerOneBlockOn) {
+  OPPN* p = AddPerson(kCharWorker, 1, 3, 0);
+  p->direction = 0;
+  p->movespeed = 1;
+  p->DestnX = p->saDestX = 5 * 16 + 8;
+  p->DestnY = p->saDestY = 8;
+  OPPN* stander = AddPerson(kCharWorker, 2, 3, 0);
+  stander->action = 2;
+  stander->scrnx = p->xpos - p->ypos;
+  stander->scrny = (p->xpos + p->ypos) >> 1;
+  EXPECT_EQ(AtDestination(p), 0);
+  EXPECT_EQ(p->DestnX, 6 * 16 + 8);
+  EXPECT_EQ(p->saDestX, 6 * 16 + 8);
+  EXPECT_EQ(p->xpos, 3 * 16 + 9);
+  // A walker standing still (action 1 or below) does not count.
+  stander->action = 1;
+  EXPECT_EQ(AtDestination(p), 1);
+}
+
+}  // namespace
+}  // namespace behaviourtest
