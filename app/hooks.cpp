@@ -2,8 +2,12 @@
 
 #include "behaviour/action_lists.h"
 #include "behaviour/person_program.h"
+#include "behaviour/house_places.h"
+#include "city/entering.h"
 #include "city/figures.h"
+#include "city/level_tables.h"
 #include "city/maps.h"
+#include "city/markers.h"
 #include "city/teams.h"
 #include "game/control_commands.h"
 #include "game/missions.h"
@@ -46,4 +50,7 @@ void InstallHooks() {
     StatusText = text;
     ShownStatusText = "";
   };
+  CityCalls = {.enterHouse = EnterHouse,
+               .setMapMarker = SetMapMarker,
+               .demoGame = [] { return DemoGame; }};
 }

@@ -122,7 +122,7 @@ void PostOfficer(PoliceRecord& r, int32_t index, int32_t payer) {
   r.postedDay = GameTime;
   r.lastEvent = 0;
   officer->currSite.set(station);
-  EnterHouse(officer, station);
+  EnterHouse(officer, 0);
   officer->owner.set(station);
   StartPatrol(officer, r.beacon.get());
 }

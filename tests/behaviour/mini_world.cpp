@@ -5,6 +5,7 @@
 
 #include "world/maps.h"
 #include "world/game_data.h"
+#include "world/tube_sites.h"
 #include "world/team_data.h"
 #include "app/headless_runner.h"
 #include "world/step_counters.h"
@@ -47,6 +48,7 @@ void MiniWorld::SetUp() {
   savedEof_ = EofAct;
   savedFlags_ = MapFlags;
   savedControl_ = ControlAreaMap;
+  savedSpfx_ = SpfxMap;
   savedBlocks_ = HBlkList;
   savedPolice_ = PoliceList;
   BehaviourWatch = &recorder;
@@ -69,6 +71,7 @@ void MiniWorld::ResetWorld() {
   blocks_.assign(kMaxHBlks, HBlk{});
   HBlkList = blocks_.data();
   NumHBlks = 0;
+  NumTubeSites = 0;
   traces_.clear();
   recorder.calls.clear();
 }
@@ -79,6 +82,7 @@ void MiniWorld::TearDown() {
   EofAct = savedEof_;
   MapFlags = savedFlags_;
   ControlAreaMap = savedControl_;
+  SpfxMap = savedSpfx_;
   HBlkList = savedBlocks_;
   PoliceList = savedPolice_;
   NumHBlks = 0;
@@ -95,6 +99,8 @@ void MiniWorld::Map(const std::vector<std::string>& rows) {
     for (int32_t x = 0; x < MapWidth && x < static_cast<int32_t>(rows[y].size()); ++x)
       flags_[static_cast<size_t>(y * MapWidth + x)] = FlagOf(rows[y][x]);
   MapFlags = flags_.data();
+  spfx_.assign(flags_.size(), 0);
+  SpfxMap = spfx_.data();
   control_.assign(
       static_cast<size_t>((MapWidth + 2 * kControlBorder) * (MapHeight + 2 * kControlBorder)), 0);
   ControlAreaMap = control_.data();
@@ -103,6 +109,10 @@ void MiniWorld::Map(const std::vector<std::string>& rows) {
 void MiniWorld::Territory(int32_t bx, int32_t by, int32_t team) {
   control_[static_cast<size_t>((by + kControlBorder) * (MapWidth + 2 * kControlBorder) + bx +
                                kControlBorder)] = static_cast<uint8_t>((team << 2) | 3);
+}
+
+void MiniWorld::AddTube(int32_t bx, int32_t by, int32_t team) {
+  TubeList[NumTubeSites++] = {bx, by, 1, team};
 }
 
 int32_t MiniWorld::AddBlock(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
@@ -125,10 +135,13 @@ HOUSE* MiniWorld::AddHouse(int32_t owner, int32_t type, int32_t x0, int32_t y0, 
   house->plotY = y1;
   house->plotW1 = x1 - x0;
   house->plotD1 = y1 - y0;
-  house->x = x1;
-  house->y = y1;
-  house->doorX = x1 + 1;
-  house->doorY = y1;
+  house->x = x1 - 2;  // a garden column between the building and the fence
+  house->y = y1 - 1;
+  // The door cell in the fence's +x side, where the type's door offset puts it, facing +x.
+  const int32_t offset = HOUSES[static_cast<size_t>(type)].doorOffset;
+  house->doorX = x1;
+  house->doorY = offset < 0 ? y1 : std::max(y0 + 1, house->y - offset / 16);
+  house->facing = 0;
   house->strength = house->maxStrength = 10000;
   house->hblk = FindHBlk(x1, y1);
   if (house->hblk >= 0) {
