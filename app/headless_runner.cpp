@@ -21,12 +21,16 @@
 #include "screens/game_flow.h"
 #include "screens/menus.h"
 #include "screens/modes.h"
+#include "world/house_blocks.h"
+#include "world/maps.h"
 #include "world/objects.h"
+#include "world/oppn_fields.h"
 
 void SetUpHeadlessGame(const HeadlessSetup& setup) {
   if (!NetInBuffers[0]) AllocNetBuffers();
   if (!TalkBuffer) AllocTalkBuffer();
   TalkPos = 0;
+  ClearLocalEvents();
 
   ResetGameState(1);
   if (!OppnArea) AllocOppnArea();
@@ -77,8 +81,8 @@ void SetUpHeadlessGame(const HeadlessSetup& setup) {
 namespace {
 
 void AddRecords(StateSnapshot& s, const char* name, size_t recordSize, int32_t count,
-                const void* (*record)(int32_t)) {
-  StateSection section{name, recordSize, {}, {}};
+                const void* (*record)(int32_t), std::span<const FieldDesc> fields = {}) {
+  StateSection section{name, recordSize, {}, {}, fields};
   section.bytes.resize(recordSize * static_cast<size_t>(count));
   for (int32_t i = 0; i < count; ++i)
     std::memcpy(section.bytes.data() + recordSize * static_cast<size_t>(i), record(i), recordSize);
@@ -100,6 +104,21 @@ void AddValues(StateSnapshot& s, const char* name, const std::vector<NamedValue>
   s.push_back(std::move(section));
 }
 
+void AddLayer(StateSnapshot& s, const char* name, const void* layer, size_t rowBytes, int32_t rows) {
+  StateSection section{name, std::max<size_t>(rowBytes, 1), {}, {}};
+  if (layer && rowBytes > 0 && rows > 0) {
+    const auto* p = static_cast<const uint8_t*>(layer);
+    section.bytes.assign(p, p + rowBytes * static_cast<size_t>(rows));
+  }
+  s.push_back(std::move(section));
+}
+
+uint64_t FieldValue(const uint8_t* at, uint8_t width) {
+  uint64_t v = 0;
+  std::memcpy(&v, at, std::min<size_t>(width, sizeof v));
+  return v;
+}
+
 }  // namespace
 
 StateSnapshot TakeStateSnapshot() {
@@ -107,7 +126,7 @@ StateSnapshot TakeStateSnapshot() {
 
   // Shared objects, without what is kept per machine (the last drawn rectangle and selection).
   AddRecords(s, "oppn", sizeof(OPPN), static_cast<int32_t>(kSharedSlots),
-             [](int32_t i) -> const void* { return OppnAtSlot(i); });
+             [](int32_t i) -> const void* { return OppnAtSlot(i); }, OppnFields);
   for (int32_t i = 0; i < static_cast<int32_t>(kSharedSlots); ++i) {
     uint8_t* rec = s.back().bytes.data() + sizeof(OPPN) * static_cast<size_t>(i);
     // A free slot keeps whatever its last record left there, which depends on the machine's past.
@@ -115,8 +134,8 @@ StateSnapshot TakeStateSnapshot() {
       std::memset(rec, 0, sizeof(OPPN));
       continue;
     }
-    std::memset(rec + offsetof(OPPN, pRegion), 0, sizeof(OPPN::pRegion));
-    rec[offsetof(OPPN, sqf_selected)] = 0;
+    for (const FieldDesc& field : OppnFields)
+      if (field.perMachine) std::memset(rec + field.offset, 0, field.width);
     // Local records stand between shared ones in the main and creation-order lists, and differ
     // from machine to machine: a shared record's links there name its nearest shared neighbour.
     const OPPN* live = OppnAtSlot(static_cast<uint32_t>(i));
@@ -139,6 +158,18 @@ StateSnapshot TakeStateSnapshot() {
              [](int32_t i) -> const void* { return &TeamData[i]; });
   AddRecords(s, "flags", sizeof(int32_t), kFlagCount,
              [](int32_t i) -> const void* { return &Flags[i]; });
+  AddRecords(s, "hblk", sizeof(HBlk), HBlkList ? NumHBlks : 0,
+             [](int32_t i) -> const void* { return &HBlkList[i]; }, HBlkFields);
+  AddRecords(s, "police", sizeof(PoliceRecord), PoliceList ? kPoliceRecords : 0,
+             [](int32_t i) -> const void* { return &PoliceList[i]; }, PoliceFields);
+  // The map layers, a record a row.
+  const int32_t rows = MapWidth > 0 ? MapHeight : 0;
+  const size_t width = static_cast<size_t>(std::max(MapWidth, 0));
+  AddLayer(s, "map.tiles", MapTiles, 2 * width, rows);
+  AddLayer(s, "map.flags", MapFlags, width, rows);
+  AddLayer(s, "map.overlay", SpfxMap, 2 * width, rows);
+  AddLayer(s, "map.control", ControlAreaMap, width + 2 * kControlBorder,
+           rows ? rows + 2 * kControlBorder : 0);
 
   std::vector<NamedValue> teams;
   static const char* const kTeamNames[] = {"Council", "Green", "Red", "Blue", "Yellow"};
@@ -178,6 +209,23 @@ std::string DiffSnapshots(const StateSnapshot& a, const StateSnapshot& b, int32_
     const StateSection& x = a[s];
     const StateSection& y = b[s];
     size_t size = std::min(x.bytes.size(), y.bytes.size());
+    if (!x.fields.empty()) {
+      for (size_t record = 0; (record + 1) * x.recordSize <= size; ++record) {
+        const uint8_t* p = x.bytes.data() + record * x.recordSize;
+        const uint8_t* q = y.bytes.data() + record * x.recordSize;
+        for (const FieldDesc& field : x.fields) {
+          if (field.perMachine || std::memcmp(p + field.offset, q + field.offset, field.width) == 0)
+            continue;
+          if (lines++ == maxLines) return out + "...\n";
+          auto u = static_cast<unsigned long long>(FieldValue(p + field.offset, field.width));
+          auto v = static_cast<unsigned long long>(FieldValue(q + field.offset, field.width));
+          std::snprintf(line, sizeof line, "%s[%zu].%s: 0x%llX -> 0x%llX\n", x.name.c_str(), record,
+                        field.name, u, v);
+          out += line;
+        }
+      }
+      continue;
+    }
     for (size_t at = 0; at + 4 <= size; at += 4) {
       uint32_t u, v;
       std::memcpy(&u, x.bytes.data() + at, 4);
@@ -229,6 +277,7 @@ void HeadlessRunner::Frame() {
   FeedDueCommands();
   RunManualClockTicks(SeqStep);
   SyncStep(1);
+  DrainLocalEvents();
 }
 
 bool HeadlessRunner::RunSteps(int32_t steps) {

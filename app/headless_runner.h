@@ -5,10 +5,12 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "platform/random.h"
+#include "world/record_fields.h"
 
 struct HeadlessSetup {
   int32_t myTeam = 1;
@@ -46,12 +48,17 @@ struct StateSection {
   size_t recordSize;
   std::vector<std::string> recordNames;  // empty: records are named by index
   std::vector<uint8_t> bytes;
+  std::span<const FieldDesc> fields = {};  // the record's field table, when it has one
 };
 using StateSnapshot = std::vector<StateSection>;
 
 StateSnapshot TakeStateSnapshot();
 uint64_t HashSnapshot(const StateSnapshot& snapshot);
-// One line per differing 32-bit word, "section[record] +offset: a -> b", at most `maxLines`.
+// The shared state: object slots (per-machine fields cleared by their table mark), houses, teams,
+// flags, house blocks, the police list, the map layers, team rows and counters.
+// One line per difference, at most `maxLines`: per field of a record with a field table,
+// "section[record].field: a -> b" (per-machine fields skipped), else per 32-bit word,
+// "section[record] +offset: a -> b".
 std::string DiffSnapshots(const StateSnapshot& a, const StateSnapshot& b, int32_t maxLines = 16);
 
 // One runner at a time: it observes the game step while it lives.

@@ -6,13 +6,9 @@
 #include "game/control_commands.h"
 #include "game/network.h"
 #include "game/saved_games.h"
-#include "game/screen_requests.h"
 #include "platform/screen_buffers.h"
 #include "platform/text_sources.h"
 #include "platform/window.h"
-#include "screens/buttons.h"
-#include "screens/control_panel.h"
-#include "screens/game_flow.h"
 #include "screens/modes.h"
 #include "screens/radar.h"
 #include "screens/introduction.h"
@@ -40,7 +36,4 @@ void InstallHooks() {
   MapLoadCalls = {.loadSlot = LoadSlot,
                   .resetScreens = ResetScreensForLevel,
                   .setRadarScale = SetRadarScale};
-  ScreenCalls = {.refreshControlPanel = RefreshControlPanel,
-                 .selectButton = SelectButtonById,
-                 .endOwnGame = EndOwnGame};
 }

@@ -10,5 +10,4 @@
 //   world/scripts.h            LogOppnHouse                      game/ network log
 //   world/programs.h           ProgramTable rows Intelligence_prg, Text_prg   behaviour/, screens/
 //   city/maps.h                MapLoadCalls                      game/ saves, screens/
-//   game/screen_requests.h     ScreenCalls                       screens/
 void InstallHooks();

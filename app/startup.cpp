@@ -16,6 +16,7 @@
 #include "game/deliveries.h"
 #include "world/flags.h"
 #include "game/network.h"
+#include "game/screen_requests.h"
 #include "game/step_clock.h"
 #include "host/exit.h"
 #include "host/host.h"
@@ -146,6 +147,7 @@ void CheckOppnSize(size_t size) {
 
 int32_t InitGame() {
   ResetAllState();
+  MemTotal = 0;  // the count of the game's blocks starts afresh
   ReadInstallation();
   OpenContainers();
   ReadSettings();

@@ -13,6 +13,7 @@
 #include "game/engine_hooks_internal.h"
 #include "game/missions.h"
 #include "game/saved_games.h"
+#include "game/screen_requests.h"
 #include "game/step_clock.h"
 #include "platform/balance.h"
 #include "platform/balance_file.h"
@@ -172,6 +173,8 @@ void ResetGameRunState() {
   TimeOfCompletion = 0;
   NumStatsSoFar = 0;
   RestorePending = 0;
+  ClearLocalEvents();
+  SelectionUpdate = 0;
 }
 
 void ResetScreenState() {

@@ -139,6 +139,17 @@ bool MergedCommandWaiting() {
          Index(m.completePos).load(std::memory_order_acquire);
 }
 
+int32_t MergedWordsWaiting() {
+  NetInfoRecord& m = NetInfo[kMergedStream];
+  return static_cast<int32_t>(Distance(Index(m.readPos).load(std::memory_order_relaxed),
+                                       Index(m.completePos).load(std::memory_order_acquire)));
+}
+
+uint16_t PeekCommandWord(int32_t k) {
+  NetInfoRecord& m = NetInfo[kMergedStream];
+  return Ring(kMergedStream)[(Index(m.readPos).load(std::memory_order_relaxed) + k) & kRingMask];
+}
+
 uint16_t StreamWord(int32_t stream, int32_t index) { return Ring(stream)[index & kRingMask]; }
 
 std::mutex& MergedStreamLock() { return mergedLock; }

@@ -95,5 +95,8 @@ uint16_t ReadCommandWord();
 
 // True while a whole command waits in the merged stream.
 bool MergedCommandWaiting();
+// The words of whole commands that wait to be read, and the k-th of them (0 the next), unread.
+int32_t MergedWordsWaiting();
+uint16_t PeekCommandWord(int32_t k);
 // The word with absolute index `index` of a stream's ring.
 uint16_t StreamWord(int32_t stream, int32_t index);

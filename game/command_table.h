@@ -69,11 +69,16 @@ enum class Cmd : uint16_t {
 // then changes the world.
 using CommandHandler = void (*)();
 
+// The argument words of a variable-length command that waits in the merged stream, measured
+// without reading them (PeekCommandWord); -1 when they run past the words that wait.
+using CommandMeasure = int32_t (*)();
+
 struct NetCommand {
   Cmd code;
   const char* name;
   int16_t length;          // words including the code; -1 variable
   CommandHandler handler;  // none: executing the code is the unknown-command failure
+  CommandMeasure measure = nullptr;  // the variable-length commands' measure
 };
 
 constexpr int16_t kVariableLength = -1;
@@ -82,5 +87,8 @@ extern const NetCommand NetCommands[kNetCommands];
 
 // The row of a code, or none.
 const NetCommand* FindNetCommand(uint16_t code);
+// The argument words of the row's command waiting next in the merged stream (its code read): its
+// fixed length, or its measure; -1 when they are not all there.
+int32_t CommandArgumentWords(const NetCommand& row);
 
 inline void PutCommandWord(Cmd code) { PutCommandWord(static_cast<uint16_t>(code)); }

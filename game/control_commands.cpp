@@ -100,6 +100,9 @@ void CmdAdvanceSync() {
   uint16_t check = ReadCommandWord();
   auto seed = static_cast<uint32_t>(ReadCommandLong());
 
+  // A step the clock cannot have reached is damaged: it changes nothing, like any damaged
+  // command, rather than have the game run that many steps at once.
+  if (static_cast<int64_t>(step) - AllowedSyncCount > kMaxStepsAhead) return;
   if (step > AllowedSyncCount) {
     // A step allowed while this machine is behind has no seed to compare later.
     int32_t seen = SyncCount.load() == AllowedSyncCount ? static_cast<int32_t>(RndSeed.load()) : 0;
@@ -122,10 +125,10 @@ void CmdMainPause() {
       GetButtonRelease(Mouse, button);
       GetButtonPress(Mouse, button);
     }
-    if (ScreenCalls.selectButton) ScreenCalls.selectButton(kPauseButton, 0);
+    PostLocalEvent({LocalEventKind::kSelectButton, kPauseButton, 0});
   } else {
     GamePaused.store(1);
-    if (ScreenCalls.selectButton) ScreenCalls.selectButton(kPauseButton, 1);
+    PostLocalEvent({LocalEventKind::kSelectButton, kPauseButton, 1});
   }
 }
 
@@ -206,7 +209,7 @@ void CmdChangeTeam() {
   }
   fNetworkBusy.store(0);
   BuildTeamLists();
-  if (ScreenCalls.refreshControlPanel) ScreenCalls.refreshControlPanel();
+  PostLocalEvent({LocalEventKind::kRefreshControlPanel});
 }
 
 void CmdSetView() {
@@ -247,7 +250,7 @@ void CmdEndGameForPlayer() {
   if (!IsTeam(team)) return;
   if (team == MyTeam) {
     // Leaving the in-game mode runs the end sequence queued under it.
-    if (ScreenCalls.endOwnGame) ScreenCalls.endOwnGame();
+    PostLocalEvent({LocalEventKind::kEndOwnGame});
     EndReason = reason;
   } else {
     QueueMessage(kTeamEndedKind, 0, MyTeam, 0, 0, EndText(reason), kChatSound, 0, kTeamEndedDelay)

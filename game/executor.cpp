@@ -11,6 +11,8 @@ void DoCommands() {
     uint16_t code = ReadCommandWord();
     const NetCommand* row = FindNetCommand(code);
     if (!row || !row->handler) FatalError("Illegal command in network buffer", 0);
+    // A command cut short is refused before its handler reads a word of it.
+    if (CommandArgumentWords(*row) < 0) FatalError("Illegal command in network buffer", 0);
     if (StepObservers.command) StepObservers.command(code);
     row->handler();
   }

@@ -1,6 +1,6 @@
-// What the lock-step code leaves for the screens, which read it each frame, and the calls into the
-// screens that app/ installs (a call left out does nothing). The screens' own headers include this
-// one, so their callers see the same names.
+// What the lock-step code leaves for the screens, which read it each frame: flags, and local events
+// that the screens drain after the frame's game step. The screens' own headers include this one,
+// so their callers see the same names.
 #pragma once
 
 #include <atomic>
@@ -19,9 +19,25 @@ extern const char* ShownStatusText;
 // Asks the current panel screen to rebuild.
 extern int32_t ScreenLeave;
 
-struct ScreenHooks {
-  void (*refreshControlPanel)();        // shows the panel of the current selection again
-  void (*selectButton)(int32_t id, int32_t on);  // the pause button's look
-  void (*endOwnGame)();                 // leaves the in-game mode for the end sequence
+// The selected person's panel is brought up to date in the next frame; set every game day. Kept
+// here, off the shared record, because the selection is this machine's own.
+extern int32_t SelectionUpdate;
+
+// A local event: what an apply step asks of this machine's screens. It never changes the world.
+enum class LocalEventKind : int32_t {
+  kRefreshControlPanel,  // shows the panel of the current selection again
+  kSelectButton,         // value1 a button id, value2 on (1) or off (0)
+  kEndOwnGame,           // this machine's team has ended its game: leave the in-game mode
 };
-extern ScreenHooks ScreenCalls;
+struct LocalEvent {
+  LocalEventKind kind;
+  int32_t value1 = 0;
+  int32_t value2 = 0;
+};
+constexpr int32_t kLocalEventQueueSize = 32;
+// Queues an event; when the queue is full the oldest one goes.
+void PostLocalEvent(LocalEvent event);
+// Takes the oldest waiting event; false when none waits.
+bool TakeLocalEvent(LocalEvent* event);
+// Forgets every waiting event.
+void ClearLocalEvents();

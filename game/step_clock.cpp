@@ -142,7 +142,7 @@ void Housekeeping() {
       RedrawPanelFigures = 1;
       ++GameTime;
       IntervalCount = 0;
-      if (CurrOppn) CurrOppn->sqf_update = 1;
+      SelectionUpdate = 1;
     }
     LastSubStep = (k + 1 == GameSpeed) ? 1 : 0;
     ProcessNME();

@@ -7,6 +7,7 @@
 #include "game/screen_requests.h"  // fGameActive, EndReason, fRedrawMap
 
 
-// This machine's team has ended its game: leaving the in-game mode runs the end sequence queued
-// under it, once a pop-up that is up has closed.
-void EndOwnGame();
+// Acts on every waiting local event (game/screen_requests.h); GameTick calls it after the game
+// step. The end of this machine's team's game leaves the in-game mode, which runs the end sequence
+// queued under it once a pop-up that is up has closed.
+void DrainLocalEvents();

@@ -3,6 +3,7 @@
 #include "platform/mouse.h"
 #include "platform/screen_buffers.h"
 #include "screens/frame_display.h"
+#include "screens/game_flow.h"
 #include "screens/scrolling.h"
 #include "world/drawing.h"
 
@@ -11,9 +12,11 @@ void GameTick(int32_t force) {
     ScrollMap(Mouse ? Mouse->overId : 0);
     RestoreRegns();
     SyncStep(force);
+    DrainLocalEvents();
     SetClipWindow(ViewRect.x, ViewRect.y, ViewRect.width, ViewRect.height, 0);
     PrintNME();
   } else {
     SyncStep(force);
+    DrainLocalEvents();
   }
 }

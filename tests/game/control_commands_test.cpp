@@ -155,6 +155,9 @@ TEST_F(ControlCommandTest, ThePlayersOwnEndLeavesTheGameScreen) {
   SavedModeChangeRequest = 0;
   Run({848, 1, 6});
   EXPECT_EQ(EndReason, 6);
+  // The command only posts the event; the screens act on it after the frame's game step.
+  EXPECT_EQ(CurrentMode, kModeScrollMap);
+  DrainLocalEvents();
   EXPECT_EQ(SavedModeChangeRequest, 1);
   EXPECT_EQ(ModeChangeRequest, 1);
   EXPECT_EQ(CurrentMode, kModeExitGame);

@@ -131,7 +131,32 @@ TEST_F(ExecutorTest, ACommandThatRunsPastItsEndStopsTheGameInsteadOfReadingOn) {
   Send({552, 0xFFFF, 0xFFFF, 100, 200, 0, 5, 10});
   EXPECT_EQ(testsupport::ExpectFatal([] { DoCommands(); }),
             "Error = Illegal command in network buffer\n");
-  EXPECT_EQ(NetInfo[kMergedStream].readPos, NetInfo[kMergedStream].completePos);
+  // It is refused whole: no handler read a word of it.
+  EXPECT_EQ(NetInfo[kMergedStream].readPos, 1);
+}
+
+// Each kind of measure: a command cut short is refused before its handler reads a word of it.
+TEST_F(ExecutorTest, EveryKindOfShortCommandIsRefusedWhole) {
+  const std::vector<uint16_t> cases[] = {
+      {523},                              // AdjustSpeed: fixed length, its speed missing
+      {655, 1, 2, 3},                     // PlaceHouse: 17 words after the code
+      {559, 5, 10, 6},                    // ReturnHome: a person list without its end
+      {550, 1, 2, 0, 5},                  // AttackHouse: three words, then the list
+      {697, 1, 2, 3, 5, 10},              // GroupTeam: three pairs announced, one sent
+      {652, 1, 1, 9, 'a' | ('b' << 8)},   // SendMessage: the text stops before its NUL
+  };
+  for (const std::vector<uint16_t>& words : cases) {
+    SCOPED_TRACE(words[0]);
+    host::ResetExitState();
+    ClearError();
+    ResetNetInfo();
+    int32_t speed = GameSpeed;
+    Send(words);
+    EXPECT_EQ(testsupport::ExpectFatal([] { DoCommands(); }),
+              "Error = Illegal command in network buffer\n");
+    EXPECT_EQ(NetInfo[kMergedStream].readPos, 1);
+    EXPECT_EQ(GameSpeed, speed);
+  }
 }
 
 TEST_F(ExecutorTest, NothingIsReadWhileAStepIsAllowed) {
@@ -169,6 +194,22 @@ TEST_F(ExecutorTest, AStepThatIsNotNewStillReseedsAndChecks) {
   EXPECT_EQ(AllowedSyncCount, 9);
   EXPECT_EQ(fInSync, 0);
   EXPECT_EQ(RndSeed, 0xDEADBEEFu);
+}
+
+// A step beyond the furthest the clock can allow is damaged: nothing changes, and no step runs.
+TEST_F(ExecutorTest, AStepBeyondWhatTheClockCanReachIsRefused) {
+  AllowedSyncCount = SyncCount = 9;
+  uint32_t seed = RndSeed.load();
+  for (int32_t step : {9 + kMaxStepsAhead + 1, 0x7FFFFFFF}) {
+    SCOPED_TRACE(step);
+    SendAdvanceSync(step, 0, 0xDEADBEEF);
+    DoCommands();
+    EXPECT_EQ(AllowedSyncCount, 9);
+    EXPECT_EQ(RndSeed.load(), seed);
+  }
+  SendAdvanceSync(9 + kMaxStepsAhead, 0, 0xDEADBEEF);  // the furthest still allowed
+  DoCommands();
+  EXPECT_EQ(AllowedSyncCount, 9 + kMaxStepsAhead);
 }
 
 struct CheckCase {
