@@ -182,12 +182,7 @@ void RunModeLoop(const GameMode* modes) {
     SetViewLayout(mode.panelWidth);
     if (PendingViewCentre) {
       // The view scrolls there from where it is.
-      int32_t x = Xorigin, y = Yorigin;
-      CentreViewOn(PendingViewCentre);
-      ScrollDeltaX = Xorigin - x;
-      ScrollDeltaY = Yorigin - y;
-      Xorigin = x;
-      Yorigin = y;
+      CentreViewOnObject(PendingViewCentre);
       PendingViewCentre = nullptr;
     }
     TraceModeStart(mode.name);

@@ -16,3 +16,10 @@ extern int32_t RadarDrag;
 extern int32_t AltMapColours;
 // Works out the order a right click on the map would give (a negative CurrFunction).
 void GetPointerAction();
+// The map loop's letter shortcuts: 'd' the wreck order, 's' wait; 0 for those, else the key.
+int32_t TranslateShortcut(int32_t key);
+// Which of the three missions the missions screen shows.
+extern int32_t ViewedMission;
+struct OPPN;
+// The object GetPointerAction found to fetch (CurrFunction -9), or none.
+extern OPPN* PointerTarget;

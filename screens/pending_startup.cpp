@@ -18,17 +18,6 @@ int32_t CurrHouseSet = 0;
 int32_t CurrObject = 0;
 int32_t GadgetOffset = 0;
 
-HOUSE* PendingViewCentre = nullptr;
-int32_t ScrollDeltaX = 0;
-int32_t ScrollDeltaY = 0;
-
-// Until houses have a place on the map, every house lies at the map's origin.
-void CentreViewOn(HOUSE*) {
-  Xorigin = 0;
-  Yorigin = 0;
-  ScrollDeltaX = 0;
-  ScrollDeltaY = 0;
-}
 
 int32_t RadarDisplay = 0;
 void SetRadarDisplay(int32_t display) { RadarDisplay = display; }

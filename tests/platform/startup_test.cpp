@@ -22,6 +22,7 @@
 #include "platform/mode_trace.h"
 #include "screens/popups.h"
 #include "platform/random.h"
+#include "platform/balance.h"
 #include "platform/screen_buffers.h"
 #include "app/startup.h"
 #include "app/startup_internal.h"
@@ -310,8 +311,7 @@ TEST_F(ModeLoopTest, TheTraceNamesEachModeAsItStartsAndAsItFirstWaits) {
 }
 
 TEST_F(ModeLoopTest, APendingViewCentreBecomesAScrollFromTheUnchangedOrigin) {
-  // A panel screen asks for the view to be centred on a house and leaves for another mode; the
-  // placeholder centring puts every house at the map's origin.
+  // A panel screen asks for the view to be centred on a house and leaves for another mode.
   modes_[kModeHouseData].handler = [] {
     Record();
     if (++houseDataRuns == 1) {
@@ -331,8 +331,14 @@ TEST_F(ModeLoopTest, APendingViewCentreBecomesAScrollFromTheUnchangedOrigin) {
   EXPECT_EQ(seen[0].windowMode, 0);
   EXPECT_EQ(seen[0].viewWidth, 800 - 416);
   EXPECT_EQ(seen[1].mode, kModeMainMenu);
-  EXPECT_EQ(seen[1].scrollX, -96);
-  EXPECT_EQ(seen[1].scrollY, -40);
+  // The centring the next mode's view width gives, as a scroll from the unchanged origin.
+  const int32_t keptX = Xorigin, keptY = Yorigin;
+  SetViewLayout(GameModes[kModeMainMenu].panelWidth);
+  SetViewOrigin(centreHouse.x - HOUSES[0].width / 2, centreHouse.y - HOUSES[0].depth / 2, kModeMainMenu);
+  EXPECT_EQ(seen[1].scrollX, Xorigin - 96);
+  EXPECT_EQ(seen[1].scrollY, Yorigin - 40);
+  Xorigin = keptX;
+  Yorigin = keptY;
   EXPECT_EQ(seen[1].originX, 96);
   EXPECT_EQ(seen[1].originY, 40);
   EXPECT_EQ(PendingViewCentre, nullptr);
