@@ -22,7 +22,8 @@
 #include "screens/radar.h"
 #include "screens/screen_state.h"
 #include "screens/scrolling.h"
-#include "screens/status_line.h"
+#include "behaviour/house_places.h"
+#include "city/figures.h"
 #include "world/flags.h"
 #include "world/map_view.h"
 #include "world/selection.h"
@@ -160,8 +161,10 @@ void Hospital() {
     PutCommandWord(Cmd::Move);
     PutCommandWord(Slot(hospital));
     PutCommandWord(static_cast<uint16_t>(hospital->id));
-    PutCommandWord(static_cast<uint16_t>(hospital->doorX * 16 + 8));
-    PutCommandWord(static_cast<uint16_t>(hospital->doorY * 16 + 8));
+    int32_t doorX = 0, doorY = 0;
+    GetDoorPoint(hospital, &doorX, &doorY);
+    PutCommandWord(static_cast<uint16_t>(doorX));
+    PutCommandWord(static_cast<uint16_t>(doorY));
     PutCommandWord(uint16_t{1});
     OPPN* last = nullptr;
     int32_t named = 0;
@@ -253,7 +256,7 @@ bool ReleaseOn(int32_t id) {
       RadarType = 0;
       if (RadarDisplay == 1) SetRadarDisplay(0);
       return true;
-    case 534: PlayClickSfx2(); AltMapColours = 1; fRedrawMap = 1; return true;
+    case 534: PlayClickSfx2(); AltMapColours = 1; MapDirty = 1; return true;
     case 541:
       PlayClickSfx2();
       ReturnToMode(kModeScrollMap);
@@ -314,7 +317,7 @@ bool ReleaseOff(int32_t id) {
       RadarType = 1;
       if (RadarDisplay == 0) SetRadarDisplay(1);
       return true;
-    case 534: PlayClickSfx2(); AltMapColours = 0; fRedrawMap = 1; return true;
+    case 534: PlayClickSfx2(); AltMapColours = 0; MapDirty = 1; return true;
     case 541: case 542: case 543: case 544: case 545:
       PlayClickSfx2();
       PopMode();

@@ -15,7 +15,7 @@
 #include "screens/modes.h"
 #include "screens/panel_lists.h"
 #include "screens/screen_state.h"
-#include "screens/status_line.h"
+#include "city/figures.h"
 #include "screens/view_panel.h"
 #include "world/map_view.h"
 #include "world/selection.h"

@@ -69,7 +69,7 @@ bool Confirm(int32_t style, int32_t team, int32_t text, int32_t sound) {
 
 void LeaveMap() {
   ScreenLeave = 1;
-  fRedrawMap = 1;
+  MapDirty = 1;
   PopMode();
 }
 
@@ -174,7 +174,7 @@ int32_t KeyArrows(int32_t k) {
   for (const auto& a : kArrows)
     if (k == a[0]) {
       ScrollStep(a[1]);
-      fRedrawMap = 1;
+      MapDirty = 1;
       return 0;
     }
   if (k != 0x1F7) return k;

@@ -28,7 +28,7 @@
 #include "screens/panel_sets.h"
 #include "screens/scrolling.h"
 #include "screens/screen_state.h"
-#include "screens/status_line.h"
+#include "city/figures.h"
 #include "screens/view_panel.h"
 #include "world/flags.h"
 #include "world/maps.h"
@@ -412,9 +412,7 @@ void Move(int32_t mx, int32_t my) {
   int32_t x = mx, y = my, door = 0;
   HOUSE* house = OnHouseTile(mx, my) ? FindSiteAt(mx, my) : nullptr;
   if (house && house->state >= kStateComplete) {
-    // The exact door point: the middle of the door's kerb tile.
-    x = house->doorX * 16 + 8;
-    y = house->doorY * 16 + 8;
+    GetDoorPoint(house, &x, &y);
     door = 1;
   } else {
     if (!FreePoint(&x, &y)) {

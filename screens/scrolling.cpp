@@ -59,7 +59,7 @@ void ScrollStep(int32_t direction) {
     const int32_t* move = kDirMoves[direction - kFirstEdge];
     for (int32_t i = 0; i < ScrollSpeed; ++i) StepOnce(move[0], move[1]);
   }
-  fRedrawMap = 1;
+  MapDirty = 1;
 }
 
 void ScrollMap(int32_t id) {
@@ -82,12 +82,12 @@ void ScrollMap(int32_t id) {
         Xorigin += Toward(ScrollDeltaX);
         Yorigin += Toward(ScrollDeltaY);
       }
-      fRedrawMap = 1;
+      MapDirty = 1;
     }
     if (direction) ScrollStep(direction);
   }
-  if (fRedrawMap) {
+  if (MapDirty) {
     DrawScreen(ViewRect.x, ViewRect.y, ViewRect.width, ViewRect.height);
-    fRedrawMap = 0;
+    MapDirty = 0;
   }
 }

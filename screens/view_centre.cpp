@@ -30,7 +30,7 @@ void SetViewOrigin(int32_t x, int32_t y, int32_t mode) {
   if (Yorigin < kLowestYorigin) Yorigin = kLowestYorigin;
   ScrollDeltaX = 0;
   ScrollDeltaY = 0;
-  fRedrawMap = 1;
+  MapDirty = 1;
 }
 
 void CentreViewOn(HOUSE* house) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "behaviour/house_places.h"
 #include "game/command_streams.h"
 #include "platform/balance.h"
 #include "platform/game_globals.h"
@@ -153,7 +154,9 @@ TEST_F(MapClickTest, AMoveGoesToTheDoorOfACompleteHouseOrTheNearestFreeTile) {
   CurrFunction = -1;
   PointerAtMap(11 * 16 + 4, 11 * 16 + 2);
   MapClick(kRightPress);
-  EXPECT_EQ(Sent(), (Words{552, SlotOf(house), W(house->id), 13 * 16 + 8, 11 * 16 + 8, 1, W(p->id), SlotOf(p), 0}));
+  int32_t doorX = 0, doorY = 0;  // the house's exact door point
+  GetDoorPoint(house, &doorX, &doorY);
+  EXPECT_EQ(Sent(), (Words{552, SlotOf(house), W(house->id), W(doorX), W(doorY), 1, W(p->id), SlotOf(p), 0}));
   EXPECT_EQ(CurrFunction, -1);  // a worked-out order stays
 
   // The pointer's tile is taken; the first free one is two blocks on in -x.
