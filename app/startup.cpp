@@ -147,6 +147,7 @@ void CheckOppnSize(size_t size) {
 
 int32_t InitGame() {
   ResetAllState();
+  MemTotal = 0;  // the count of the game's blocks starts afresh
   ReadInstallation();
   OpenContainers();
   ReadSettings();

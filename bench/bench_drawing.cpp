@@ -22,8 +22,6 @@
 #include "platform/clip_window.h"
 #include "tools/dataset.h"
 #include "tools/gen_palettes.h"
-#include "tools/spr_writer.h"
-#include "tools/loaded_block.h"
 #include "world/drawing.h"
 #include "world/objects.h"
 
@@ -37,12 +35,7 @@ struct World {
   World() {
     folder = SetUpBenchScreens("kvbench-drawing");  // also the object area
     EmptySpriteSlots();
-    tools::SpriteBankWriter sprites(kSlot, false);
-    sprites.Set(0, BenchFigure(16, 32, -8, -31));
-    RegisterSpriteBank(tools::LoadedBlock(sprites.Build()), SpriteId(kSlot, 0), 0, 70, -1, -1);
-    tools::SpriteBankWriter shadows(kShadowSlot, true);
-    shadows.Set(0, BenchFigure(16, 6, -6, -4));
-    RegisterSpriteBank(tools::LoadedBlock(shadows.Build()), SpriteId(kShadowSlot, 0), 1, 70, -1, -1);
+    RegisterWalkerBanks(kSlot, kShadowSlot);
   }
   ~World() {
     FreeSpriteSlots();

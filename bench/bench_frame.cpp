@@ -92,6 +92,24 @@ void BM_PresentWholeScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_PresentWholeScreen);
 
+// The update list of a typical frame in the game: sixteen walkers, the status line, the cash
+// figure, a gauge and the speed indicator.
+void BM_PresentUpdateRects(benchmark::State& state) {
+  if (!Shared().ok) return state.SkipWithError("no display");
+  int frame = 0;
+  for (auto _ : state) {
+    for (int i = 0; i < 16; ++i)
+      AddUpdateRegn((i * 53 + frame) % 760, 32 + (i * 97) % 370, 34, 42);
+    AddUpdateRegn(178, 580, 445, 14);
+    AddUpdateRegn(27, 6, 108, 17);
+    AddUpdateRegn(495, 7, 60, 20);
+    AddUpdateRegn(369, 552, 62, 20);
+    PresentFrame();
+    ++frame;
+  }
+}
+BENCHMARK(BM_PresentUpdateRects);
+
 void BM_ComposeAndPresentFrame(benchmark::State& state) {
   if (!Shared().ok) return state.SkipWithError("no display");
   int frame = 0;

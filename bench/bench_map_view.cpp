@@ -7,22 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "city/level_tables.h"
-#include "city/maps.h"
-#include "host/paths.h"
+#include "bench/map_support.h"
 #include "world/map_view.h"
 #include "platform/screen_buffers.h"
-#include "platform/sprites.h"
-#include "screens/modes.h"
-#include "screens/scrolling.h"
-#include "tools/dataset.h"
-#include "tools/gen_maps.h"
-#include "tools/gen_palettes.h"
-#include "tools/gen_pictures.h"
-#include "tools/gen_sprites.h"
 #include "tools/gen_sprites_internal.h"
-#include "tools/gen_tree.h"
-#include "tools/map_pictures.h"
 
 namespace {
 
@@ -33,19 +21,8 @@ struct MapView {
 
   MapView() {
     folder = std::filesystem::temp_directory_path() / "kvbench-mapview";
-    std::filesystem::create_directories(folder);
-    tools::DataSet set;
-    tools::BuildTree(set);
-    tools::BuildPalettes(set);
-    tools::BuildPictures(set);
-    tools::BuildSprites(set);
-    tools::BuildMaps(set);
+    if (!WriteGameFolder(folder)) return;
     std::string why;
-    if (!tools::WriteDataSet(set, folder.string(), why)) {
-      std::fprintf(stderr, "%s\n", why.c_str());
-      return;
-    }
-    host::SetGameFolder(folder.string());
     session = std::make_unique<tools::GameDataSession>();
     ok = session->Run(Load, why);
     if (!ok) std::fprintf(stderr, "%s\n", why.c_str());
@@ -57,19 +34,8 @@ struct MapView {
     std::filesystem::remove_all(folder, ignored);
   }
 
-  // The map with its houses, the view centred on it.
   static bool Load(std::string&) {
-    EmptySpriteSlots();
-    LoadSprites();
-    LoadMapSprites(MapTable[0].spriteFiles);
-    ReadMapFile(MapTable[0].mapFile);
-    tools::StandPreloadedHouses();
-    const int32_t a = (MapWidth - MapHeight) / 2 - kScreenWidth / 32;
-    const int32_t b = (MapWidth + MapHeight) / 2 - ViewRect.height / 16;
-    Xorigin = (a + b) / 2;
-    Yorigin = (b - a) / 2;
-    GameWindowMode = 0;
-    CurrentMode = kModeScrollMap;
+    LoadCentredFirstMap();
     return true;
   }
 };

@@ -13,6 +13,8 @@
 #include "platform/screen_buffers.h"
 #include "tools/dataset.h"
 #include "tools/gen_palettes.h"
+#include "platform/sprites.h"
+#include "tools/loaded_block.h"
 #include "tools/spr_writer.h"
 
 inline std::filesystem::path SetUpBenchScreens(const char* name) {
@@ -38,4 +40,14 @@ inline tools::SpriteImage BenchFigure(int32_t w, int32_t h, int32_t dx, int32_t 
       image.pixels.push_back(inside ? static_cast<uint8_t>(32 + (x + y) % 200) : 0);
     }
   return image;
+}
+
+// A person-sized figure in bank `figureSlot` and its shadow in `shadowSlot`, frame 0 of each.
+inline void RegisterWalkerBanks(int32_t figureSlot, int32_t shadowSlot) {
+  tools::SpriteBankWriter sprites(figureSlot, false);
+  sprites.Set(0, BenchFigure(16, 32, -8, -31));
+  RegisterSpriteBank(tools::LoadedBlock(sprites.Build()), SpriteId(figureSlot, 0), 0, 70, -1, -1);
+  tools::SpriteBankWriter shadows(shadowSlot, true);
+  shadows.Set(0, BenchFigure(16, 6, -6, -4));
+  RegisterSpriteBank(tools::LoadedBlock(shadows.Build()), SpriteId(shadowSlot, 0), 1, 70, -1, -1);
 }

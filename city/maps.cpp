@@ -22,6 +22,7 @@
 #include "world/objects.h"
 #include "world/oppn.h"
 #include "world/level_objects.h"
+#include "world/script_image.h"
 
 HousePlot* PreloadedHouses = nullptr;
 int32_t NumPreloadedHouses = 0;
@@ -245,7 +246,7 @@ void SetTileObject(int32_t value, int32_t x, int32_t y, int32_t animate) {
   if (!animate) return;
   int32_t row = value / 5;
   if (value <= 0 || value >= kOverlayHouse || row >= kSpfxRows) return;
-  if (OPPN* drop = NewAnimOppnAt(x * 16, y * 16, seqObjectDrop)) {
+  if (OPPN* drop = NewAnimOppnAt(x * 16, y * 16, SeqEntryRef(SE_seqObjectDrop))) {
     drop->frameno = static_cast<uint32_t>(SpfxTypes[static_cast<size_t>(row)].sprite) + 0x4000000u;
     drop->teamremap = value % 5;
     cell = static_cast<uint16_t>(cell + kOverlayShown);

@@ -30,9 +30,9 @@ void CheckDebt(int32_t team) {
     since = 0;
   } else if (since == 0) {
     QueueMessage(kWarningKind, 0, team, 0, 0, kDebtWarningText, 0, 0, 0);
-    since = GameTime;
+    since = GameTime + 1;
     ResetGameSpeed();
-  } else if (GameTime - since > kDebtDaysAllowed) {
+  } else if (GameTime - (since - 1) > kDebtDaysAllowed) {
     if (LocalNode.load() == ServerNode.load()) {
       PutCommandWord(Cmd::EndGameForPlayer);
       PutCommandWord(static_cast<uint16_t>(team));

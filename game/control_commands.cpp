@@ -103,6 +103,9 @@ void CmdAdvanceSyncApply(const CommandWords& w) {
   uint16_t check = w[2];
   auto seed = static_cast<uint32_t>(w.Long(3));
 
+  // A step the clock cannot have reached is damaged: it changes nothing, like any damaged
+  // command, rather than have the game run that many steps at once.
+  if (static_cast<int64_t>(step) - AllowedSyncCount > kMaxStepsAhead) return;
   if (step > AllowedSyncCount) {
     // A step allowed while this machine is behind has no seed to compare later.
     int32_t seen = SyncCount.load() == AllowedSyncCount ? static_cast<int32_t>(RndSeed.load()) : 0;

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstdint>
 
+#include "game/command_streams.h"
 #include "world/step_counters.h"  // SyncCount, LoopCounter, GameTime, GameSpeed
 
 extern int32_t AllowedSyncCount;              // highest step the merged stream allows
@@ -32,6 +33,9 @@ extern int32_t NewServerStage;
 // fall behind the clock before it holds.
 constexpr int32_t kHoldBacklogWords = 1804;
 constexpr int32_t kHoldLagSteps = 100;
+// The furthest an AdvanceSync can allow beyond the step allowed last: the lag of the hold and one
+// step for each AdvanceSync the merged ring can hold. A step beyond it is damaged.
+constexpr int32_t kMaxStepsAhead = kHoldLagSteps + kRingWords / 6;
 
 // The timer tick's network tick (timer thread).
 void NetTick();

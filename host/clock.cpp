@@ -1,10 +1,13 @@
 #include "host/clock.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <system_error>
 #include <thread>
+
+#include "host/wakeup.h"
 
 namespace host {
 namespace {
@@ -21,19 +24,32 @@ struct State {
   TickFunction tick = nullptr;
 } state;
 
+// Read by the main thread's waits without the lock.
+std::atomic<uint64_t> ticksRun{0};
+std::atomic<int64_t> nextDeadline{0};  // steady clock, nanoseconds since its epoch; 0: none
+
+int64_t Nanoseconds(Clock::time_point t) {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count();
+}
+
 void Run(TickFunction tick, std::chrono::milliseconds period) {
   Clock::time_point next = Clock::now() + period;
+  nextDeadline = Nanoseconds(next);
   std::unique_lock<std::mutex> lock(state.mutex);
   for (;;) {
     if (state.wake.wait_until(lock, next, [] { return state.stop; })) break;
     lock.unlock();
     tick();
-    lock.lock();
     next += period;
     // After a long stall (a suspended machine, a debugger) start afresh instead of catching up.
     Clock::time_point now = Clock::now();
     if (now - next > 8 * period) next = now + period;
+    nextDeadline = Nanoseconds(next);
+    ++ticksRun;
+    SignalWakeup(Wakeup::kTick);
+    lock.lock();
   }
+  nextDeadline = 0;
 }
 
 }  // namespace
@@ -81,6 +97,15 @@ ClockMode RunningClockMode() {
   return state.mode;
 }
 
+uint64_t TicksRun() { return ticksRun; }
+
+int MillisecondsToNextTick() {
+  const int64_t next = nextDeadline;
+  if (next == 0) return -1;
+  const int64_t left = next - Nanoseconds(Clock::now());
+  return left <= 0 ? 0 : static_cast<int>((left + 999999) / 1000000);
+}
+
 void RunManualTicks(int count) {
   for (int i = 0; i < count; ++i) {
     TickFunction tick;
@@ -90,6 +115,7 @@ void RunManualTicks(int count) {
       tick = state.tick;
     }
     tick();
+    ++ticksRun;
   }
 }
 

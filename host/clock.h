@@ -3,6 +3,8 @@
 // caller runs the ticks itself, on its own thread.
 #pragma once
 
+#include <cstdint>
+
 #include "host/host.h"
 
 namespace host {
@@ -16,6 +18,11 @@ bool StartClock(int periodMs, TickFunction tick);
 void StopClock();
 bool ClockRunning();
 ClockMode RunningClockMode();
+
+// The ticks run so far, in either mode; the main thread's waits watch it.
+uint64_t TicksRun();
+// Real time: milliseconds until the next tick is due (0 when due now); -1 while no thread ticks.
+int MillisecondsToNextTick();
 
 // Manual mode: runs the tick `count` times now. Does nothing while no manual clock runs.
 void RunManualTicks(int count);

@@ -1,13 +1,17 @@
 #include "host/events.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <deque>
 #include <thread>
 
+#include "host/clock.h"
 #include "host/host.h"
 #include "host/screen.h"
 #include "host/window.h"
+#include "host/wakeup.h"
 #include "host/window_internal.h"
 
 namespace host {
@@ -151,6 +155,70 @@ Uint32 WindowId() { return MainWindow() ? SDL_GetWindowID(MainWindow()) : 0; }
 
 bool Push(SDL_Event& e) { return MainWindow() && SDL_PushEvent(&e) == 1; }
 
+// The drivers whose event wait sleeps in the system until an event comes; on the others (the
+// dummy and offscreen ones) SDL's wait looks for events every millisecond.
+bool DriverWaits() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver) return false;
+  for (const char* name : {"x11", "wayland", "windows", "cocoa"})
+    if (std::strcmp(driver, name) == 0) return true;
+  return false;
+}
+
+// SDL's own marker of the end of a poll is no event of the user's.
+int WakeOnEvent(void*, SDL_Event* e) {
+  if (e->type != SDL_POLLSENTINEL) SignalWakeup(Wakeup::kEvent);
+  return 0;
+}
+
+// Takes one waiting event into `pending`; false when none waits.
+bool TakeWaiting() {
+  SDL_Event s;
+  if (!SDL_PollEvent(&s)) return false;
+  Take(s);
+  return true;
+}
+
+// Sleeps until an event comes, `milliseconds` pass or, with `onTick`, the clock ticks. SDL's own
+// wait, cut at the next tick, where the driver sleeps in it; elsewhere a condition that the clock
+// and every queued event signal.
+void Wait(int milliseconds, bool onTick) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
+  if (!OnMainThread() || !SDL_WasInit(SDL_INIT_EVENTS)) {
+    std::this_thread::sleep_until(deadline);
+    return;
+  }
+  if (!pending.empty()) return;
+  const uint64_t ticks = TicksRun();
+  if (DriverWaits()) {
+    for (;;) {
+      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+      int wait = static_cast<int>(left.count());
+      if (onTick) {
+        if (TicksRun() != ticks) return;
+        const int next = MillisecondsToNextTick();
+        if (next >= 0) wait = std::min(wait, std::max(next, 1));
+      }
+      if (wait <= 0) return;
+      SDL_Event s;
+      if (SDL_WaitEventTimeout(&s, wait)) {
+        Take(s);
+        return;
+      }
+      if (!onTick) return;
+    }
+  }
+  // Stopping SDL's events forgets the watch: put it back each time, once.
+  SDL_DelEventWatch(WakeOnEvent, nullptr);
+  SDL_AddEventWatch(WakeOnEvent, nullptr);
+  for (;;) {
+    const WakeupCounts seen = CurrentWakeups();
+    if (TakeWaiting() || (onTick && TicksRun() != ticks) || Clock::now() >= deadline) return;
+    WaitForWakeup(seen, onTick, deadline);
+  }
+}
+
 }  // namespace
 
 bool PollEvent(Event& event) {
@@ -166,14 +234,9 @@ bool PollEvent(Event& event) {
   return true;
 }
 
-void WaitForEvent(int milliseconds) {
-  if (OnMainThread() && SDL_WasInit(SDL_INIT_EVENTS) && pending.empty()) {
-    SDL_Event s;
-    if (SDL_WaitEventTimeout(&s, milliseconds)) Take(s);
-  } else {
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-  }
-}
+void WaitForEvent(int milliseconds) { Wait(milliseconds, false); }
+
+void WaitForTickOrEvent(int milliseconds) { Wait(milliseconds, true); }
 
 bool FeedKey(const char* keyName, bool down, bool repeat) {
   SDL_Keycode sym = SDL_GetKeyFromName(keyName);

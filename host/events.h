@@ -49,6 +49,8 @@ struct Event {
 bool PollEvent(Event& event);
 // Yields the processor until an event arrives or `milliseconds` pass.
 void WaitForEvent(int milliseconds);
+// The same, and also woken by the next tick of the real-time clock.
+void WaitForTickOrEvent(int milliseconds);
 
 // Puts system events into the queue as if they came from the user (tests and the headless
 // runner); key names are the system's ("Page Up", "Left Alt", "F11", "C"). False for an unknown

@@ -19,6 +19,7 @@ HostOptions DesktopOptions() {
   HostOptions o;
   if (EnvIs("KV_PIXEL_LAYOUT", "555")) o.layout = PixelLayout::k555;
   if (EnvIs("KV_KEEP_RUNNING", "1")) o.keepRunningUnfocused = true;
+  if (const char* r = std::getenv("KV_RENDERER"); r && *r) o.renderer = r;
   if (const char* trace = std::getenv("KV_MODE_TRACE")) o.modeTrace = trace;
   return o;
 }

@@ -20,6 +20,10 @@ struct HostOptions {
   ClockMode clock = ClockMode::kRealTime;
   // Focus changes are ignored, so the game keeps running without focus (virtual displays).
   bool keepRunningUnfocused = false;
+  // How frames are shown: "surface" draws them straight into the window's own pixels and hands
+  // the system only the changed rectangles; any other name is an SDL renderer ("software",
+  // "opengl", ...) showing a streaming texture.
+  std::string renderer = "surface";
   // A file the mode loop appends its trace to (platform/mode_trace.h); empty: no trace.
   std::string modeTrace;
   // Sound goes to SDL's audio device; without one the mixer is pulled by its caller.
@@ -31,6 +35,7 @@ struct HostOptions {
 // The desktop form, with the environment's settings:
 //   KV_PIXEL_LAYOUT=555  the 5-5-5 layout instead of 5-6-5
 //   KV_KEEP_RUNNING=1    keep running without focus
+//   KV_RENDERER=name     an SDL renderer instead of the window's pixels ("software", "opengl")
 //   KV_MODE_TRACE=file   append the mode trace to that file
 HostOptions DesktopOptions();
 // The headless form: the manual clock, focus ignored, no audio device.

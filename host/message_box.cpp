@@ -20,6 +20,7 @@ bool HeadlessDriver(const char* driver) {
 // ever. Before video starts (the launcher never starts it) SDL opens the system's display for
 // the box itself, and fails at once when there is none.
 bool DisplayUp() {
+  if (DisplayLost()) return false;
   if (!SDL_WasInit(SDL_INIT_VIDEO)) return !HeadlessDriver(std::getenv("SDL_VIDEODRIVER"));
   const char* driver = SDL_GetCurrentVideoDriver();
   return driver && !HeadlessDriver(driver);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace host {
 
@@ -20,11 +21,14 @@ struct ScreenRect {
 // does not fit.
 ScreenRect FitScreen(int windowWidth, int windowHeight, int screenWidth, int screenHeight);
 
-// The display device (renderer) on the main window; false when there is no window or the
-// system cannot make one. Opening an open device keeps it.
+// The display device on the main window: its own pixels, or the SDL renderer the host options
+// name, else whatever renderer the system offers; false when there is no window or the system
+// cannot make one. Opening an open device keeps it.
 bool OpenDisplayDevice();
 void CloseDisplayDevice();
 bool DisplayDeviceOpen();
+// The open device's name ("surface", "software", "opengl", ...); empty without one.
+const char* DisplayDeviceName();
 
 // Makes the front and back buffers of width x height pixels; false without a device or when the
 // system refuses. Both start black.
@@ -34,9 +38,11 @@ bool SurfacesExist();
 // The channel masks of the surfaces' pixel format; all zero without surfaces.
 PixelMasks SurfaceMasks();
 
-// The front buffer's memory and its pitch in bytes, or nullptr without surfaces. Unlocking shows
-// what was drawn.
+// The front buffer's memory and its pitch in bytes, or nullptr without surfaces. Whoever writes
+// into it says where with FrontChanged; unlocking shows those rectangles (nothing when none
+// changed, all of it when the whole screen did or too many rectangles came).
 uint16_t* LockFront(int32_t* pitchBytes);
+void FrontChanged(int x, int y, int width, int height);
 void UnlockFront();
 
 // Fills the back buffer with one pixel; PresentBack puts the back buffer on the front and shows it.
@@ -45,6 +51,10 @@ void PresentBack();
 
 // Shows the front buffer again, as it is (the window was uncovered or resized).
 void RefreshScreen();
+
+// What the window shows of the screen, at the window's scale, as 0xAARRGGBB pixels read back from
+// the display device; false without one.
+bool ReadShownScreen(std::vector<uint32_t>& pixels);
 
 // Maps a position in window coordinates to screen pixels, clamped to the screen.
 void WindowToScreen(int windowX, int windowY, int* screenX, int* screenY);

@@ -38,12 +38,20 @@ bool CreateWindow(const char* windowTitle, int width, int height) {
     return false;
   }
   title = windowTitle;
+  WatchDisplayConnection();
   return true;
 }
 
 void DestroyWindow() {
   if (!OnMainThread()) return;
   CloseDisplayDevice();
+  if (DisplayLost()) {
+    // The display is gone: its window and video are dropped, not taken down.
+    window = nullptr;
+    title.clear();
+    videoStarted = false;
+    return;
+  }
   if (window) SDL_DestroyWindow(window);
   window = nullptr;
   title.clear();
@@ -92,11 +100,11 @@ void ShowWindow() {
 }
 
 void ShowSystemCursor() {
-  if (OnMainThread() && SDL_WasInit(SDL_INIT_VIDEO)) SDL_ShowCursor(SDL_ENABLE);
+  if (OnMainThread() && SDL_WasInit(SDL_INIT_VIDEO) && !DisplayLost()) SDL_ShowCursor(SDL_ENABLE);
 }
 
 void HideSystemCursor() {
-  if (OnMainThread() && SDL_WasInit(SDL_INIT_VIDEO)) SDL_ShowCursor(SDL_DISABLE);
+  if (OnMainThread() && SDL_WasInit(SDL_INIT_VIDEO) && !DisplayLost()) SDL_ShowCursor(SDL_DISABLE);
 }
 
 void PostQuit() {

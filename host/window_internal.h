@@ -7,4 +7,10 @@ namespace host {
 
 SDL_Window* MainWindow();
 
+// Once the video has started: a broken connection to the X server ends the program through
+// ExitProgram(1).
+void WatchDisplayConnection();
+// True once the connection to the display has broken: nothing more may be asked of SDL's video.
+bool DisplayLost();
+
 }  // namespace host

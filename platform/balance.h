@@ -76,7 +76,7 @@ struct HouseType {
   int32_t roofHeight = 0;  // read by the zeppelin and the house-state check
   int32_t doorOffset = 0;  // map units from the front corner; the sign chooses the side
   int32_t doorOffset2 = 0;  // read by no code
-  int32_t spareSize = 0;  // read by no code
+  int32_t spareSize = 0;  // 16, 24 or 32 by the longer side of the footprint; read by no code
   int32_t animGfx[2] = {};  // sprites of the two animation objects
   int32_t resource = 0;  // RESOURCES row made by a yard, -1 none
   int32_t requiredFlag = 0;  // game flag that must be set for the type to be offered, 0 none

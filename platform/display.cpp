@@ -28,6 +28,10 @@ void LockScreen() {
   }
 }
 
+void ScreenChanged(int32_t x, int32_t y, int32_t width, int32_t height) {
+  if (ScreenBase) host::FrontChanged(x, y, width, height);
+}
+
 void UnlockScreen() {
   if (!ScreenBase) return;
   host::UnlockFront();

@@ -36,7 +36,9 @@ extern int32_t ScreenPitchPixels;
 // Locks the screen for direct drawing and publishes ScreenBase and the pitch; without a screen
 // ScreenBase stays nullptr, which the drawing code takes as nothing to draw on.
 void LockScreen();
-// Unlocks the screen, which shows what was drawn, and clears ScreenBase.
+// Whoever writes into the locked screen says where; the unlock shows only those rectangles.
+void ScreenChanged(int32_t x, int32_t y, int32_t width, int32_t height);
+// Unlocks the screen, which shows what changed, and clears ScreenBase.
 void UnlockScreen();
 
 // Shows a failure of the layer in a box captioned "gcMessage".

@@ -9,6 +9,7 @@
 #include "platform/directories.h"
 #include "platform/errors.h"
 #include "platform/file_thread.h"
+#include "platform/flc.h"
 #include "platform/memory.h"
 
 std::atomic<int32_t> FileLoadDepth{0};
@@ -108,11 +109,13 @@ void* LoadFile(const char* dir, const char* name, void* dest, uint32_t maxSize) 
 
   if (member) FfsCloseMember(member);
   if (file) std::fclose(file);
+  if (flc) NameFlc(block + 4, fileName);
   return block + 4;
 }
 
 void FreeFile(void* data) {
   if (!data) return;
+  ForgetFlc(static_cast<uint8_t*>(data));
   uint8_t* block = static_cast<uint8_t*>(data) - 4;
   MemFree(block, static_cast<size_t>(LoadedSize(data)) + 4);
 }

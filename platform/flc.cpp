@@ -1,13 +1,16 @@
 #include "platform/flc.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
+#include <string>
 
 #include "platform/clips.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/palettes.h"
 #include "platform/screen_buffers.h"
+#include "platform/text.h"
 #include "platform/timer.h"
 
 uint16_t* FlcPalette = nullptr;
@@ -42,7 +45,28 @@ void Put32(uint8_t* p, int32_t v) { std::memcpy(p, &v, 4); }
   FatalError(text, 0);
   FatalReport();
 }
-[[noreturn]] void Damaged() { Fatal("Damaged flic file"); }
+
+// The names of loaded FLC files, so that a damaged one is reported by name; the oldest place is
+// reused when the table is full.
+constexpr int32_t kNamedFiles = 16;
+constexpr size_t kFlcNameSize = 16;
+struct NamedFile {
+  const uint8_t* data;
+  char name[kFlcNameSize];
+};
+NamedFile namedFiles[kNamedFiles];
+int32_t nextNamedFile = 0;
+// The data whose frames are started or decoded (a shared source's for a header copy), for the
+// report of a damaged one.
+const uint8_t* current = nullptr;
+
+const char* NameOf(const uint8_t* data) {
+  for (const NamedFile& f : namedFiles)
+    if (data && f.data == data) return f.name;
+  return nullptr;
+}
+
+[[noreturn]] void Damaged();
 
 int32_t RememberSource(uint8_t* frames) {
   for (int32_t i = 0; i < kSharedSources; ++i)
@@ -71,6 +95,14 @@ Frames FramesOf(const uint8_t* data) {
   if (source < 0 || source > kSharedSources || !sharedSources[source - 1]) Damaged();
   const uint8_t* shared = sharedSources[source - 1];
   return {shared, LoadedSize(shared), false};
+}
+
+// "Damaged flic file" and the name of the file whose frames are decoded, when it is known.
+[[noreturn]] void Damaged() {
+  const char* name = NameOf(current);
+  if (!name) Fatal("Damaged flic file");
+  std::snprintf(ErrorBuffer, sizeof ErrorBuffer, "Damaged flic file %s", name);
+  Fatal(ErrorBuffer);
 }
 
 // Reads a chunk's bytes; running past its end means the file is damaged.
@@ -259,10 +291,14 @@ void DecodeFrame(const uint8_t* frame, uint32_t frameSize, const Picture<Scale>&
 }
 
 [[noreturn]] void SpooledFrameTooBig(const uint8_t* data, uint32_t frameSize) {
+  // FormatNumber has one buffer: each number is copied before the next is formatted.
+  std::string frame = FormatNumber(FlcWord(data, kFlcCounterAt));
+  std::string valid = FormatNumber(FlcWord(data, kFlcValidAt));
+  std::string capacity = FormatNumber(FlcWord(data, kFlcCapacityAt));
+  std::string size = FormatNumber(static_cast<int32_t>(std::min<uint32_t>(frameSize, INT32_MAX)));
   std::snprintf(ErrorBuffer, sizeof ErrorBuffer,
-                "Spooled flic frame %d too big for buffer\nBuffer = %d of %d: Frame = %u",
-                static_cast<int>(FlcWord(data, kFlcCounterAt)), static_cast<int>(FlcWord(data, kFlcValidAt)),
-                static_cast<int>(FlcWord(data, kFlcCapacityAt)), static_cast<unsigned>(frameSize));
+                "Spooled flic frame %s too big for buffer\nBuffer = %s of %s: Frame = %s",
+                frame.c_str(), valid.c_str(), capacity.c_str(), size.c_str());
   Fatal(ErrorBuffer);
 }
 
@@ -319,8 +355,31 @@ void Decode(uint8_t* data, int32_t count) {
 
 }  // namespace
 
+void NameFlc(const uint8_t* data, const char* name) {
+  NamedFile* f = nullptr;
+  for (NamedFile& named : namedFiles)
+    if (named.data == data) f = &named;
+  if (!f) {
+    f = &namedFiles[nextNamedFile];
+    nextNamedFile = (nextNamedFile + 1) % kNamedFiles;
+  }
+  f->data = data;
+  std::snprintf(f->name, sizeof f->name, "%s", name);
+}
+
+void ForgetFlc(const uint8_t* data) {
+  for (NamedFile& f : namedFiles)
+    if (f.data == data) f = NamedFile{};
+}
+
 void StartFlc(uint8_t* data, int32_t x, int32_t y, int32_t flags, int32_t table,
               uint8_t* sharedFrames) {
+  current = sharedFrames && !NameOf(data) ? sharedFrames : data;
+  // A loaded file shorter than the header holds no magic and no room for the playback state; the
+  // spool buffer and a header copy of a shared source always have the header's bytes.
+  if (data != SpoolBuffer && !sharedFrames && LoadedSize(data) < static_cast<uint32_t>(kFlcHeaderSize))
+    Damaged();
+  if (sharedFrames && LoadedSize(sharedFrames) < static_cast<uint32_t>(kFlcHeaderSize)) Damaged();
   if (FlcHalf(data, kFlcMagicAt) != kFlcMagic) Fatal("Attempt to play non-FLC file");
   Put32(data + kFlcSourceAt, sharedFrames ? RememberSource(sharedFrames) : 0);
   if (sharedFrames) Put32(data + kFlcLoopAt, FlcWord(sharedFrames, kFlcLoopAt));
@@ -359,6 +418,12 @@ void StartFlc(uint8_t* data, int32_t x, int32_t y, int32_t flags, int32_t table,
 
 void DecodeFlcFrames(uint8_t* data, int32_t count) {
   if (!data) return;
+  current = data;
+  if (!NameOf(data) && data != SpoolBuffer) {
+    int32_t source = FlcWord(data, kFlcSourceAt);
+    if (source > 0 && source <= kSharedSources && sharedSources[source - 1])
+      current = sharedSources[source - 1];
+  }
   int32_t table = FlcWord(data, kFlcTableAt);
   if (table < 0 || table >= kPaletteTableCount) Damaged();
   FlcPalette = PaletteTable(table);

@@ -54,6 +54,10 @@ extern uint16_t* FlcPalette;
 // non-FLC file"; damaged data and an animation that does not fit on the screen are fatal too.
 void StartFlc(uint8_t* data, int32_t x, int32_t y, int32_t flags, int32_t table,
               uint8_t* sharedFrames);
+// Remembers the file name of loaded FLC data (LoadFile does), so that "Damaged flic file" names
+// the file; ForgetFlc drops it when the data is released.
+void NameFlc(const uint8_t* data, const char* name);
+void ForgetFlc(const uint8_t* data);
 // Decodes the next `count` frames; nullptr does nothing.
 void DecodeFlcFrames(uint8_t* data, int32_t count);
 

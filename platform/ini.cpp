@@ -86,12 +86,10 @@ int32_t HexToInt(const char* text) {
 }
 
 int IniOpen(IniFile* file, const char* dir, const char* name) {
-  std::memset(file, 0, sizeof *file);
-  file->text = nullptr;
+  *file = IniFile{};
   file->section = file->sectionHead = -1;
   ClearKey(file);
-  int n = std::snprintf(file->path, sizeof file->path, "%s%s", dir, name);
-  if (n < 0 || n >= kIniPathSize) return 0;
+  file->path = std::string(dir) + name;
 
   WaitFileThreadIdle();
   long length = 0;
@@ -131,7 +129,7 @@ int IniOpen(IniFile* file, const char* dir, const char* name) {
 
 int IniClose(IniFile* file) {
   if (file->text && (file->flags[1] & kIniChanged)) {
-    std::string temp = std::string(file->path) + "~";
+    std::string temp = file->path + "~";
     if (std::FILE* out = host::OpenFile(temp, "wb")) {
       bool ok = file->length == 0 ||
                 std::fwrite(file->text, 1, static_cast<size_t>(file->length), out) ==

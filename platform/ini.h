@@ -6,8 +6,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
-constexpr int kIniPathSize = 128;     // 127 characters and the NUL
 constexpr int32_t kIniSpare = 8192;   // room for growth, fixed at loading
 constexpr int kIniItemSize = 32;      // 31 characters and the NUL
 constexpr uint8_t kIniChanged = 0x80; // in flags[1]
@@ -15,7 +15,7 @@ constexpr uint8_t kIniChanged = 0x80; // in flags[1]
 // One open file. Cursors are byte offsets into the text, -1 for none.
 struct IniFile {
   uint8_t flags[2];
-  char path[kIniPathSize];
+  std::string path;  // dir + name as given
   char* text;
   int32_t length;
   int32_t capacity;
@@ -29,7 +29,7 @@ struct IniFile {
 };
 
 // Loads dir + name: a member of the directory's container when that container is open, else a
-// plain file. 0 when it does not exist, the path is too long or it cannot be read whole.
+// plain file. 0 when it does not exist or cannot be read whole (for a plain file errno says why).
 int IniOpen(IniFile* file, const char* dir, const char* name);
 // Writes the text back when it changed (to a temporary file renamed over the old one; an
 // unwritable file is skipped), then frees it. Always 1.

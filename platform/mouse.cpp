@@ -289,6 +289,7 @@ void DrawCursor(MouseObject* m) {
     m->drawnFrame = frame;
     m->drawnFrameX = px;
     m->drawnFrameY = py;
+    ScreenChanged(d.x, d.y, width, height);
     uint16_t* save = d.save;
     for (int32_t row = 0; row < height; ++row) {
       uint16_t* screen = ScreenBase + static_cast<ptrdiff_t>(d.y + row) * ScreenPitchPixels + d.x;
@@ -306,6 +307,7 @@ void EraseCursor(MouseObject* m) {
   SoftPointer& d = m->drawn;
   if (d.image) {
     WithScreen([&] {
+      ScreenChanged(d.x, d.y, d.width, d.height);
       const uint16_t* save = d.save;
       for (int32_t row = 0; row < d.height; ++row) {
         uint16_t* screen = ScreenBase + static_cast<ptrdiff_t>(d.y + row) * ScreenPitchPixels + d.x;

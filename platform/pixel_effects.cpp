@@ -16,30 +16,66 @@ uint16_t* PixelAt(int32_t x, int32_t y) {
 
 uint16_t Halved(uint16_t p) { return static_cast<uint16_t>((p & HalfMask) >> 1); }
 
+// Grey at the pixel's lightness. Plain 16-bit arithmetic without branches, so that whole rows
+// go through vector registers.
+// (Signed 16-bit minimum and maximum are what every x86-64 vector unit has.)
 uint16_t Grey565(uint16_t p) {
-  int32_t r6 = (p >> 11 & 31) * 2, g6 = p >> 5 & 63, b6 = (p & 31) * 2;
-  int32_t s = std::max({r6, g6, b6}) + std::min({r6, g6, b6});
-  return static_cast<uint16_t>((s / 4) << 11 | (s / 2) << 5 | s / 4);
+  const int16_t r6 = static_cast<int16_t>(p >> 10 & 0x3E), g6 = static_cast<int16_t>(p >> 5 & 63);
+  const int16_t b6 = static_cast<int16_t>((p & 31) << 1);
+  const auto s = static_cast<uint16_t>(std::max(r6, std::max(g6, b6)) + std::min(r6, std::min(g6, b6)));
+  return static_cast<uint16_t>((s >> 2) << 11 | (s >> 1) << 5 | s >> 2);
 }
 
 uint16_t Grey555(uint16_t p) {
-  int32_t r = p >> 10 & 31, g = p >> 5 & 31, b = p & 31;
-  int32_t v = (std::max({r, g, b}) + std::min({r, g, b})) / 2;
+  const int16_t r = static_cast<int16_t>(p >> 10 & 31), g = static_cast<int16_t>(p >> 5 & 31);
+  const int16_t b = static_cast<int16_t>(p & 31);
+  const auto v = static_cast<uint16_t>((std::max(r, std::max(g, b)) + std::min(r, std::min(g, b))) >> 1);
   return static_cast<uint16_t>((p & 0x8000) | v << 10 | v << 5 | v);
+}
+
+// The part of a rectangle inside the work buffer; false when nothing of it is.
+bool InsideWork(int32_t x, int32_t y, int32_t w, int32_t h, int32_t& x0, int32_t& y0,
+                int32_t& x1, int32_t& y1) {
+  if (!WorkBuffer || w <= 0 || h <= 0) return false;
+  x0 = std::max(x, 0);
+  x1 = static_cast<int32_t>(std::min<int64_t>(int64_t{x} + w, kScreenWidth));
+  y0 = std::max(y, 0);
+  y1 = static_cast<int32_t>(std::min<int64_t>(int64_t{y} + h, kScreenHeight));
+  return x0 < x1 && y0 < y1;
+}
+
+// Whole rows of the effects, built twice where the compiler can: for processors with 256-bit
+// vectors and for the rest; the loader picks one.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define KV_ROW_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define KV_ROW_CLONES
+#endif
+
+KV_ROW_CLONES void GreyRow565(uint16_t* p, int32_t n) {
+  for (int32_t i = 0; i < n; ++i) p[i] = Grey565(p[i]);
+}
+KV_ROW_CLONES void GreyRow555(uint16_t* p, int32_t n) {
+  for (int32_t i = 0; i < n; ++i) p[i] = Grey555(p[i]);
+}
+KV_ROW_CLONES void HalveRow(uint16_t* p, int32_t n, uint16_t mask) {
+  for (int32_t i = 0; i < n; ++i) p[i] = static_cast<uint16_t>((p[i] & mask) >> 1);
+}
+
+// Calls `row` (pixels, count) for every row of the rectangle that lies inside the work buffer.
+template <typename Row>
+void ForRows(int32_t x, int32_t y, int32_t w, int32_t h, Row row) {
+  int32_t x0, y0, x1, y1;
+  if (!InsideWork(x, y, w, h, x0, y0, x1, y1)) return;
+  for (int32_t r = y0; r < y1; ++r) row(WorkBuffer + static_cast<ptrdiff_t>(r) * kScreenWidth + x0, x1 - x0);
 }
 
 // Applies `effect` to every pixel of the rectangle that lies inside the work buffer.
 template <typename Effect>
 void ForRect(int32_t x, int32_t y, int32_t w, int32_t h, Effect effect) {
-  if (!WorkBuffer || w <= 0 || h <= 0) return;
-  const int32_t x0 = std::max(x, 0),
-                x1 = static_cast<int32_t>(std::min<int64_t>(int64_t{x} + w, kScreenWidth));
-  const int32_t y0 = std::max(y, 0),
-                y1 = static_cast<int32_t>(std::min<int64_t>(int64_t{y} + h, kScreenHeight));
-  for (int32_t row = y0; row < y1; ++row) {
-    uint16_t* p = WorkBuffer + static_cast<ptrdiff_t>(row) * kScreenWidth;
-    for (int32_t col = x0; col < x1; ++col) p[col] = effect(p[col]);
-  }
+  ForRows(x, y, w, h, [effect](uint16_t* p, int32_t n) {
+    for (int32_t i = 0; i < n; ++i) p[i] = effect(p[i]);
+  });
 }
 
 }  // namespace
@@ -58,11 +94,14 @@ void BrightenPixel(int32_t x, int32_t y) {
   *p = static_cast<uint16_t>(out);
 }
 
-void DarkenRect(int32_t x, int32_t y, int32_t w, int32_t h) { ForRect(x, y, w, h, Halved); }
+void DarkenRect(int32_t x, int32_t y, int32_t w, int32_t h) {
+  const auto mask = static_cast<uint16_t>(HalfMask);
+  ForRows(x, y, w, h, [mask](uint16_t* p, int32_t n) { HalveRow(p, n, mask); });
+}
 
 void GreyRect(int32_t x, int32_t y, int32_t w, int32_t h) {
-  if (PixelFormat == 2) ForRect(x, y, w, h, Grey565);
-  if (PixelFormat == 1) ForRect(x, y, w, h, Grey555);
+  if (PixelFormat == 2) ForRows(x, y, w, h, GreyRow565);
+  if (PixelFormat == 1) ForRows(x, y, w, h, GreyRow555);
 }
 
 void ShadeSweep(int32_t x, int32_t y, int32_t w, int32_t h, int32_t angle, int32_t darken) {

@@ -34,6 +34,13 @@ class PriorityRow {
 
   // The byte under target column `col` (lowCol <= col < lowCol + span).
   uint8_t* At(int32_t col) const { return base_ + (col - lowCol_); }
+  // Where the row `rows` further down begins in the priority map, or nullptr outside it.
+  const uint8_t* Below(int32_t rows) const {
+    const int32_t py = py_ + rows;
+    if (!PriorityMap || py < 0 || py >= kPriorityMapHeight || pxLo_ < 0 || pxLo_ >= kMapBufferWidth)
+      return nullptr;
+    return PriorityMap + static_cast<ptrdiff_t>(py) * kMapBufferWidth + pxLo_;
+  }
 
  private:
   static uint8_t* Scratch() {

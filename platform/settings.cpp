@@ -1,5 +1,6 @@
 #include "platform/settings.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -52,6 +53,15 @@ bool EndInBackslash(char* path) {
   path[n] = '\\';
   path[n + 1] = 0;
   return true;
+}
+
+// Opens a settings file; one that does not open is fatal with `missing`, or with a message that
+// names the path when the system cannot take a path that long.
+void OpenOrFail(IniFile* file, const char* dir, const char* name, const char* missing) {
+  errno = 0;
+  if (IniOpen(file, dir, name)) return;
+  if (errno == ENAMETOOLONG) FatalErrorWith("Path too long for the system: ", file->path.c_str());
+  FatalError(missing, 0);
 }
 
 void BuildDirectory(char* dir, const char* path, const char* sub) {
@@ -159,11 +169,11 @@ void ReadSettings() {
   CheatFlags = 0;
 
   IniFile file;
-  if (!IniOpen(&file, SettingsDir, kUserFile)) FatalError("Unable to locate SYSTEM.INI file", 0);
+  OpenOrFail(&file, SettingsDir, kUserFile, "Unable to locate SYSTEM.INI file");
   if (const char* failed = ReadUserKeys(&file)) Fail(&file, kReadingVariables, failed);
   IniClose(&file);
 
-  if (!IniOpen(&file, DataDir, kBalanceFile)) FatalError("Unable to locate RQ.INI file", 0);
+  OpenOrFail(&file, DataDir, kBalanceFile, "Unable to locate RQ.INI file");
   if (file.length > 0 && file.text[0] != kRqPlainMark)
     RqUnscramble(reinterpret_cast<uint8_t*>(file.text), static_cast<size_t>(file.length));
   if (const char* failed = LoadBalanceFile(&file)) Fail(&file, kReadingVariables, failed);
@@ -172,7 +182,7 @@ void ReadSettings() {
 
 void WriteSettings() {
   IniFile file;
-  if (!IniOpen(&file, SettingsDir, kUserFile)) FatalError("Unable to modify SYSTEM.INI file", 0);
+  OpenOrFail(&file, SettingsDir, kUserFile, "Unable to modify SYSTEM.INI file");
   WriteUserKeys(&file);
   IniClose(&file);
 }

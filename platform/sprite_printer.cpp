@@ -73,6 +73,13 @@ void DrawRuns(const uint8_t* src, int32_t w, int32_t h, int32_t r0, int32_t r1, 
     PriorityRow row(y + r, lowCol, span, M == Mode::kWrite);
     uint16_t* dst = buffer + static_cast<ptrdiff_t>(y + r) * pitch + firstCol;
     uint8_t* pri = row.At(firstCol);
+    // Sprites lie scattered over buffers larger than the cache: ask for the rows two below in
+    // good time.
+    if (r + 2 < r1) {
+      __builtin_prefetch(dst + 2 * pitch);
+      if (const uint8_t* below = row.Below(2)) __builtin_prefetch(below);
+    }
+    const bool whole = c0 == 0 && c1 == w;  // no column cut off: no column test
     int32_t c = 0;
     while (c < w) {
       uint8_t b = *src++;
@@ -80,10 +87,12 @@ void DrawRuns(const uint8_t* src, int32_t w, int32_t h, int32_t r0, int32_t r1, 
         c += *src++;
         continue;
       }
-      if (c >= c0 && c < c1) {
+      if (whole || (c >= c0 && c < c1)) {
         int32_t k = c - c0;
         uint16_t* d = dst + Dir * k;
         uint8_t* q = pri + Dir * k;
+        // The depth tests choose between the old pixel and the new one without a jump: which
+        // way they go changes from pixel to pixel.
         if constexpr (M == Mode::kWrite) {
           if (columnPriority[k] > *q) {
             *d = plain[b];
@@ -92,9 +101,12 @@ void DrawRuns(const uint8_t* src, int32_t w, int32_t h, int32_t r0, int32_t r1, 
         } else if constexpr (M == Mode::kNoTest) {
           *d = plain[b];
         } else if constexpr (M == Mode::kFalloff) {
-          if (*q < columnPriority[k]) *d = plain[b];
+          const uint16_t v = plain[b], old = *d;
+          *d = *q < columnPriority[k] ? v : old;
         } else {
-          if (*q < pp) *d = (*q & 1) ? dark[b] : plain[b];
+          const uint8_t depth = *q;
+          const uint16_t v = (depth & 1) ? dark[b] : plain[b], old = *d;
+          *d = depth < pp ? v : old;
         }
       }
       ++c;

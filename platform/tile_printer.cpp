@@ -40,11 +40,22 @@ void PrintTile(int32_t x, int32_t y, int32_t tileId) {
   const uint16_t* colours = TilePalette;
   const bool inside = x + kTileLeft >= 0 && x + kTileRight < kMapBufferWidth && y >= 0 &&
                       y + kTileRows <= kMapBufferHeight;
+  if (inside) {
+    // Whole rows, each in one direction: the common case of the ground.
+    WalkTile(x, y, tileId, src, [&](int32_t row, int32_t col, int32_t step, const uint8_t* data, int32_t n) {
+      uint16_t* out = MapBuffer + static_cast<ptrdiff_t>(row) * kMapBufferWidth + col;
+      if (step > 0)
+        for (int32_t i = 0; i < n; ++i) out[i] = colours[data[i]];
+      else
+        for (int32_t i = 0; i < n; ++i) out[-i] = colours[data[i]];
+    });
+    return;
+  }
   WalkTile(x, y, tileId, src, [&](int32_t row, int32_t col, int32_t step, const uint8_t* data, int32_t n) {
-    if (!inside && (row < 0 || row >= kMapBufferHeight)) return;
+    if (row < 0 || row >= kMapBufferHeight) return;
     uint16_t* line = MapBuffer + static_cast<ptrdiff_t>(row) * kMapBufferWidth;
     for (int32_t i = 0; i < n; ++i, col += step)
-      if (inside || (col >= 0 && col < kMapBufferWidth)) line[col] = colours[data[i]];
+      if (col >= 0 && col < kMapBufferWidth) line[col] = colours[data[i]];
   });
 }
 

@@ -1,6 +1,9 @@
 #include "platform/timer.h"
 
+#include <chrono>
+
 #include "host/clock.h"
+#include "host/events.h"
 #include "platform/display.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -45,4 +48,20 @@ void TimerCallback() {
     if (TimerHook.netTick) TimerHook.netTick();
   }
   if (FileLoadDepth > 0 && TimerHook.pointerDuringLoad) TimerHook.pointerDuringLoad();
+}
+
+void WaitForClockTick() {
+  if (host::ClockRunning() && host::RunningClockMode() == host::ClockMode::kManual) {
+    host::RunManualTicks(1);
+    return;
+  }
+  // A clock that stands (stopped, or the game in the background) ends the wait after two periods.
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point end = Clock::now() + std::chrono::milliseconds(2 * kTimerPeriodMs);
+  const int32_t start = InternalClock;
+  while (InternalClock == start) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
+    if (left.count() <= 0) return;
+    host::WaitForTickOrEvent(static_cast<int>(left.count()));
+  }
 }

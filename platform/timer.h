@@ -34,6 +34,9 @@ int32_t StartTimer();
 void StopTimer();
 // One tick of the timer.
 void TimerCallback();
+// Lets the clock advance once: on the manual clock runs a tick; in real time sleeps until the
+// clock moves (events that come meanwhile are queued) or two periods pass.
+void WaitForClockTick();
 
 // The ticks one game step stands for (3), and the ticks of one game-time unit (60).
 extern int32_t SeqStep;

@@ -57,6 +57,7 @@ class Effect {
     w = std::min({w, x2_ - dx + 1, kPictureWidth - sx});
     h = std::min({h, y2_ - dy + 1, kPictureHeight - sy});
     if (w <= 0 || h <= 0) return;
+    ScreenChanged(dx, dy, w, h);
     for (int32_t r = 0; r < h; ++r)
       CopyPixels(ScreenAddress(dx, dy + r),
                  from + static_cast<ptrdiff_t>(sy + r) * kPictureWidth + sx, w);
@@ -412,6 +413,7 @@ void CopyRectRows(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const uint16_t
   if (!source || !OnScreen(x1, y1, x2, y2)) return;
   bool locked = ScreenBase != nullptr;
   if (!locked) LockScreen();
+  ScreenChanged(x1, y1, x2 - x1 + 1, y2 - y1 + 1);
   if (ScreenBase)
     for (int32_t y = y1; y <= y2; ++y)
       CopyPixels(ScreenAddress(x1, y), source + static_cast<ptrdiff_t>(y) * kPictureWidth + x1,

@@ -201,6 +201,7 @@ void PumpMessages() {
       WindowProc(e);
     }
     if (AppActive) return;
-    host::WaitForEvent(10);
+    // Only an event can make the game active again.
+    host::WaitForEvent(1000);
   }
 }

@@ -296,10 +296,11 @@ void WaitForFrameTime() {
     if (Mouse) ReadMouse(Mouse);
     return;
   }
+  // Each wait sleeps until the clock's next tick or the next message, whichever comes first.
   while (InternalClock - LastSwap < SeqStep) {
     if (Mouse) ReadMouse(Mouse);
     if (InternalClock - LastSwap >= SeqStep) break;
-    host::WaitForEvent(1);
+    host::WaitForTickOrEvent(kTimerPeriodMs);
   }
 }
 

@@ -61,7 +61,9 @@ void PlaceholderScreen(Leave leave, int32_t timeoutTicks) {
       return;
     }
     TraceModeWaiting();
-    host::WaitForEvent(kTimerPeriodMs);
+    // A screen without a time-out has only events to wait for.
+    if (timeoutTicks > 0) host::WaitForTickOrEvent(kTimerPeriodMs);
+    else host::WaitForEvent(1000);
   }
 }
 

@@ -5,8 +5,6 @@
 #include <cstring>
 
 #include "game/command_streams.h"
-#include "host/clock.h"
-#include "host/events.h"
 #include "game/control_commands.h"
 #include "game/step_clock.h"
 #include "platform/balance.h"
@@ -68,17 +66,6 @@ enum class Action { kNone, kGoTo, kCityHall };
 void FollowWithNext() {
   if (MessageShow == MessageWrite) PopupDelay = -1;
   else PopupDelay = std::max(PopupDelay, 1);
-}
-
-// Lets the next timer tick pass: the clip pop-up's loop waits between frames like a screen's.
-void WaitForTick() {
-  if (host::ClockRunning() && host::RunningClockMode() == host::ClockMode::kManual) {
-    host::RunManualTicks(1);
-    return;
-  }
-  int32_t start = InternalClock;
-  for (int32_t waited = 0; waited < 2 * kTimerPeriodMs && InternalClock == start; ++waited)
-    host::WaitForEvent(1);
 }
 
 struct Picture {
@@ -184,6 +171,106 @@ void GoTo(const MessageRecord& r) {
   ReturnToMode(kModeScrollMap);
 }
 
+}  // namespace
+
+PopupWindow DrawPopupWindow(MessageRecord& r, const PopupStyle& s) {
+  PopupWindow w;
+  // 3 and 4. The picture and the text.
+  Picture pic = s.clip ? Picture{} : Measure(r.picture);
+  Font* font = s.font >= 0 && s.font < kFontCount ? Fonts[s.font] : nullptr;
+  if (font) CurrentFont = font;
+  const int32_t margins = s.outerMargin + s.innerMargin;
+  static char source[kMessageBufferSize];
+  const char* text = GetText(r.textId);
+  if (r.textId < 0 && MessageBuffer) {
+    std::memcpy(source, MessageBuffer, sizeof source - 1);
+    source[sizeof source - 1] = '\0';
+    text = source;
+  }
+  const char* expanded = ExpandText(text, s.width - pic.width - 2 * margins, r.placeholderValue, 0);
+
+  // 5. The window.
+  int32_t textOffset = s.textOffset;
+  int32_t needed = 2 * margins + textOffset + ExpandedHeight + kButtonsHeight;
+  int32_t height = s.height ? s.height : std::max(needed, pic.height + kButtonsHeight);
+  height = std::max(height, s.minHeight);
+  int32_t width = s.width;
+  int32_t wx = s.x == kCentred ? (kScreenWidth - width) / 2 : s.x;
+  int32_t& wy = w.wy;
+  wy = (s.y == kCentred ? (kViewHeight - height) / 2 : s.y) + kViewTop;
+  w.wx = wx;
+  w.width = width;
+  w.height = height;
+  if (height > needed) textOffset += (height - needed) / 2;
+
+  // 6. The box, moved up while it reaches below the view and can.
+  int32_t& bx = w.bx;
+  int32_t& by = w.by;
+  int32_t& bw = w.bw;
+  int32_t& bh = w.bh;
+  bx = wx, by = wy, bw = width, bh = height;
+  if (!s.boxSprite) {
+    bx -= kBoxGrowX;
+    bw += 2 * kBoxGrowX;
+    by -= kBoxGrowY;
+    bh += 2 * kBoxGrowY;
+  }
+  while (by + bh > kBoxLowest && by - kBoxStep >= kViewTop) {
+    by -= kBoxStep;
+    wy -= kBoxStep;
+  }
+
+  // 7. Where the text goes.
+  const int32_t textX = wx + margins + pic.width;
+  const int32_t textY = wy + textOffset + margins;
+  TextRight = wx + width - margins;
+
+  // 8. A style with its own bank lends it to the pop-up slot from the map buffer's memory.
+  if (s.bank && MapBuffer) {
+    w.bank = LoadFile(DataDir, s.bank, MapBuffer, static_cast<uint32_t>(kMapBufferSize - 4));
+    MapDirty = 1;
+    RegisterSpriteBank(w.bank, -SpriteId(kSlotPopup, 0), 0, kPopupPaletteTable, -1, -1);
+  }
+
+  // 9. The game view dimmed behind it.
+  if (s.dim) {
+    DarkenRect(0, kViewTop, kScreenWidth, kViewHeight);
+    AddUpdateRegn(0, kViewTop, kScreenWidth, kViewHeight);
+    Display();
+  }
+
+  // 10. The box, the picture and the text, over everything.
+  w.depth = DrawDepth, w.noDepthTest = NoDepthTest, w.writePriority = WritePriority;
+  DrawDepth = kPopupDepth;
+  NoDepthTest = 1;
+  WritePriority = 0;
+  SetClipWindow(0, 0, kScreenWidth, kScreenHeight, 0);
+  DrawPanelBox(bx, by, bw, bh, s.innerMargin, FrameColour(s, r.subjectTeam), s.boxSprite);
+  if (!s.clip && r.picture) {
+    int32_t px = wx + margins - pic.offsetX, py = wy + margins - pic.offsetY;
+    PrintSprite(r.picture, px, py);
+    if (s.stamp) PrintSprite(s.stamp, px - kStampOffset, py - kStampOffset);
+  }
+  SetTextPos(textX, textY);
+  TextColour = s.textColour;
+  TextBackground = -1;
+  TextShadow = s.textColour != 0 && s.shadow;
+  PrintText(expanded);
+
+  // 11. The buttons.
+  Button* list = r.buttonList == kPopupListGiven && &r == &MessageRing[kSpareMessage] ? givenList
+                                                                                      : nullptr;
+  if (!list) list = PopupButtonList(r.buttonList ? r.buttonList : s.buttonList);
+  if (!list) list = PopupButtonList(kPopupListDefault);
+  InitButtonList(list);
+  ShowButton(kPopupGoTo, r.value1 != 0);
+  PlaceButtons(list, s, wx, wy, width, height, by + bh);
+
+  return w;
+}
+
+namespace {
+
 int32_t Show(MessageRecord& r, bool now) {
   const PopupStyle& s = PopupStyleOf(r.kind);
   Kept kept{};
@@ -211,89 +298,9 @@ int32_t Show(MessageRecord& r, bool now) {
   if (r.sound > 0) PlaySfx(r.sound, 0);
   r.sound = 0;
 
-  // 3 and 4. The picture and the text.
-  Picture pic = s.clip ? Picture{} : Measure(r.picture);
-  Font* font = s.font >= 0 && s.font < kFontCount ? Fonts[s.font] : nullptr;
-  if (font) CurrentFont = font;
-  const int32_t margins = s.outerMargin + s.innerMargin;
-  static char source[kMessageBufferSize];
-  const char* text = GetText(r.textId);
-  if (r.textId < 0 && MessageBuffer) {
-    std::memcpy(source, MessageBuffer, sizeof source - 1);
-    source[sizeof source - 1] = '\0';
-    text = source;
-  }
-  const char* expanded = ExpandText(text, s.width - pic.width - 2 * margins, r.placeholderValue, 0);
-
-  // 5. The window.
-  int32_t textOffset = s.textOffset;
-  int32_t needed = 2 * margins + textOffset + ExpandedHeight + kButtonsHeight;
-  int32_t height = s.height ? s.height : std::max(needed, pic.height + kButtonsHeight);
-  height = std::max(height, s.minHeight);
-  int32_t width = s.width;
-  int32_t wx = s.x == kCentred ? (kScreenWidth - width) / 2 : s.x;
-  int32_t wy = (s.y == kCentred ? (kViewHeight - height) / 2 : s.y) + kViewTop;
-  if (height > needed) textOffset += (height - needed) / 2;
-
-  // 6. The box, moved up while it reaches below the view and can.
-  int32_t bx = wx, by = wy, bw = width, bh = height;
-  if (!s.boxSprite) {
-    bx -= kBoxGrowX;
-    bw += 2 * kBoxGrowX;
-    by -= kBoxGrowY;
-    bh += 2 * kBoxGrowY;
-  }
-  while (by + bh > kBoxLowest && by - kBoxStep >= kViewTop) {
-    by -= kBoxStep;
-    wy -= kBoxStep;
-  }
-
-  // 7. Where the text goes.
-  const int32_t textX = wx + margins + pic.width;
-  const int32_t textY = wy + textOffset + margins;
-  TextRight = wx + width - margins;
-
-  // 8. A style with its own bank lends it to the pop-up slot from the map buffer's memory.
-  void* bank = nullptr;
-  if (s.bank && MapBuffer) {
-    bank = LoadFile(DataDir, s.bank, MapBuffer, static_cast<uint32_t>(kMapBufferSize - 4));
-    MapDirty = 1;
-    RegisterSpriteBank(bank, -SpriteId(kSlotPopup, 0), 0, kPopupPaletteTable, -1, -1);
-  }
-
-  // 9. The game view dimmed behind it.
-  if (s.dim) {
-    DarkenRect(0, kViewTop, kScreenWidth, kViewHeight);
-    AddUpdateRegn(0, kViewTop, kScreenWidth, kViewHeight);
-    Display();
-  }
-
-  // 10. The box, the picture and the text, over everything.
-  int32_t depth = DrawDepth, noDepthTest = NoDepthTest, writePriority = WritePriority;
-  DrawDepth = kPopupDepth;
-  NoDepthTest = 1;
-  WritePriority = 0;
-  SetClipWindow(0, 0, kScreenWidth, kScreenHeight, 0);
-  DrawPanelBox(bx, by, bw, bh, s.innerMargin, FrameColour(s, r.subjectTeam), s.boxSprite);
-  if (!s.clip && r.picture) {
-    int32_t px = wx + margins - pic.offsetX, py = wy + margins - pic.offsetY;
-    PrintSprite(r.picture, px, py);
-    if (s.stamp) PrintSprite(s.stamp, px - kStampOffset, py - kStampOffset);
-  }
-  SetTextPos(textX, textY);
-  TextColour = s.textColour;
-  TextBackground = -1;
-  TextShadow = s.textColour != 0 && s.shadow;
-  PrintText(expanded);
-
-  // 11. The buttons.
-  Button* list = r.buttonList == kPopupListGiven && &r == &MessageRing[kSpareMessage] ? givenList
-                                                                                      : nullptr;
-  if (!list) list = PopupButtonList(r.buttonList ? r.buttonList : s.buttonList);
-  if (!list) list = PopupButtonList(kPopupListDefault);
-  InitButtonList(list);
-  ShowButton(kPopupGoTo, r.value1 != 0);
-  PlaceButtons(list, s, wx, wy, width, height, by + bh);
+  PopupWindow w = DrawPopupWindow(r, s);
+  const int32_t wx = w.wx, wy = w.wy, bx = w.bx, by = w.by, bw = w.bw, bh = w.bh;
+  void* bank = w.bank;
 
   // 12. Revealed.
   ScreenTransition(s.transition, bx, by, bw, bh, now ? 2 : 0);
@@ -326,7 +333,7 @@ int32_t Show(MessageRecord& r, bool now) {
         PresentFrame();
       }
       if (SpoolEnded) answer = 0;
-      WaitForTick();
+      WaitForClockTick();
     } else {
       if (fGameActive && Mouse) {
         Button* popupChain = Mouse->chain;
@@ -345,9 +352,9 @@ int32_t Show(MessageRecord& r, bool now) {
   if (bank) FreeSpriteBank(bank);
   ScreenLeave = 1;
   MapDirty = 1;
-  DrawDepth = depth;
-  NoDepthTest = noDepthTest;
-  WritePriority = writePriority;
+  DrawDepth = w.depth;
+  NoDepthTest = w.noDepthTest;
+  WritePriority = w.writePriority;
   ModeChangeRequest = SavedModeChangeRequest || ModeChangeRequest ? 1 : 0;
   GameWindowMode = kept.windowMode;
   if (Mouse) Mouse->chain = kept.chain;

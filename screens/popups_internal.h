@@ -61,3 +61,16 @@ extern Button PopupLists[kPopupListCityHall + 1][kPopupListButtons];
 // The clips style-3 pop-ups can name, by number (0 none).
 extern const char* const kPopupClipNames[];
 extern const int32_t kPopupClipCount;
+
+// Where a drawn pop-up stands: its window, the box around it, the bank it lent to the pop-up slot
+// (nullptr none) and the print state that drawing it changed.
+struct PopupWindow {
+  int32_t wx = 0, wy = 0, width = 0, height = 0;
+  int32_t bx = 0, by = 0, bw = 0, bh = 0;
+  void* bank = nullptr;
+  int32_t depth = 0, noDepthTest = 0, writePriority = 0;
+};
+// Draws message `r` in style `s` into the work buffer as the pop-up shows it before it is
+// revealed: the game view dimmed (when the style says so), the box, the picture, the text and the
+// buttons. The caller frees the lent bank and puts the print state back.
+PopupWindow DrawPopupWindow(MessageRecord& r, const PopupStyle& s);

@@ -283,7 +283,7 @@ void Quake(Fx& x, uint32_t i) {
   uint8_t crack = x.G(2);
   double px = x.ax - 10, py = x.ay;
   for (int k = 0; k < 6; ++k) {
-    double nx = px + 4, ny = x.ay + (k % 2 ? -2 : 2) * (i + 1) * 0.6;
+    double nx = px + 4, ny = x.ay + (k % 2 ? -2 : 2) * static_cast<int>(i + 1) * 0.6;
     x.c.Line(px, py, nx, ny, crack);
     px = nx, py = ny;
   }

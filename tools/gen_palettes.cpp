@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "host/paths.h"
+#include "platform/balance.h"
 #include "platform/directories.h"
 #include "platform/display.h"
 #include "platform/files.h"
@@ -75,6 +76,19 @@ Palette SpritePalette() {
   return p;
 }
 
+// The system palette: the pop-up frames and other marks in a team's colour take TEAMS' colour
+// value as an entry of it, so each team's colour stands at its entry, in the shade on which the
+// pop-ups' yellow text reads.
+constexpr int kSystemTeamShade = 2;
+Palette SystemPalette() {
+  Palette p = BasePalette();
+  for (int team = 0; team < 5; ++team) {
+    std::array<uint8_t, 3> c = TeamColour(team, kSystemTeamShade);
+    Set(p, TEAMS[static_cast<size_t>(team)].colour, {c[0], c[1], c[2]});
+  }
+  return p;
+}
+
 Palette MicePalette() {
   Palette p = BasePalette();
   Set(p, 0x10, {0, 0, 0});  // the built-in pointer's outline
@@ -88,7 +102,7 @@ struct PaletteFileRow {
 };
 
 const PaletteFileRow kFiles[] = {
-    {kSystemPaletteFile, BasePalette},
+    {kSystemPaletteFile, SystemPalette},
     {kStatusPaletteFile, BasePalette},
     {kAllTextPaletteFile, TextPalette},
     {kSupbolPaletteFile, TextPalette},
@@ -118,6 +132,12 @@ uint16_t PixelOf(std::array<uint8_t, 3> c) {
 }
 
 bool CheckTables(std::string& why) {
+  for (int team = 0; team < 5; ++team)
+    if (PaletteTable(kSystemTable)[TEAMS[static_cast<size_t>(team)].colour] !=
+        PixelOf(TeamColour(team, kSystemTeamShade))) {
+      why = "the system palette lacks team " + std::to_string(team) + "'s colour at its entry";
+      return false;
+    }
   const uint16_t* green = PaletteTable(kSpriteTable + 2 * kGreenTeam);
   for (int team = 0; team < 5; ++team) {
     const uint16_t* table = PaletteTable(kSpriteTable + 2 * team);

@@ -62,8 +62,10 @@ void Dog(Ctx& x, Pose pose) {
     double f = t * (front - back) / 2 + (front + back) / 2;
     return std::pair<double, double>{f * std::cos(pitch), bodyU + f * std::sin(pitch) - (sitting ? -1.0 : 0)};
   };
-  auto [hf, hu] = bodyAt(-1);
-  auto [sf, su] = bodyAt(1);
+  // Plain variables: the leg lambda captures them, which structured bindings don't allow in C++20.
+  auto [hf0, hu0] = bodyAt(-1);
+  auto [sf0, su0] = bodyAt(1);
+  double hf = hf0, hu = hu0, sf = sf0, su = su0;
   if (sitting) hu = 3.0, su = 8.5, hf = -2.5, sf = 1.5;
   auto leg = [&](int i, double side, bool behind) {
     bool fore = i < 2;

@@ -29,7 +29,8 @@ struct FontDesign {
 constexpr FontDesign kFontDesigns[kFontCount] = {
     {"DejaVuSans-Bold.ttf", 10, 1.0},  // 0: panel figures and labels, the clip pop-ups
     {"DejaVuSans.ttf", 10, 1.0},       // 1: panel, pop-up and status texts
-    {"DejaVuSans-Bold.ttf", 8, 1.0},   // 2: the complaint countdown
+    {"DejaVuSans.ttf", 8, 1.0},        // 2: the complaint countdown (bold at 8 fills its
+                                       //    counters: ':' a bar, 'x' and "WXYZ" blobs)
     {"DejaVuSans.ttf", 13, 1.0},       // 3: medium texts
     {"DejaVuSans.ttf", 15, 1.0},       // 4: the front end's scenes
     {"DejaVuSans-Bold.ttf", 18, 0.7},  // 5: titles

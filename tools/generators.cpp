@@ -13,6 +13,7 @@
 #include "tools/gen_tree.h"
 #include "tools/install_store.h"
 #include "tools/map_pictures.h"
+#include "tools/popup_pictures.h"
 
 namespace tools {
 
@@ -27,6 +28,7 @@ const Generator kGenerators[] = {
     {"sprite banks", BuildSprites, CheckSprites},
     {"help texts", BuildNoFiles, CheckHelpTexts},
     {"map pictures", BuildMapPictures, CheckMapPictures},
+    {"pop-up pictures", BuildPopupPictures, CheckPopupPictures},
     {"sounds", BuildSounds, CheckSounds},
     {"contact sheets", BuildContactSheets, WriteContactSheets},
 };

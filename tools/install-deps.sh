@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that the build needs ("build") or the build and the tests need
-# ("test"), when any is missing. As root it runs apt-get; otherwise it prints the line to run.
+# Installs the Debian packages that the build needs ("build"), the build and the tests need
+# ("test", the short fuzz runs included) or the build and the fuzz harnesses need ("fuzz"), when any
+# is missing. As root it runs apt-get; otherwise it prints the line to run.
 set -euo pipefail
 
-build=(cmake ninja-build g++ make pkg-config ccache libsdl2-dev libfreetype-dev fonts-dejavu-core
-       libgtest-dev libgmock-dev libbenchmark-dev libfluidsynth-dev
+build=(cmake ninja-build g++ make pkg-config ccache libsdl2-dev libx11-dev libfreetype-dev
+       fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev libfluidsynth-dev
        timgm6mb-soundfont libespeak-ng-dev espeak-ng-data)
-test=(xvfb xauth xdotool libx11-dev imagemagick ffmpeg sox wildmidi)
+test=(xvfb xauth xdotool imagemagick ffmpeg sox wildmidi)
+# The fuzz harnesses: clang with libFuzzer and the sanitizers' run-time.
+fuzz=(clang-14 libclang-rt-14-dev libfuzzer-14-dev)
 
 want=("${build[@]}")
-[ "${1:-build}" = test ] && want+=("${test[@]}")
+[ "${1:-build}" = test ] && want+=("${test[@]}" "${fuzz[@]}")
+[ "${1:-build}" = fuzz ] && want+=("${fuzz[@]}")
 
 missing=()
 for pkg in "${want[@]}"; do

@@ -2,6 +2,10 @@
 
 #include <stdexcept>
 
+#include "city/level_tables.h"
+#include "platform/frame_map.h"
+#include "tools/spr_writer.h"
+
 namespace tools {
 
 MapDesign AsciiMap(const std::vector<std::string>& rows) {
@@ -38,6 +42,20 @@ MapDesign AsciiMap(const std::vector<std::string>& rows) {
     }
   }
   return d;
+}
+
+std::vector<std::pair<std::string, Bytes>> MapBankStandIns() {
+  std::vector<std::pair<std::string, Bytes>> files;
+  for (const MapRecord& map : MapTable)
+    for (int i = 0; i < 4; ++i) {
+      SpriteBankWriter bank(kMapBankSlots[i].slot, kMapBankSlots[i].shadow != 0);
+      SpriteImage image;
+      image.w = image.h = 1;
+      image.pixels = {1};
+      bank.Set(0, image);
+      files.emplace_back(map.spriteFiles[i], bank.Build());
+    }
+  return files;
 }
 
 }  // namespace tools

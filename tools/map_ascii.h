@@ -9,6 +9,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/map_writer.h"
@@ -16,5 +17,9 @@
 namespace tools {
 
 MapDesign AsciiMap(const std::vector<std::string>& rows);
+
+// Stand-ins for every map's object banks and their shadows (file name, bank), one small frame
+// each, for loading maps without the data set's art.
+std::vector<std::pair<std::string, Bytes>> MapBankStandIns();
 
 }  // namespace tools

@@ -1,5 +1,5 @@
-// The map's local objects, the starting characters and the object-drop script (placeholders until
-// the characters and the script image land: world/pending_maps.cpp).
+// The map's local objects and the starting characters (placeholders until the characters land:
+// world/pending_maps.cpp).
 #pragma once
 
 #include "world/refs.h"
@@ -8,5 +8,3 @@
 void CreateOPPNs1();
 // The starting characters of every team.
 void CreateStartingChars();
-// The built-in script of a map object dropping into place.
-extern const SeqRef seqObjectDrop;

@@ -46,13 +46,15 @@ constexpr int32_t kPicketColours = 5;
 int32_t lastMarkerBlock = 0;
 
 // Selects the table that tints the ground of (tx, ty) by its territory byte; a cell outside the
-// territory grid keeps the table selected last.
+// territory grid keeps the table selected last, and a byte whose table does not exist draws with
+// table 1.
 void SelectTilePalette(int32_t tx, int32_t ty) {
   if (!ControlAreaMap || !PaletteTables) return;
   const int32_t gx = tx + kControlBorder, gy = ty + kControlBorder;
   const int32_t pitch = MapWidth + 2 * kControlBorder;
   if (gx < 0 || gy < 0 || gx >= pitch || gy >= MapHeight + 2 * kControlBorder) return;
-  TilePalette = PaletteTable(2 * ControlAreaMap[gy * pitch + gx] + 1);
+  int32_t table = 2 * ControlAreaMap[gy * pitch + gx] + 1;
+  TilePalette = PaletteTable(table < kPaletteTableCount ? table : 1);
 }
 
 // A plot that can still be built on: flag 0x04 set and 0x08 clear.

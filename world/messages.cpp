@@ -32,9 +32,11 @@ MessageRecord* QueueMessage(int32_t kind, int32_t subjectTeam, int32_t team, int
                             int32_t value2, int32_t textId, int32_t sound, int32_t picture,
                             int32_t delay) {
   bool kept = team == MyTeam || team == 0;
-  MessageRecord* r = &MessageRing[kept ? MessageWrite : kSpareMessage];
+  // Another machine's message is not kept: the spare record is returned as it stands, since an
+  // open pop-up may be showing from it.
+  if (!kept) return &MessageRing[kSpareMessage];
+  MessageRecord* r = &MessageRing[MessageWrite];
   *r = MakeMessage(kind, subjectTeam, team, value1, value2, textId, sound, picture);
-  if (!kept) return r;
   MessageWrite = (MessageWrite + 1) % kMessageRingSize;
   if (MessageWrite == MessageOldest) {
     // Full: the oldest goes, and the next to pop up never falls behind it.

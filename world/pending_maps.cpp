@@ -1,7 +1,5 @@
-// Placeholders for the map loader: no local object or starting character is made, and the
-// object-drop script is the image's leading END.
+// Placeholders for the map loader: no local object or starting character is made.
 #include "world/level_objects.h"
 
 void CreateOPPNs1() {}
 void CreateStartingChars() {}
-const SeqRef seqObjectDrop = SeqRef::At(0);

@@ -42,6 +42,9 @@ int32_t Add(int32_t a, int32_t b) {
 int32_t Mul(int32_t a, int32_t b) {
   return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
 }
+int32_t Sub(int32_t a, int32_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+}
 
 // The words at a stream position; `words` of them must lie inside the image.
 const uint16_t* WordsAt(SeqRef position, uint32_t words) {
@@ -96,12 +99,12 @@ void MoveTurned(OPPN* rec, int32_t a, int32_t b) {
       rec->ypos = Add(rec->ypos, a);
       break;
     case 2:
-      rec->xpos = Add(rec->xpos, -a);
+      rec->xpos = Sub(rec->xpos, a);
       rec->ypos = Add(rec->ypos, b);
       break;
     case 3:
       rec->xpos = Add(rec->xpos, b);
-      rec->ypos = Add(rec->ypos, -a);
+      rec->ypos = Sub(rec->ypos, a);
       break;
     default:
       rec->xpos = Add(rec->xpos, a);
@@ -406,7 +409,7 @@ void RunSeq(OPPN* rec) {
     }
   }
   rec->gfx = sprite;
-  rec->scrnx = Add(rec->xpos, -rec->ypos);
+  rec->scrnx = Sub(rec->xpos, rec->ypos);
   rec->scrny = Add(rec->xpos, rec->ypos) >> 1;
 }
 

@@ -23,13 +23,18 @@ int32_t ListOffset(ActRef list) { return static_cast<int32_t>(list.tag - CNV_ACT
 
 }  // namespace
 
+// "Green Worker": the team's name and the type's name in the language's texts (the row's name
+// before any text is loaded); numbers where the tables have no name.
 std::string TeamAndType(const OPPN* rec) {
   const char* team =
       rec->teamno >= 0 && rec->teamno < kTeamCount ? TEAMS[rec->teamno].name : nullptr;
   std::string who = team && *team ? team : FormatNumber(rec->teamno);
-  const char* type = rec->oppntype >= 0 && rec->oppntype < kDummyType
-                         ? CHARACTERS[rec->oppntype].name
-                         : nullptr;
+  const char* type = nullptr;
+  if (rec->oppntype >= 0 && rec->oppntype < kDummyType) {
+    const CharType& row = CHARACTERS[rec->oppntype];
+    const char* text = GetText(row.nameText);
+    type = *text ? text : row.name;
+  }
   who += ' ';
   who += type ? type : FormatNumber(rec->oppntype);
   return who;

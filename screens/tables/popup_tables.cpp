@@ -43,6 +43,13 @@ constexpr void Clock(PopupStyle& s) {
   s.timeoutTicks = 0;
 }
 
+// The cream frame: the text in black, which reads on it without a shadow (the default yellow
+// does not).
+constexpr void Cream(PopupStyle& s) {
+  s.frameColour = 3;
+  s.textColour = 0;
+}
+
 constexpr Button Round(int32_t id, int32_t icon) {
   Button b;
   b.pointerSprite = -1;
@@ -78,7 +85,7 @@ const PopupStyle kPopupStyles[kPopupStyleCount] = {
       s.font = 0;
       s.timeoutTicks = 0;
     }),
-    Style([](PopupStyle& s) { s.frameColour = 3; }),
+    Style(Cream),
     // 3: the clip pop-up.
     Style([](PopupStyle& s) {
       OwnBank(s, kPopupKvBank);
@@ -105,23 +112,23 @@ const PopupStyle kPopupStyles[kPopupStyleCount] = {
       s.stamp = kUrgentStamp;
     }),
     Style([](PopupStyle& s) {
-      s.frameColour = 3;
+      Cream(s);
       s.buttonList = kPopupListCityHall;
     }),
     Style([](PopupStyle& s) { s.buttonList = kPopupListCityHall; }),
     // 9: the plans.
     Style([](PopupStyle& s) { OwnBank(s, kPopupPlansBank); }),
     Style([](PopupStyle& s) {
-      s.frameColour = 3;
+      Cream(s);
       s.y = kCentred;
     }),
     Style([](PopupStyle& s) {
-      s.frameColour = 3;
+      Cream(s);
       s.x = 228;
       s.y = kCentred;
       s.dim = 0;
     }),
-    Style([](PopupStyle& s) { s.frameColour = 3; }),
+    Style(Cream),
     Style(Clock),  // 13 and 14
     Style(Clock),
 };

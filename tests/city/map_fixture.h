@@ -57,15 +57,7 @@ class MapTest : public testsupport::GameFolderTest {
 
   // Every map's object banks and their shadows, one small frame each.
   void WriteMapBanks() const {
-    for (const MapRecord& map : MapTable)
-      for (int i = 0; i < 4; ++i) {
-        tools::SpriteBankWriter bank(kMapBankSlots[i].slot, kMapBankSlots[i].shadow != 0);
-        tools::SpriteImage image;
-        image.w = image.h = 1;
-        image.pixels = {1};
-        bank.Set(0, image);
-        WriteFile(std::string("data/") + map.spriteFiles[i], bank.Build());
-      }
+    for (const auto& [name, bank] : tools::MapBankStandIns()) WriteFile("data/" + name, bank);
   }
 
   static uint8_t Flag(int32_t x, int32_t y) { return MapFlags[y * MapWidth + x]; }

@@ -12,6 +12,7 @@
 #include "platform/balance.h"
 #include "screens/screen_state.h"
 #include "tests/city/map_fixture.h"
+#include "world/script_image.h"
 #include "tools/chunk_writer.h"
 
 namespace {
@@ -126,6 +127,13 @@ TEST_F(MapTest, ObjectsGoIntoTheOverlay) {
   EXPECT_EQ(Overlay(4, 4), Row(kSpfxOak) * 5 + 2);
   SetTileObject(Row(kSpfxOak) * 5 + 2, 5, 4, 1);  // dropped by an animation object
   EXPECT_EQ(Overlay(5, 4), (Row(kSpfxOak) * 5 + 2 + kOverlayShown) & 0xFFFF);
+  // ... that runs the object-drop script, which clears the mark once the object has landed.
+  const OPPN* drop = nullptr;
+  for (const OPPN* rec = OppnList->next.get(); rec->next; rec = rec->next.get())
+    if (rec->xpos == 5 * 16 && rec->ypos == 4 * 16) drop = rec;
+  ASSERT_NE(drop, nullptr);
+  EXPECT_EQ(drop->seq_start, SeqEntryRef(SE_seqObjectDrop));
+  EXPECT_EQ(drop->teamremap, 2);
 }
 
 TEST_F(MapTest, HeadquartersStartsNameTheirBlock) {

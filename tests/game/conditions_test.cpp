@@ -61,7 +61,7 @@ TEST_F(ConditionsTest, AHumanTeamDeepInDebtIsWarnedAndEndsAfterMoreThan120Days) 
   EXPECT_EQ(MessageRing[0].textId, 316);
   EXPECT_EQ(MessageRing[0].kind, 2);
   EXPECT_EQ(MessageRing[0].team, MyTeam);
-  EXPECT_EQ(Flags[22 + MyTeam], 10);
+  EXPECT_EQ(Flags[22 + MyTeam], 10 + 1);  // the day + 1: 0 is none
   EXPECT_EQ(GameSpeed, 1);
 
   GameTime = 130;  // 120 days: not yet
@@ -78,6 +78,21 @@ TEST_F(ConditionsTest, AHumanTeamDeepInDebtIsWarnedAndEndsAfterMoreThan120Days) 
   EXPECT_EQ(NetInfo[kMergedStream].writePos, 3);
 }
 
+// Debt first seen on day 0 is warned once and counts from day 0.
+TEST_F(ConditionsTest, DebtOnDayZeroIsWarnedOnceAndCountsFromThatDay) {
+  const int32_t c = 141 + MyTeam;
+  GameTime = 0;
+  TeamData[MyTeam].cash = -5000;
+  for (int i = 0; i < 3; ++i) Visit(c);
+  EXPECT_EQ(Queued(), 1);
+  GameTime = 120;
+  Visit(c);
+  EXPECT_EQ(NetInfo[kMergedStream].writePos, 0);
+  GameTime = 121;
+  Visit(c);
+  EXPECT_EQ(MergedFrom(0), (std::vector<uint16_t>{848, static_cast<uint16_t>(MyTeam), 4}));
+}
+
 TEST_F(ConditionsTest, GettingOutOfDebtStartsTheWatchAfresh) {
   const int32_t c = 141 + MyTeam;
   GameTime = 10;
@@ -91,7 +106,7 @@ TEST_F(ConditionsTest, GettingOutOfDebtStartsTheWatchAfresh) {
   GameTime = 200;
   Visit(c);
   EXPECT_EQ(Queued(), 2);
-  EXPECT_EQ(Flags[22 + MyTeam], 200);
+  EXPECT_EQ(Flags[22 + MyTeam], 200 + 1);
   GameTime = 320;
   Visit(c);
   EXPECT_EQ(NetInfo[kMergedStream].writePos, 0);
@@ -114,7 +129,7 @@ TEST_F(ConditionsTest, AnotherPlayersWarningIsNotShownHereButSlowsTheGameAlike) 
   GameSpeed = 4;
   Visit(144);
   EXPECT_EQ(Queued(), 0);
-  EXPECT_EQ(Flags[25], 5);
+  EXPECT_EQ(Flags[25], 5 + 1);
   EXPECT_EQ(GameSpeed, 1);
 }
 

@@ -7,6 +7,7 @@
 #include "game/command_streams.h"
 #include "game/engine_hooks_internal.h"
 #include "app/headless_runner.h"
+#include "world/messages.h"
 #include "tests/support/game_folder.h"
 
 class EngineTest : public testsupport::GameFolderTest {
@@ -14,6 +15,9 @@ class EngineTest : public testsupport::GameFolderTest {
   void SetUp() override {
     GameFolderTest::SetUp();
     SetUpHeadlessGame(setup_);
+    // The pop-up ring is this machine's, which the game set-up leaves as the test before left it.
+    MessageWrite = MessageOldest = MessageShow = 0;
+    PopupDelay = -1;
   }
 
   // Writes one command through this machine's stream and ends it.

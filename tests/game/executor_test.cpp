@@ -209,6 +209,22 @@ TEST_F(ExecutorTest, AStepThatIsNotNewStillReseedsAndChecks) {
   EXPECT_EQ(RndSeed, 0xDEADBEEFu);
 }
 
+// A step beyond the furthest the clock can allow is damaged: nothing changes, and no step runs.
+TEST_F(ExecutorTest, AStepBeyondWhatTheClockCanReachIsRefused) {
+  AllowedSyncCount = SyncCount = 9;
+  uint32_t seed = RndSeed.load();
+  for (int32_t step : {9 + kMaxStepsAhead + 1, 0x7FFFFFFF}) {
+    SCOPED_TRACE(step);
+    SendAdvanceSync(step, 0, 0xDEADBEEF);
+    DoCommands();
+    EXPECT_EQ(AllowedSyncCount, 9);
+    EXPECT_EQ(RndSeed.load(), seed);
+  }
+  SendAdvanceSync(9 + kMaxStepsAhead, 0, 0xDEADBEEF);  // the furthest still allowed
+  DoCommands();
+  EXPECT_EQ(AllowedSyncCount, 9 + kMaxStepsAhead);
+}
+
 struct CheckCase {
   int32_t history;  // this machine's seed for step S - 5
   uint16_t check;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <string>
@@ -38,6 +39,15 @@ TEST(BalanceTables, NamesAreUniqueButForTheSharedRows) {
       if (n > 1) repeated[name] = n;
     auto expected = shared.count(s.name) ? shared.at(s.name) : std::map<std::string, int>{};
     EXPECT_EQ(repeated, expected) << s.name;
+  }
+}
+
+// Field 17 of the house rows holds 16, 24 or 32, by the longer side of the footprint.
+TEST(BalanceTables, EveryHouseRowHoldsItsSizeValue) {
+  for (int32_t h = 0; h < kHouseTypeCount; ++h) {
+    const HouseType& row = HOUSES[h];
+    int32_t side = std::max(row.width, row.depth);
+    EXPECT_EQ(row.spareSize, side <= 4 ? 16 : side == 5 ? 24 : 32) << row.name;
   }
 }
 

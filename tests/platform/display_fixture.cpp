@@ -49,10 +49,12 @@ void DisplayTest::TearDown() {
   GameFolderTest::TearDown();
 }
 
-void DisplayTest::OpenDisplay(host::PixelLayout layout, bool keepRunningUnfocused) {
+void DisplayTest::OpenDisplay(host::PixelLayout layout, bool keepRunningUnfocused,
+                              const char* renderer) {
   host::HostOptions options = host::HeadlessOptions();
   options.layout = layout;
   options.keepRunningUnfocused = keepRunningUnfocused;
+  if (renderer) options.renderer = renderer;
   host::ConfigureHost(options);
   ParseCommandLine("");
   ASSERT_EQ(CreateMainWindow(), 1);

@@ -23,8 +23,10 @@ class DisplayTest : public GameFolderTest {
   void SetUp() override;
   void TearDown() override;
 
-  // Creates the main window and the display in `layout`; fails the test when it cannot.
-  void OpenDisplay(host::PixelLayout layout, bool keepRunningUnfocused = true);
+  // Creates the main window and the display in `layout`, shown by `renderer` (host options);
+  // fails the test when it cannot.
+  void OpenDisplay(host::PixelLayout layout, bool keepRunningUnfocused = true,
+                   const char* renderer = nullptr);
   // Allocates the screen buffers (and loads the palettes).
   void OpenBuffers();
 

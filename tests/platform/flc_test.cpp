@@ -73,6 +73,33 @@ TEST_F(FlcTest, DataThatIsNotFlcIsRefused) {
   EXPECT_EQ(Fatal([&] { StartFlc(data, 0, 0, 0, -1, nullptr); }), "Error = Attempt to play non-FLC file\n");
 }
 
+// A file shorter than its header has neither magic nor room for the playback state.
+TEST_F(FlcTest, AFileShorterThanItsHeaderIsDamaged) {
+  for (size_t size : {0u, 10u, 100u, 127u}) {
+    SCOPED_TRACE(size);
+    tools::Bytes bytes = tools::BuildFlc({{Pic({"12"}), Reds()}});
+    bytes.resize(size);
+    uint8_t* data = Load(bytes);
+    EXPECT_EQ(Fatal([&] { StartFlc(data, 0, 0, 0, -1, nullptr); }), "Error = Damaged flic file\n");
+  }
+}
+
+// A damaged file that LoadFile loaded is named, as every decoder names its file.
+TEST_F(FlcTest, ADamagedLoadedFileIsNamed) {
+  tools::Bytes bytes = tools::BuildFlc({{Pic({"12"}), Reds()}});
+  bytes[kFlcHeaderSize + 2] = 0x7F;  // the first frame runs past the file
+  WriteFile("flics/BROKEN.FLC", bytes);
+  uint8_t* data = static_cast<uint8_t*>(LoadFile("c:\\flics\\", "BROKEN.", nullptr, 0));
+  loaded_.push_back(data);
+  EXPECT_EQ(Fatal([&] { StartFlc(data, 0, 0, 0, -1, nullptr); }),
+            "Error = Damaged flic file BROKEN.FLC\n");
+  // A header copy of it plays its frames: the report names the file they come from.
+  uint8_t header[kFlcHeaderSize];
+  std::memcpy(header, data, sizeof header);
+  EXPECT_EQ(Fatal([&] { StartFlc(header, 0, 0, 0, -1, data); }),
+            "Error = Damaged flic file BROKEN.FLC\n");
+}
+
 TEST_F(FlcTest, NegativePositionsCentreOnTheScreen) {
   std::string row(320, '1');
   uint8_t* data = Animation({std::vector<std::string>(10, row)});
@@ -306,7 +333,7 @@ TEST_F(FlcTest, StreamedClipsDecodeOnlyWhatTheWindowHolds) {
   bSpoolReady = 1;
   std::string log = Fatal([&] { DecodeFlcFrames(SpoolBuffer, 1); });
   EXPECT_EQ(log.rfind("Error = Spooled flic frame 1 too big for buffer\nBuffer = ", 0), 0u) << log;
-  EXPECT_NE(log.find(" of 98176: Frame = "), std::string::npos) << log;
+  EXPECT_NE(log.find(" of 98,176: Frame = "), std::string::npos) << log;
   window(static_cast<int32_t>(file.size()) - kFlcHeaderSize);
   DecodeFlcFrames(SpoolBuffer, 2);  // the second frame and the ring frame
   EXPECT_EQ(FlcWord(SpoolBuffer, kFlcCounterAt), 1);

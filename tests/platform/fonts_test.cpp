@@ -142,7 +142,7 @@ TEST_F(DefaultFontsTest, SevenFontsOfTheirKindsSizedForTheirUses) {
 // machine's FreeType and DejaVu faces: after an upgrade of either, look at the new image and
 // renew the golden (KV_UPDATE_GOLDEN=1).
 TEST_F(DefaultFontsTest, GoldenImageOfEveryFontWithShadowAndBackground) {
-  constexpr int32_t kWidth = 640;
+  constexpr int32_t kWidth = 760;
   int32_t y = 4;
   for (int32_t k = 0; k < kFontCount; ++k) y += 2 * Fonts[k]->lineHeight + 4;
   const int32_t height = y;
@@ -150,7 +150,8 @@ TEST_F(DefaultFontsTest, GoldenImageOfEveryFontWithShadowAndBackground) {
     for (int32_t col = 0; col < kWidth; ++col)
       WorkBuffer[row * kScreenWidth + col] = PaletteTables[(col + row) / 6 % 2 ? 9 : 12];
 
-  const std::string first = Codes("Font N: Äpfel, Ñandú, garçon, Öl: $1,234 [x]");
+  // The small fonts' hard cases: ':' and ';', 'x', 'A' and "WXYZ wxyz".
+  const std::string first = Codes("Font N: Äpfel, Ñandú, garçon; Öl: $1,234 [x] AWXYZ wxyz");
   const std::string second = Codes("Darkened: Über 98% ¿Qué? ") + "\xC2\x50" + "Red" + "\xC4" +
                              Codes(" Élan à côté");
   y = 4;

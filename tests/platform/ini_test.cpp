@@ -188,10 +188,12 @@ TEST_F(IniTest, EditsThatWouldOutgrowTheSpareRoomChangeNothing) {
 TEST_F(IniTest, OpenFailures) {
   IniFile f{};
   EXPECT_EQ(IniOpen(&f, "c:\\", "MISSING.INI"), 0);
-  std::string longName(kIniPathSize, 'N');
-  WriteText("X.INI", "[S]\r\n");
-  EXPECT_EQ(IniOpen(&f, ("c:\\" + longName).c_str(), "X.INI"), 0);
-  EXPECT_EQ(f.text, nullptr);
+  // A path is as long as it is: a folder name of 200 characters is no reason to fail.
+  std::string longName(200, 'N');
+  WriteText(longName + "/X.INI", "[S]\r\n");
+  ASSERT_EQ(IniOpen(&f, ("c:\\" + longName + "\\").c_str(), "X.INI"), 1);
+  EXPECT_EQ(IniFindSection(&f, "S"), 1);
+  IniClose(&f);
   // An empty file opens and holds nothing.
   WriteText("EMPTY.INI", "");
   ASSERT_EQ(IniOpen(&f, "c:\\", "EMPTY.INI"), 1);

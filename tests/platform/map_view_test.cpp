@@ -199,6 +199,21 @@ TEST_F(MapViewTest, TheViewMatchesItsGoldenPicture) {
             (std::vector<int32_t>{0, kScreenWidth, 0, kScreenHeight}));
 }
 
+// A territory byte picks ground table 2 x byte + 1; a byte whose table does not exist (94 and
+// above, damaged data) draws with table 1.
+TEST_F(MapViewTest, ATerritoryByteBeyondTheTablesDrawsWithTableOne) {
+  const struct {
+    uint8_t byte;
+    int32_t table;
+  } cases[] = {{0, 1}, {1, 3}, {93, 187}, {94, 1}, {255, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.byte));
+    Territory(1, 2) = c.byte;
+    DrawScreen(0, 32, kScreenWidth, 416);
+    EXPECT_EQ(TableAt(AnchorX(1, 2) + 1, AnchorY(1, 2) + 7), c.table);
+  }
+}
+
 TEST_F(MapViewTest, ThePriorityMapGrowsByTwoEveryFourRowsInsideAnEdgeOfFE) {
   std::memset(PriorityMap, 0x33, kPriorityMapSize);
   DrawScreen(0, 32, 128, 64);

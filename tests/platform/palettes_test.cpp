@@ -1,12 +1,17 @@
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <set>
 #include <vector>
 
+#include "platform/balance.h"
 #include "platform/display.h"
 #include "platform/files.h"
+#include "platform/fonts.h"
 #include "platform/palettes.h"
+#include "screens/popups_internal.h"
 #include "tests/platform/display_fixture.h"
 #include "tools/bytes.h"
 #include "tools/gen_palettes.h"
@@ -75,6 +80,47 @@ class PaletteBankTest : public testsupport::DisplayTest {
     return out;
   }
 };
+
+// A team's pop-up frame takes the team's colour value as an entry of the system palette: the
+// team's own colour (its darker shade) stands there.
+TEST_F(PaletteBankTest, TheSystemPaletteHoldsEachTeamsColourAtItsEntry) {
+  LoadPalettes();
+  for (int32_t team = 0; team < kTeamCount; ++team) {
+    SCOPED_TRACE(team);
+    std::array<uint8_t, 768> rgb{};
+    std::array<uint8_t, 3> c = tools::TeamColour(team, 2);
+    std::memcpy(rgb.data(), c.data(), 3);
+    EXPECT_EQ(Table(kSystemTable)[static_cast<size_t>(TEAMS[static_cast<size_t>(team)].colour)],
+              Converted(rgb)[0]);
+  }
+}
+
+// The text of a pop-up drawn on its frame colour reads without its shadow: the face of the text
+// colour stands out from the fill by a contrast ratio of at least 3 (styles that tile their own
+// picture are not filled).
+TEST_F(PaletteBankTest, PopUpTextReadsOnItsFrameColourForEveryTeam) {
+  LoadPalettes();
+  auto luminance = [](uint16_t p) {
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel((p >> 11) / 31.0) + 0.7152 * channel(((p >> 5) & 63) / 63.0) +
+           0.0722 * channel((p & 31) / 31.0);
+  };
+  for (int32_t style = 0; style < kPopupStyleCount; ++style) {
+    const PopupStyle& s = kPopupStyles[style];
+    if (s.boxSprite) continue;
+    const bool runs = kFontBanks[s.font].glyphKind == 1;
+    const uint16_t text =
+        PaletteTable(kFontBanks[s.font].palette)[s.textColour + (runs ? kTextRampFace : 0)];
+    for (int32_t team = 0; team < kTeamCount; ++team) {
+      int32_t frame = s.frameColour == kTeamFrameColour
+                          ? (team > 0 ? TEAMS[static_cast<size_t>(team)].colour : 0x17)
+                          : s.frameColour;
+      double a = luminance(text), b = luminance(PaletteTable(kSystemTable)[frame]);
+      EXPECT_GE((std::max(a, b) + 0.05) / (std::min(a, b) + 0.05), 3.0)
+          << "style " << style << " team " << team;
+    }
+  }
+}
 
 TEST_F(PaletteBankTest, DarkeningHalvesEveryChannel) {
   LoadPalettes();

@@ -59,6 +59,9 @@ class PopupTest : public testsupport::InputTest {
     DataFfs = FfsOpen("c:\\data\\DATA.FIL", 2, kFfsStreamAccess);
     ASSERT_NE(DataFfs, nullptr);
     MessageBuffer = messageBuffer_;
+    // The game's shutdown in a test before may have released the ring it had.
+    savedRing_ = MessageRing;
+    MessageRing = ring_;
     MyTeam = 2;
     tickWork = &work_;
     TimerHook.netTick = RunTickWork;
@@ -72,6 +75,7 @@ class PopupTest : public testsupport::InputTest {
     tickWork = nullptr;
     TransitionPause = SleepMilliseconds;
     MessageBuffer = nullptr;
+    MessageRing = savedRing_;
     if (DataFfs) FfsClose(DataFfs);
     DataFfs = nullptr;
     InputTest::TearDown();
@@ -88,7 +92,20 @@ class PopupTest : public testsupport::InputTest {
 
   std::map<int32_t, std::function<void()>> work_;
   char messageBuffer_[kMessageBufferSize] = {};
+  MessageRecord ring_[kMessageRingSize + 1] = {};
+  MessageRecord* savedRing_ = nullptr;
 };
+
+// An open ShowPopupNow shows from the spare record: another machine's message leaves it alone.
+TEST_F(PopupTest, AnotherTeamsMessageLeavesTheSpareRecordAsItStands) {
+  MessageRing[kSpareMessage].value1 = 5;
+  MessageRing[kSpareMessage].value2 = 6;
+  MessageRing[kSpareMessage].textId = 7;
+  EXPECT_EQ(QueueMessage(1, 3, 3, 70, 80, 90, 0, 0, 1), &MessageRing[kSpareMessage]);
+  EXPECT_EQ(MessageRing[kSpareMessage].value1, 5);
+  EXPECT_EQ(MessageRing[kSpareMessage].value2, 6);
+  EXPECT_EQ(MessageRing[kSpareMessage].textId, 7);
+}
 
 TEST_F(PopupTest, TheRingKeepsOnlyMessagesForThisTeamOrEverybody) {
   MessageRecord* other = QueueMessage(0, 1, 3, 0, 0, 10, 0, 0, 5);

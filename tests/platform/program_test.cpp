@@ -174,4 +174,17 @@ TEST_F(RealWindowTest, ClosingTheWindowEndsTheGame) {
   EXPECT_EQ(host::InstanceRunning(), 0);
 }
 
+// The X server going away ends the game through its exit path: code 1, the settings written back,
+// and no thread left to end the process by an abort.
+TEST_F(RealWindowTest, TheDisplayGoingAwayEndsTheGameThroughItsExitPath) {
+  if (StartDisplay().empty()) GTEST_SKIP() << "no X server can be started here (Xvfb, xdotool)";
+  ASSERT_FALSE(StartGame().empty()) << "no window titled Kestrav";
+  // The title waits for its key once start-up is over (the settings read): then the display goes.
+  ASSERT_TRUE(WaitForTrace("start ShowTitle\nwait ShowTitle\n")) << Trace();
+  xvfb_.Stop();
+  EXPECT_EQ(testsupport::WaitProgram(game_.pid, kCeilingSeconds), 1);
+  EXPECT_TRUE(SettingsWrittenBack());
+  EXPECT_EQ(host::InstanceRunning(), 0);
+}
+
 }  // namespace

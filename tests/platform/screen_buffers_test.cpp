@@ -26,6 +26,9 @@ class ScreenBuffersTest : public testsupport::DisplayTest {
     gcDetectPixelFormat(0xF800, 0x07E0);
     before_ = MemTotal;
     OpenBuffers();
+    // A whole redraw asked for by a test before would stand in for the restoring under test.
+    RedrawRequest = 0;
+    RestoreOverflow = 0;
   }
   static uint16_t& Work(int32_t x, int32_t y) { return WorkBuffer[y * kScreenWidth + x]; }
   static uint16_t MapPixelUnder(int32_t x, int32_t y) {

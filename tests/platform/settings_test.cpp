@@ -161,6 +161,26 @@ TEST_F(SettingsTest, InstallationFailuresNameTheKey) {
   EXPECT_EQ(StartFails(), "Error = Unable to locate INSTALL.DAT file\n");
 }
 
+// Installation paths up to the 199 characters an installation may hold reach their files.
+TEST_F(SettingsTest, LongInstallationPathsReachTheirFiles) {
+  for (size_t length : {107u, 108u, 150u, 199u}) {
+    SCOPED_TRACE(length);
+    // "C:\" + name + "\" is the whole path.
+    std::string name(length - 4, 'p');
+    WriteFile(name + "/settings/SYSTEM.INI", tools::UserSettingsText());
+    WriteFile(name + "/data/DATA.FIL", tools::BuildContainer({{"RQ.INI", tools::BalanceFileText()}}));
+    std::string path = "C:\\" + name + "\\";
+    WriteText("settings/INSTALL.DAT",
+              Lines({"[PATHS]", "Installation=Full", "MainPath=" + path, "CDPath=" + path,
+                     "GFXPath=" + path, "InstallPath=C:\\", "Language=0"}));
+    if (DataFfs) FfsClose(DataFfs);
+    DataFfs = nullptr;
+    Start();
+    EXPECT_EQ(std::string(SettingsDir), path + "settings\\");
+    EXPECT_EQ(ScrollSpeed, 3);
+  }
+}
+
 TEST_F(SettingsTest, UserSettingsAreReadAsTyped) {
   WriteText("settings/SYSTEM.INI",
             Lines({"[FLAGS]", "AutoScroll=YES", "UndesFlics=no", "ScrollSpeed=+5",

@@ -152,7 +152,7 @@ class InitGameTest : public GameCopyTest {
   void SetUp() override {
     GameCopyTest::SetUp();
     host::ConfigureHost(host::HeadlessOptions());
-    MemTotal = 0;
+    MemTotal = 12345;  // what a game before left counted: InitGame counts afresh
     messageRing_ = MessageRing;
     teamData_ = TeamData;
   }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/balance.h"
 #include "platform/directories.h"
 #include "platform/ffs.h"
 #include "platform/memory.h"

@@ -232,6 +232,7 @@ class FocusTest : public testsupport::DisplayTest {
     DisplayTest::SetUp();
     OpenDisplay(PixelLayout::k565, /*keepRunningUnfocused=*/false);
     OpenBuffers();
+    InternalClock = 0;  // the tests count ticks from here
     StartTimer();
     for (int32_t i = 0; i < kScreenWidth * kScreenHeight; ++i)
       WorkBuffer[i] = static_cast<uint16_t>(i * 7);

@@ -75,11 +75,14 @@ ChildGuard::~ChildGuard() {
   }
 }
 
-VirtualDisplay::~VirtualDisplay() {
+VirtualDisplay::~VirtualDisplay() { Stop(); }
+
+void VirtualDisplay::Stop() {
   if (server_ > 0) {
     ::kill(server_, SIGTERM);
     WaitProgram(server_, 30);
   }
+  server_ = -1;
 }
 
 const std::string& VirtualDisplay::Start() {

@@ -49,6 +49,8 @@ class VirtualDisplay {
   // The display's name (":N"), or "" when no X server can be started here (no Xvfb or xdotool).
   const std::string& Start();
   const std::string& name() const { return name_; }
+  // Ends the server as a server is ended (its socket and lock removed); the display is gone.
+  void Stop();
   // Waits for a window whose title is `title` exactly; its id, or "" when none appeared.
   std::string FindWindow(const std::string& title, int seconds) const;
 

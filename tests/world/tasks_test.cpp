@@ -5,7 +5,10 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "platform/balance.h"
+#include "platform/text.h"
 #include "behaviour/action_lists.h"
 #include "world/script_callbacks.h"
 #include "tests/world/world_fixture.h"
@@ -99,13 +102,20 @@ struct DeadCase {
 };
 
 TEST_F(TasksTest, OnlyTheDeathListsStartOnTheDead) {
+  // The type is named in the language's texts, which need not be the table's row names.
+  std::vector<char*> texts(kFirstBuiltinText, nullptr);
+  char worker[] = "Arbeiter", police[] = "Polizist";
+  texts[static_cast<size_t>(CHARACTERS[0].nameText)] = worker;
+  texts[static_cast<size_t>(CHARACTERS[16].nameText)] = police;
+  char** saved = TextTable;
+  TextTable = texts.data();
   const DeadCase cases[] = {
       {1, 0, 0, ListKnockOut, ""},
       {1, 0, 0, ListDie, ""},
       {1, 0, 2, ActRef::At(1024),
-       "Error = Attempt to StartTask of dead Green Worker using task 2 and ActLst offset 1,024\n"},
+       "Error = Attempt to StartTask of dead Green Arbeiter using task 2 and ActLst offset 1,024\n"},
       {4, 16, 7, ActRef::At(0),
-       "Error = Attempt to StartTask of dead Yellow Police using task 7 and ActLst offset 0\n"},
+       "Error = Attempt to StartTask of dead Yellow Polizist using task 7 and ActLst offset 0\n"},
       {0, 27, 13, ActRef::At(8),
        "Error = Attempt to StartTask of dead Council 27 using task 13 and ActLst offset 8\n"},
   };
@@ -121,6 +131,7 @@ TEST_F(TasksTest, OnlyTheDeathListsStartOnTheDead) {
       EXPECT_EQ(ExpectFatal([&] { StartTask(rec, c.task, c.list); }), c.text);
     }
   }
+  TextTable = saved;
 }
 
 TEST_F(TasksTest, InterruptionsDoNotNest) {

@@ -1,0 +1,198 @@
+// A whole frame of the game on the first map of the generated data set with its houses standing,
+// 478 walkers all inside the view, the panel's figures and the present on the display of SDL's
+// dummy driver; and the same frame after the view has scrolled by one step, which renders the
+// map afresh. The parts are also timed alone, for their shares.
+#include <benchmark/benchmark.h>
+
+#include "bench/bench_support.h"
+#include "bench/map_support.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "host/host.h"
+#include "host/window.h"
+#include "platform/display.h"
+#include "world/map_view.h"
+#include "platform/present.h"
+#include "platform/screen_buffers.h"
+#include "platform/window.h"
+#include "platform/clip_window.h"
+#include "tools/gen_sprites_internal.h"
+#include "world/drawing.h"
+#include "world/objects.h"
+
+namespace {
+
+constexpr int32_t kWalkers = 478;
+
+struct Game {
+  std::filesystem::path folder;
+  std::unique_ptr<tools::GameDataSession> session;
+  bool ok = false;
+
+  Game() {
+    folder = std::filesystem::temp_directory_path() / "kvbench-gameframe";
+    ::setenv("SDL_VIDEODRIVER", "dummy", 0);
+    ::setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+    if (!WriteGameFolder(folder)) return;
+    host::ConfigureHost(host::HeadlessOptions());
+    ParseCommandLine("");
+    if (!CreateMainWindow()) {
+      std::fprintf(stderr, "no display\n");
+      return;
+    }
+    session = std::make_unique<tools::GameDataSession>();
+    std::string why;
+    ok = session->Run(Load, why);
+    if (!ok) std::fprintf(stderr, "%s\n", why.c_str());
+  }
+  ~Game() {
+    FreeMap();
+    session.reset();
+    gcShutdown();
+    host::DestroyWindow();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  }
+
+  // Two free sprite slots, or false.
+  static bool FreeSlots(int32_t& a, int32_t& b) {
+    a = b = -1;
+    for (int32_t i = kSpriteSlotCount - 1; i > 0 && b < 0; --i)
+      if (!SpriteSlots[i].data) (a < 0 ? a : b) = i;
+    return b >= 0;
+  }
+
+  static bool Load(std::string& why) {
+    LoadCentredFirstMap();
+    int32_t figures, shadows;
+    if (!FreeSlots(figures, shadows)) {
+      why = "no free sprite slots";
+      return false;
+    }
+    RegisterWalkerBanks(figures, shadows);
+
+    // Every shared slot a walker inside the view, one in eight a shadow on the ground layer.
+    RenderView();
+    BufferID = 0;
+    ResetOppnList();
+    EmptyRestoreList();
+    EmptyRegnList(UpdateList);
+    OPPN* last = OppnList;
+    for (int32_t i = 0; OppnFreeCount > 0; ++i) {
+      OPPN* rec = AllocOppn();
+      AddOppn(last, rec, 0, 0);
+      rec->main_prg.set(PRG_Dummy_prg);
+      rec->scrnx = ScreenOriginX + 20 + (i * 53) % 760;
+      rec->scrny = ScreenOriginY + i * 400 / kWalkers;
+      rec->gfx = static_cast<uint32_t>(SpriteId(i % 8 == 7 ? shadows : figures, 0));
+      if (i % 8 == 7) rec->flags |= OF_GROUNDLAYER;
+      rec->teamremap = 1 + i % 4;
+      last = rec;
+    }
+    return true;
+  }
+
+  static void RenderView() { DrawScreen(ViewRect.x, ViewRect.y, ViewRect.width, ViewRect.height); }
+};
+
+Game& Shared() {
+  static Game game;
+  return game;
+}
+
+void Walk(int32_t frame) {
+  for (OPPN* rec = OppnList->next.get(); rec->next; rec = rec->next.get())
+    rec->scrnx += (frame & 1) ? 1 : -1;
+}
+
+void DrawWorld() {
+  SetClipWindow(ViewRect.x, ViewRect.y, ViewRect.width, ViewRect.height, 0);
+  PrintNME();
+}
+
+// The panel's figures of a frame: the status line, the cash figure, the date, a gauge and the
+// speed indicator, each filled and queued.
+void DrawPanel(int32_t frame) {
+  const struct {
+    int32_t x, y, w, h;
+  } figures[] = {{178, 580, 445, 14}, {27, 6, 108, 17}, {227, 6, 78, 17}, {495, 7, 60, 20},
+                 {369, 552, 62, 20}};
+  for (const auto& f : figures) {
+    FillPixelRegnFast(f.x, f.y, f.w, f.h, 14 + (frame & 1));
+    AddUpdateRegn(f.x, f.y, f.w, f.h);
+  }
+}
+
+void Frame(int32_t frame, bool scroll) {
+  if (scroll) {
+    Xorigin += (frame & 1) ? 1 : -1;
+    Game::RenderView();
+  }
+  RestoreRegns();
+  Walk(frame);
+  DrawWorld();
+  DrawPanel(frame);
+  PresentFrame();
+}
+
+void BM_GameFrame(benchmark::State& state) {
+  if (!Shared().ok) return state.SkipWithError("no game");
+  int32_t frame = 0;
+  for (auto _ : state) Frame(frame++, false);
+}
+BENCHMARK(BM_GameFrame);
+
+void BM_GameFrameScrolled(benchmark::State& state) {
+  if (!Shared().ok) return state.SkipWithError("no game");
+  int32_t frame = 0;
+  for (auto _ : state) Frame(frame++, true);
+}
+BENCHMARK(BM_GameFrameScrolled);
+
+// The parts alone.
+void BM_PartRenderView(benchmark::State& state) {
+  if (!Shared().ok) return state.SkipWithError("no game");
+  for (auto _ : state) Game::RenderView();
+  RestoreRegns();
+}
+BENCHMARK(BM_PartRenderView);
+
+void BM_PartRestoreAndWorld(benchmark::State& state) {
+  if (!Shared().ok) return state.SkipWithError("no game");
+  int32_t frame = 0;
+  for (auto _ : state) {
+    RestoreRegns();
+    Walk(frame++);
+    DrawWorld();
+    EmptyRegnList(UpdateList);
+    FullUpdate = 0;
+  }
+}
+BENCHMARK(BM_PartRestoreAndWorld);
+
+void BM_PartPanel(benchmark::State& state) {
+  if (!Shared().ok) return state.SkipWithError("no game");
+  int32_t frame = 0;
+  for (auto _ : state) {
+    DrawPanel(frame++);
+    EmptyRegnList(UpdateList);
+  }
+}
+BENCHMARK(BM_PartPanel);
+
+// The present of a frame with the world's rectangles: more than the list holds, the whole screen.
+void BM_PartPresent(benchmark::State& state) {
+  if (!Shared().ok) return state.SkipWithError("no game");
+  for (auto _ : state) {
+    FullUpdate = 1;
+    PresentFrame();
+  }
+}
+BENCHMARK(BM_PartPresent);
+
+}  // namespace

@@ -1,0 +1,78 @@
+// The main thread's waits end for what they wait on: the next tick of the clock, an event put
+// into the queue by another thread; and a wait for events alone is not ended by the clock.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "host/clock.h"
+#include "host/events.h"
+#include "host/host.h"
+#include "host/window.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void Nothing() {}
+
+class WaitTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 0);
+    host::ConfigureHost(host::HostOptions{});
+    ASSERT_TRUE(host::CreateWindow("wait", 64, 48));
+  }
+  void TearDown() override {
+    host::StopClock();
+    host::DestroyWindow();
+    host::ConfigureHost({});
+  }
+  static void Drain() {
+    host::Event e;
+    while (host::PollEvent(e)) {
+    }
+  }
+};
+
+TEST_F(WaitTest, AWaitForTheClockEndsAtTheNextTick) {
+  // A period far longer than a tick of the game, so that a wait that ends at once shows.
+  ASSERT_TRUE(host::StartClock(200, Nothing));
+  Drain();
+  const uint64_t start = host::TicksRun();
+  int waits = 0;
+  while (host::TicksRun() < start + 3 && waits < 100) {
+    host::WaitForTickOrEvent(10000);
+    Drain();
+    ++waits;
+  }
+  EXPECT_GE(host::TicksRun(), start + 3);
+  EXPECT_LE(waits, 6);  // a wait ends at a tick (or for an event), not before
+}
+
+TEST_F(WaitTest, AnEventFromAnotherThreadEndsAWaitForEvents) {
+  ASSERT_TRUE(host::StartClock(17, Nothing));
+  Drain();
+  const Clock::time_point start = Clock::now();
+  std::thread feeder([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    host::FeedKey("F5", true);
+  });
+  host::Event e;
+  bool got = false;
+  int waits = 0;
+  while (!got && Clock::now() - start < std::chrono::seconds(20)) {
+    host::WaitForEvent(30000);
+    ++waits;
+    got = host::PollEvent(e);
+  }
+  feeder.join();
+  ASSERT_TRUE(got);
+  EXPECT_EQ(e.type, host::EventType::kKeyDown);
+  EXPECT_EQ(e.key, host::Key::kF5);
+  // The clock ticked some six times meanwhile; a wait for events alone slept through them.
+  EXPECT_LE(waits, 2);
+}
+
+}  // namespace
