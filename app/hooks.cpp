@@ -4,6 +4,7 @@
 #include "behaviour/person_program.h"
 #include "city/maps.h"
 #include "game/control_commands.h"
+#include "game/missions.h"
 #include "game/network.h"
 #include "game/saved_games.h"
 #include "platform/screen_buffers.h"
@@ -26,6 +27,7 @@ void InstallHooks() {
   DisplaySwitched = [] { ModeChangeRequest = 1; };
   EstateNameSource = HBlkNameText;
   TalkBufferSource = TalkBufferText;
+  SubGoalSource = [](int32_t goal) { return goal >= 0 && goal < kSubGoals && SubGoals[goal] != 0; };
   MapShowsEstateMarkers = [] { return CurrentMode == kModeEstateAgent; };
   LogOppnHouse = NetLogOppnHouse;
   ProgramTable[PRG_Intelligence_prg].program = Intelligence_prg;

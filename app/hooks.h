@@ -5,7 +5,7 @@
 // Every hook, and every program-table row, of a folder above the one that calls it:
 //   platform/screen_buffers.h  AllocObjectArea, FreeObjectArea   world/ object area
 //   platform/window.h          DisplaySwitched                   screens/ ModeChangeRequest
-//   platform/text_sources.h    EstateNameSource, TalkBufferSource   world/, game/
+//   platform/text_sources.h    EstateNameSource, TalkBufferSource, SubGoalSource   world/, game/
 //   world/map_view.h           MapShowsEstateMarkers             screens/ current mode
 //   world/scripts.h            LogOppnHouse                      game/ network log
 //   world/programs.h           ProgramTable rows Intelligence_prg, Text_prg   behaviour/, screens/

@@ -1,5 +1,6 @@
 #include "app/state_reset.h"
 
+#include "behaviour/kills.h"
 #include "behaviour/police.h"
 #include "behaviour/start_triggers.h"
 #include "city/complaints.h"
@@ -7,9 +8,11 @@
 #include "city/estates.h"
 #include "city/game_state.h"
 #include "city/level_tables.h"
+#include "city/maps.h"
 #include "game/command_streams.h"
 #include "game/conditions.h"
 #include "game/control_commands.h"
+#include "game/current_game.h"
 #include "game/engine_hooks_internal.h"
 #include "game/missions.h"
 #include "game/saved_games.h"
@@ -50,6 +53,7 @@
 #include "world/messages.h"
 #include "world/objects.h"
 #include "world/selection.h"
+#include "world/team_data.h"
 
 namespace {
 
@@ -136,11 +140,16 @@ void ResetWorldState() {
   CurrentActivity = nullptr;
   PoliceResponse = 0;
   StartTriggers = 0;
+  for (int32_t& kills : MissionCharKills) kills = 0;
+  for (int32_t t = 0; t < kTeamCount; ++t) TeamOrder[t] = t;
 }
 
 void ResetCityState() {
   Difficulty = 0;
   LevelNo = 0;
+  DemoGame = 0;
+  MissionStartSaved = 0;
+  fBuildingLevel = 0;
   NumTubeSites = 0;
   CurrComplaint = 0;
   ComplaintCycle = 0;
@@ -171,6 +180,9 @@ void ResetGameRunState() {
   MissionNum = 0;
   MissionStartTime = 0;
   TimeOfCompletion = 0;
+  for (int32_t& count : MissCount) count = 0;
+  for (int32_t& met : SubGoals) met = 0;
+  CurrGame = {};
   NumStatsSoFar = 0;
   RestorePending = 0;
   ClearLocalEvents();
@@ -185,7 +197,6 @@ void ResetScreenState() {
   MapRuns = 0;
   fGameActive = 0;
   EndReason = 0;
-  fRedrawMap = 0;
   MenuPause = 0;
   ScreenLeave = 0;
   RedrawPanelFigures = 0;

@@ -8,5 +8,4 @@ void Sat2FindFreeEstate(OPPN* p, SubactionCall& call) { PendingSubaction(p, call
 void Sat2PlaceHQ(OPPN* p, SubactionCall& call) { PendingSubaction(p, call); }
 void Sat2StartPeople(OPPN* p, SubactionCall& call) { PendingSubaction(p, call); }
 
-int32_t StartTriggers = 0;
 void RunStartTriggers() {}

@@ -20,6 +20,14 @@ constexpr int32_t kEarlyBraziers[] = {7, 7, 10, 13, 16, 20, 999};
 constexpr int32_t kLateBraziers[] = {4, 4, 7, 10, 13, 16, 20, 25, 999};
 }  // namespace
 
+const LevelRecord& LevelRow(int32_t level) {
+  if (level < 0 || level >= kLevelCount) {
+    std::snprintf(ErrorBuffer, sizeof ErrorBuffer, "No level %d", level);
+    FatalError(ErrorBuffer, 0);
+  }
+  return LevelTable[level];
+}
+
 void SelectLevelTables() {
   if (LevelNo < 0 || LevelNo >= kLevelCount || Difficulty < 0 || Difficulty >= kDifficultyCount) {
     std::snprintf(ErrorBuffer, sizeof ErrorBuffer, "No level %d at difficulty %d", LevelNo,

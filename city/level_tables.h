@@ -46,6 +46,9 @@ extern const AIProfile* CurrAIProfile;
 extern const int32_t* HumanBrazierList;
 extern const int32_t* ComputerBrazierList;
 
+// The row of `level`; a level outside the table is fatal, naming it.
+const LevelRecord& LevelRow(int32_t level);
+
 // Points the current level, map and difficulty rows at LevelNo and Difficulty (the "Demo" row in
 // a demo game) and picks the brazier lists. A level or difficulty outside its table is fatal.
 void SelectLevelTables();

@@ -29,6 +29,8 @@ int32_t NumPreloadedHouses = 0;
 uint8_t MapPalette[768];
 int32_t HQBlocks[kMapSlots] = {-1, -1, -1, -1, -1};
 int32_t RestorePending = 0;
+int32_t MissionStartSaved = 0;
+int32_t fBuildingLevel = 0;
 MapLoadHooks MapLoadCalls{};
 
 namespace {

@@ -15,6 +15,11 @@ extern int32_t HQBlocks[kMapSlots];
 
 // Nonzero while a saved game waits to be restored by the next map load.
 extern int32_t RestorePending;
+// Nonzero while the start-of-mission save slot holds the start of the current mission: the
+// restart and the save screen are offered only then.
+extern int32_t MissionStartSaved;
+// Set while a level's houses are being created; cleared when play begins.
+extern int32_t fBuildingLevel;
 
 // The calls of the map load into the folders above city, installed by app/; none does nothing
 // (and a slot that cannot be read fails the restore).

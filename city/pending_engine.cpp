@@ -11,6 +11,7 @@
 #include "city/teams.h"
 #include "world/houses.h"
 #include "city/level_tables.h"
+#include "city/maps.h"
 #include "world/team_data.h"
 #include "city/tenants.h"
 #include "world/flags.h"
@@ -22,6 +23,7 @@ void ResetGameState(int32_t) {
   EmptyHousePool();
   std::memset(Flags, 0, sizeof Flags);
   GameTime = 0;
+  MissionStartSaved = RestorePending ? 1 : 0;
   SelectLevelTables();
 }
 

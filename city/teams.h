@@ -7,6 +7,9 @@
 // Rebuilds the lists of active, human and computer teams from TeamInfo.
 void BuildTeamLists();
 
+// Recomputes the statistics of this machine's team that the screens show; there are none yet.
+void TeamStatistics();
+
 void Chk_TeamAccounts();
 void Chk_Resources();
 

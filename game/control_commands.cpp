@@ -217,7 +217,7 @@ bool CmdSetViewCheck(const CommandWords&) { return true; }
 void CmdSetViewApply(const CommandWords& w) {
   Xorigin = w[0];
   Yorigin = w[1];
-  fRedrawMap = 1;
+  MapDirty = 1;
 }
 
 bool CmdSetCheatCheck(const CommandWords&) { return true; }

@@ -10,8 +10,6 @@
 extern std::atomic<int32_t> fGameActive;
 // The reason code of the end of a level; 0 while none.
 extern int32_t EndReason;
-// The map view is rendered afresh in the next frame.
-extern int32_t fRedrawMap;
 // Asks the panel to draw cash, date and speed again in the next frame.
 extern int32_t RedrawPanelFigures;
 // The status text last drawn; clearing it draws the status line again.
@@ -28,6 +26,7 @@ enum class LocalEventKind : int32_t {
   kRefreshControlPanel,  // shows the panel of the current selection again
   kSelectButton,         // value1 a button id, value2 on (1) or off (0)
   kEndOwnGame,           // this machine's team has ended its game: leave the in-game mode
+  kLevelComplete,        // the level's goal is met: leave the in-game mode for the next level
 };
 struct LocalEvent {
   LocalEventKind kind;

@@ -1,12 +1,11 @@
 // Stand-ins for records that the texts read before their owners exist: houses, missions and the
-// mission's sub-goals, and the building costs of house types. Each goes when its owner lands.
+// building costs of house types. Each goes when its owner lands.
 #include "platform/text_sources.h"
 
 int32_t PendingHouseId = -1;
 TextHouse PendingHouse{};
 bool PendingMissionUsed[4] = {};
 TextMission PendingMissions[4] = {};
-bool PendingSubGoalMet[16] = {};
 
 bool TextHouseTypeCosts(int32_t, int32_t[3], int32_t*) { return false; }
 
@@ -21,5 +20,3 @@ bool TextFindMission(int32_t index, TextMission* out) {
   *out = PendingMissions[index];
   return true;
 }
-
-bool TextSubGoalMet(int32_t goal) { return goal >= 0 && goal < 16 && PendingSubGoalMet[goal]; }

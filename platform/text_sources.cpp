@@ -32,6 +32,9 @@ int32_t TextCadetName(int32_t kind) {
 }
 int32_t (*EstateNameSource)(int32_t block) = nullptr;
 const char* (*TalkBufferSource)(int32_t offset) = nullptr;
+bool (*SubGoalSource)(int32_t goal) = nullptr;
+
+bool TextSubGoalMet(int32_t goal) { return SubGoalSource && SubGoalSource(goal); }
 
 int32_t TextEstateName(int32_t block) { return EstateNameSource ? EstateNameSource(block) : 0; }
 

@@ -135,6 +135,10 @@ void DetachButtonList(MouseObject* mouse, Button* list) {
   }
 }
 
+void DetachAllButtonLists(MouseObject* mouse) {
+  while (mouse && mouse->chain) DetachButtonList(mouse, mouse->chain);
+}
+
 Button* FindButton(int32_t id) { return Mouse ? FindButtonIn(id, Mouse->chain) : nullptr; }
 
 Button* FindButtonIn(int32_t id, Button* list) {

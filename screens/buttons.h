@@ -36,6 +36,8 @@ void InitButtonList(Button* list);
 void AttachButtonList(MouseObject* mouse, Button* list);
 // Takes the list out of the chain wherever it is.
 void DetachButtonList(MouseObject* mouse, Button* list);
+// Takes every list out of the chain.
+void DetachAllButtonLists(MouseObject* mouse);
 // The first attached button with that id, from the chain's start or from `list` on.
 Button* FindButton(int32_t id);
 Button* FindButtonIn(int32_t id, Button* list);

@@ -30,6 +30,7 @@
 #include "screens/screen_state.h"
 #include "world/selection.h"
 #include "screens/view_panel.h"
+#include "world/map_view.h"
 #include "world/objects.h"
 
 int32_t ScreenStartTime = 0;
@@ -120,12 +121,12 @@ void ClosePanel() {
   RefreshControlPanel();
   ResetPanelButtons();
   SetRadarDisplay(RadarType);
-  fRedrawMap = 1;
+  MapDirty = 1;
 }
 
 void SetupGamePanel() {
   if (!Mouse) return;
-  while (Mouse->chain) DetachButtonList(Mouse, Mouse->chain);
+  DetachAllButtonLists(Mouse);
   InitButtonList(EdgeList);
   InitButtonList(GamePanelList);
   if (!DemoGame) ShowButton(kDemoButton, 1);

@@ -6,6 +6,11 @@
 // Acts on an event word (map clicks, radar, panel buttons) and returns the event word left for
 // the caller.
 int32_t HandleGameEvent(int32_t event);
+// The map view's key shortcuts: "d" and "s" become clicks on the panel buttons 555 and 551;
+// returns the key or event word for CheckMouse.
+int32_t TranslateShortcut(int32_t key);
+// Nonzero while the radar's view box is being dragged.
+extern int32_t RadarDrag;
 
 // Nonzero while the map view shows its other colours.
 extern int32_t AltMapColours;

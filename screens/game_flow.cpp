@@ -19,6 +19,17 @@ void DrainLocalEvents() {
         if (ReturnToMode(kModeScrollMap)) PopMode();
         SavedModeChangeRequest = 1;
         break;
+      case LocalEventKind::kLevelComplete:
+        LeaveForLevelComplete();
+        break;
     }
   }
+}
+
+void LeaveForLevelComplete() {
+  if (ReturnToMode(kModeScrollMap)) {
+    PopMode();
+    SetMode(kModeLevelComplete);
+  }
+  SavedModeChangeRequest = 1;
 }

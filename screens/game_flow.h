@@ -4,10 +4,13 @@
 #include <atomic>
 #include <cstdint>
 
-#include "game/screen_requests.h"  // fGameActive, EndReason, fRedrawMap
+#include "game/screen_requests.h"  // fGameActive, EndReason
 
 
 // Acts on every waiting local event (game/screen_requests.h); GameTick calls it after the game
 // step. The end of this machine's team's game leaves the in-game mode, which runs the end sequence
 // queued under it once a pop-up that is up has closed.
 void DrainLocalEvents();
+// The goal of the level is met: the level-complete screen takes the in-game mode's place, once a
+// pop-up that is up has closed.
+void LeaveForLevelComplete();

@@ -4,6 +4,7 @@
 // Each deletes its own handler here when it lands.
 #include <cstdint>
 
+#include "city/maps.h"
 #include "host/events.h"
 #include "platform/directories.h"
 #include "platform/mode_trace.h"
@@ -81,13 +82,12 @@ void MainMenu() {
   StopTrack();
 }
 
-void StartGame() { OneShot(); }
-void ScrollMapLoop() { OneShot(); }
-void ExitGame() { OneShot(); }
-void EndGame() { OneShot(); }
-void StartMission() { OneShot(); }
-void ReStartMission() { OneShot(); }
-void SaveStart() { OneShot(); }
+// Until saved games land the start of a mission is not saved, so neither the restart nor the
+// save screen is offered.
+void SaveStart() {
+  MissionStartSaved = 0;
+  PopMode();
+}
 void AutoLoad() { OneShot(); }
 void LoadGame() { OneShot(); }
 void SaveGame() { OneShot(); }

@@ -1,7 +1,6 @@
 // Placeholders for the screens' state and routines that start-up and the mode loop use, until
-// the screens that own them land: the named variables saved games keep, the view centring, the
-// radar display and the game set-up.
-#include "screens/game_setup.h"
+// the screens that own them land: the named variables saved games keep, the view centring and the
+// radar display.
 #include "screens/modes.h"
 #include "screens/radar.h"
 #include "screens/screen_state.h"
@@ -33,6 +32,3 @@ void CentreViewOn(HOUSE*) {
 
 int32_t RadarDisplay = 0;
 void SetRadarDisplay(int32_t display) { RadarDisplay = display; }
-
-// No game can be set up yet: the set-up is abandoned, which leads back to the main menu.
-void NetGame() { PopMode(); }

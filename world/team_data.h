@@ -152,3 +152,8 @@ extern const std::span<const FieldDesc> TeamFields;
 // Six records indexed by team (0 the Council, 1 to 4 the players, 5 a copy).
 constexpr int32_t kTeamRecords = 6;
 extern TeamRecord* TeamData;
+
+// The teams in game order: the Council first, then the teams people play, then the other teams
+// that take part (computer-run), then those that do not; each group in increasing team number.
+// Entry 2 is the rival team of a one-player game. Fixed by the game set-up, stored in saved games.
+extern int32_t TeamOrder[kTeamCount];

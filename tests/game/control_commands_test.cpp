@@ -19,6 +19,7 @@
 #include "screens/modes.h"
 #include "screens/scrolling.h"
 #include "tests/game/engine_fixture.h"
+#include "world/map_view.h"
 
 namespace {
 
@@ -185,10 +186,11 @@ TEST_F(ControlCommandTest, AnotherTeamsEndIsToldToThePlayerAndMarked) {
 }
 
 TEST_F(ControlCommandTest, TheCommandsThatNothingIssuesStillActWhenRun) {
+  MapDirty = 0;
   Run({839, 320, 640});
   EXPECT_EQ(Xorigin, 320);
   EXPECT_EQ(Yorigin, 640);
-  EXPECT_EQ(fRedrawMap, 1);
+  EXPECT_EQ(MapDirty, 1);
 
   Run({844, 0x0004, 0x0008});
   EXPECT_EQ(CheatFlags, 0x00080004u);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/control_commands.h"
+#include "game/missions.h"
 #include "platform/game_globals.h"
 #include "platform/balance.h"
 #include "platform/text.h"
@@ -43,7 +44,7 @@ class ExpandTest : public textsupport::TextTest {
   void TearDown() override {
     PendingHouseId = -1;
     for (bool& used : PendingMissionUsed) used = false;
-    for (bool& met : PendingSubGoalMet) met = false;
+    for (int32_t& met : SubGoals) met = 0;
     TalkBuffer = nullptr;
     TextTest::TearDown();
   }
@@ -89,7 +90,7 @@ TEST_F(ExpandTest, NumberedTeamsCountTheOtherActiveTeams) {
 }
 
 TEST_F(ExpandTest, SubGoalsNotMetTurnRed) {
-  PendingSubGoalMet[3] = true;
+  SubGoals[3] = 1;
   EXPECT_EQ(Expand("{S3}x{S4}y", 0), "x" + kRed + "y");
 }
 

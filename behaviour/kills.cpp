@@ -1,0 +1,3 @@
+#include "behaviour/kills.h"
+
+int32_t MissionCharKills[kKillCountTypes] = {};
