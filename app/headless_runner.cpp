@@ -13,6 +13,7 @@
 #include "game/control_commands.h"
 #include "game/engine_hooks_internal.h"
 #include "world/flags.h"
+#include "world/game_data.h"
 #include "game/manual_clock.h"
 #include "game/step_clock.h"
 #include "platform/balance.h"
@@ -156,6 +157,7 @@ StateSnapshot TakeStateSnapshot() {
              [](int32_t i) -> const void* { return HouseSlot(i); });
   AddRecords(s, "team", sizeof(TeamRecord), kTeamRecords,
              [](int32_t i) -> const void* { return &TeamData[i]; });
+  AddRecords(s, "game", sizeof(GameRecord), 1, [](int32_t) -> const void* { return &GameData; });
   AddRecords(s, "flags", sizeof(int32_t), kFlagCount,
              [](int32_t i) -> const void* { return &Flags[i]; });
   AddRecords(s, "hblk", sizeof(HBlk), HBlkList ? NumHBlks : 0,

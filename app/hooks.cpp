@@ -2,7 +2,13 @@
 
 #include "behaviour/action_lists.h"
 #include "behaviour/person_program.h"
+#include "behaviour/house_places.h"
+#include "city/entering.h"
+#include "city/figures.h"
+#include "city/level_tables.h"
 #include "city/maps.h"
+#include "city/markers.h"
+#include "city/teams.h"
 #include "game/control_commands.h"
 #include "game/missions.h"
 #include "game/network.h"
@@ -10,6 +16,7 @@
 #include "platform/screen_buffers.h"
 #include "platform/text_sources.h"
 #include "platform/window.h"
+#include "screens/frame_display.h"
 #include "screens/modes.h"
 #include "screens/radar.h"
 #include "screens/introduction.h"
@@ -38,4 +45,12 @@ void InstallHooks() {
   MapLoadCalls = {.loadSlot = LoadSlot,
                   .resetScreens = ResetScreensForLevel,
                   .setRadarScale = SetRadarScale};
+  AccountCalls = {.endGameForPlayer = PostEndGameForPlayer};
+  ShowStatusLine = [](const char* text) {
+    StatusText = text;
+    ShownStatusText = "";
+  };
+  CityCalls = {.enterHouse = EnterHouse,
+               .setMapMarker = SetMapMarker,
+               .demoGame = [] { return DemoGame; }};
 }

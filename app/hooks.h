@@ -9,5 +9,6 @@
 //   world/map_view.h           MapShowsEstateMarkers             screens/ current mode
 //   world/scripts.h            LogOppnHouse                      game/ network log
 //   world/programs.h           ProgramTable rows Intelligence_prg, Text_prg   behaviour/, screens/
+//   behaviour/house_places.h   CityCalls                         city/ entering, markers
 //   city/maps.h                MapLoadCalls                      game/ saves, screens/
 void InstallHooks();

@@ -54,7 +54,6 @@
 #include "screens/scrolling.h"
 #include "world/objects.h"
 
-int32_t NameGroupStart[2][kNameGroupEntries];
 
 namespace {
 
@@ -125,17 +124,6 @@ void FillSineTable(int16_t* table) {
     table[i] = static_cast<int16_t>(std::trunc(32768.0 * std::sin(i * kTurn / kSineTurn)));
   // Computed afresh, a few of the repeated entries would come out one lower.
   std::memcpy(table + kSineTurn, table, (kSineEntries - kSineTurn) * sizeof(int16_t));
-}
-
-void BuildNameGroups(const char* const* list, int32_t groups, int32_t* starts, int32_t entries) {
-  int32_t position = 0;
-  for (int32_t g = 0; g < entries; ++g) {
-    starts[g] = position;
-    if (g < groups && g + 1 < entries) {
-      while (list[position]) ++position;
-      ++position;
-    }
-  }
 }
 
 void CheckOppnSize(size_t size) {

@@ -25,6 +25,3 @@ void FreeAll();
 
 #include "platform/pixel_effects.h"  // SineTable
 
-// Per name list (0 forenames, 1 surnames) the position of the first name of each group.
-constexpr int32_t kNameGroupEntries = 14;
-extern int32_t NameGroupStart[2][kNameGroupEntries];

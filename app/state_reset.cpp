@@ -48,6 +48,7 @@
 #include "screens/screen_state.h"
 #include "screens/scrolling.h"
 #include "world/flags.h"
+#include "world/game_data.h"
 #include "world/houses.h"
 #include "world/map_view.h"
 #include "world/messages.h"
@@ -142,6 +143,7 @@ void ResetWorldState() {
   StartTriggers = 0;
   for (int32_t& kills : MissionCharKills) kills = 0;
   for (int32_t t = 0; t < kTeamCount; ++t) TeamOrder[t] = t;
+  GameData = {};
 }
 
 void ResetCityState() {

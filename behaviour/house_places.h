@@ -1,5 +1,6 @@
 // House places shared by the behaviour and the city: the null check of a required record, the
-// facing from one point to another, the house at a point, and the door and garden points.
+// facing from one point to another, the house at a point, the door, gate, garden and kerb points,
+// a free destination near a point, the walk along a plot's fence, and the view test of sounds.
 #pragma once
 
 #include <cstdint>
@@ -18,15 +19,60 @@ void CheckNotNull(const OPPN* person, const Ref& ref, const char* what) {
 // Manhattan distance when asked.
 int32_t Direction(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t* distance);
 
+// The step of a facing 0..5 in tiles (4 and 5 stand still).
+inline constexpr int32_t kFacingDx[6] = {1, 0, -1, 0, 0, 0};
+inline constexpr int32_t kFacingDy[6] = {0, 1, 0, -1, 0, 0};
+
 // The first house of the house list whose plot holds the block of (x, y) (map units); none when
 // there is none or it is dying.
 HOUSE* FindSiteAt(int32_t x, int32_t y);
 // True when the house's plot holds block (bx, by).
 bool PlotHolds(const HOUSE* house, int32_t bx, int32_t by);
 
-// The door point of a house jittered along the door's wall (SyncRandom, or LocalRandom when
-// `local`); (0, 0) for no house.
+// The house type's door offset in map units; 0 for a type outside the table.
+int32_t DoorOffsetOf(const HOUSE* house);
+// The door point of a house; (0, 0) for no house.
+void GetDoorPoint(const HOUSE* house, int32_t* x, int32_t* y);
+// The door point jittered along the door's wall (SyncRandom, or LocalRandom when `local`);
+// (0, 0) for no house.
 void GetDoorPointRandom(const HOUSE* house, int32_t local, int32_t* x, int32_t* y);
-// A free point of the house's front garden; `caller` names the caller in the fatal texts.
+// The gate block of a house: from the door block out along its facing to the first kerb block,
+// or the door block when the search reaches the map's edge first.
+void GateBlock(const HOUSE* house, int32_t* bx, int32_t* by);
+// A free or kerb point of the house's front garden; `caller` names the caller in the fatal text
+// for a dying house. After 1000 draws without one, the door point.
 void FindFrontGarden(const HOUSE* house, const char* caller, const OPPN* person, int32_t* x,
                      int32_t* y);
+// The centre of the road tile two tiles out from the door; fatal for a dying house or a house
+// whose kerb tile is no road.
+void FindKerbside(const HOUSE* house, int32_t* x, int32_t* y);
+// Sets DestnX/DestnY/destSite to a random free point near (x, y) (on `site` when one is given;
+// any free ground when `anyGround`), or to (x, y) itself after too many misses. A given radius
+// of 0 means the point itself and becomes 48; any other grows for the next call.
+void PickDestinationNear(OPPN* p, HOUSE* site, int32_t x, int32_t y, int32_t* radius,
+                         int32_t anyGround);
+
+// A fence cell of a plot, in tiles.
+struct FenceCell {
+  int32_t x, y;
+};
+// Walks the plot's fence from the door to the next intact panel. Without a cell, sends the
+// person beside it; with one, breaks it (or cordons it, for a person with flags 0x8000) and
+// reports its tile. 0 when there is no panel left or the person may not cordon the house.
+int32_t PlaceNearHouse(OPPN* p, HOUSE* house, FenceCell* cell);
+
+// 1 when the map point (x, y) is near the middle of the map view.
+int32_t IsNearView(int32_t x, int32_t y);
+// difference = a - b and middle = (a + b) >> 1, each stored when asked.
+void DiffAndMid(int32_t a, int32_t b, int32_t* difference, int32_t* middle);
+
+// The calls into the city that app/ installs (a call left out does nothing).
+struct CityHooks {
+  // Settles the person's arrival at its currSite: 1 when it stays, 0 when the house took it away.
+  int32_t (*enterHouse)(OPPN* p, int32_t visit);
+  // Sets the map marker of a house tile.
+  void (*setMapMarker)(int32_t x, int32_t y, int32_t kind);
+  // Nonzero in the self-running demonstration game.
+  int32_t (*demoGame)();
+};
+extern CityHooks CityCalls;

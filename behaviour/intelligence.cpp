@@ -329,7 +329,11 @@ bool SubactionLoop(OPPN* p) {
     p->newSubaction = 0;
     if (call.leave) return false;
     p->aggressor = OppnRef{0};
-    if (!p->fetchNext && row && row->postStep) row->postStep(p);
+    // A handler may have turned into another subaction (a walk's start into its leg).
+    const SubactionRow* now = p->subaction >= 0 && p->subaction < kSubactionCount
+                                  ? &SubactionTable[static_cast<size_t>(p->subaction)]
+                                  : nullptr;
+    if (!p->fetchNext && now && now->postStep) now->postStep(p);
     if (!call.again || p->sqf_recoil) return true;
   }
 }

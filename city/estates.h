@@ -3,8 +3,7 @@
 
 #include <cstdint>
 
-// Entries of the tube-site list.
-extern int32_t NumTubeSites;
+#include "world/tube_sites.h"  // NumTubeSites
 
 // The level set-up (placeholders until it lands, city/pending_maps.cpp).
 // Builds the level's houses: the preloaded ones, every team's headquarters, the Police HQ.

@@ -27,15 +27,11 @@ void ResetGameState(int32_t) {
   SelectLevelTables();
 }
 
-void BuildTeamLists() {}
-
 void UpdateHouses() {}
 void UpgradeHouses() {}
 void WorkInHouses() {}
-void Chk_TeamAccounts() {}
 void Chk_HBlkWorkers() {}
 void BuildHouseTiles() {}
-void Chk_Resources() {}
 void Chk_WorkerFatigue() {}
 void Chk_HBlkWorkers2() {}
 void Chk_HseState() {}

@@ -3,6 +3,7 @@
 #include "world/team_data.h"
 #include "game/command_streams.h"
 #include "game/command_table.h"
+#include "game/control_commands.h"
 #include "world/flags.h"
 #include "game/step_clock.h"
 #include "platform/balance.h"
@@ -33,12 +34,7 @@ void CheckDebt(int32_t team) {
     since = GameTime + 1;
     ResetGameSpeed();
   } else if (GameTime - (since - 1) > kDebtDaysAllowed) {
-    if (LocalNode.load() == ServerNode.load()) {
-      PutCommandWord(Cmd::EndGameForPlayer);
-      PutCommandWord(static_cast<uint16_t>(team));
-      PutCommandWord(static_cast<uint16_t>(kBankruptReason));
-      SendCommands();
-    }
+    PostEndGameForPlayer(team, kBankruptReason);
     Flags[kFirstCondition + 2 + team] = -1;
   }
 }

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "city/teams.h"  // NumStatsSoFar
+
 // The mission events' turn, 0 to 3, advanced by every MissionEvents.
 extern int32_t MissionNum;
 // GameTime when the current mission started, and of the last mission success.
@@ -12,8 +14,6 @@ extern int32_t TimeOfCompletion;
 // The side missions' counters; cleared when a mission starts.
 constexpr int32_t kMissCounters = 4;
 extern int32_t MissCount[kMissCounters];
-// Quarterly statistics rows recorded so far.
-extern int32_t NumStatsSoFar;
 
 // Per sub-goal of the current level: 1 when it holds, as the last CheckMissionGoal found. The
 // mission texts mark a sub-goal done by it.

@@ -3,6 +3,5 @@
 #include "game/deliveries.h"
 #include "game/missions.h"
 
-int32_t NumStatsSoFar = 0;
 
 uint8_t* DeliveryBuffers[kDeliveryRings] = {};

@@ -6,12 +6,12 @@
 #include <atomic>
 #include <cstdint>
 
+#include "world/step_counters.h"  // RedrawPanelFigures
+
 // Set from StartGame to ExitGame: a game is running. Read by the timer thread.
 extern std::atomic<int32_t> fGameActive;
 // The reason code of the end of a level; 0 while none.
 extern int32_t EndReason;
-// Asks the panel to draw cash, date and speed again in the next frame.
-extern int32_t RedrawPanelFigures;
 // The status text last drawn; clearing it draws the status line again.
 extern const char* ShownStatusText;
 // Asks the current panel screen to rebuild.

@@ -157,11 +157,6 @@ void Housekeeping() {
   }
 }
 
-void ResetGameSpeed() {
-  GameSpeed = 1;
-  RedrawPanelFigures = 1;
-}
-
 void RefreshScreen() { RestoreRegns(); }
 
 void ResetStepClock() {

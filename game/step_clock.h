@@ -45,7 +45,6 @@ void WriteAdvanceSync();
 void SyncStep(int32_t force);
 // One game step.
 void Housekeeping();
-void ResetGameSpeed();
 // A second entry of RestoreRegns for screen loops.
 void RefreshScreen();
 

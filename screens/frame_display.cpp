@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "city/complaints.h"
+#include "city/figures.h"
 #include "world/houses.h"
 #include "city/teams.h"
 #include "world/team_data.h"

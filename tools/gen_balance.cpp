@@ -25,6 +25,7 @@ constexpr const char* kBankManagerName = "Mr Ormerod Plaskett";
 struct Global {
   const char* key;
   int32_t value;
+  const char* reasoning = nullptr;  // written into the balance file above the key
 };
 
 const Global kGlobals[] = {
@@ -44,10 +45,16 @@ const Global kGlobals[] = {
     {"DamageDevaluation", 50},      // a wholly damaged house rents at half its value
     {"RentablePercentage", 100},
     {"PavementPercentage", 20},
-    {"BankInterestRatePC100", 100}, // 1 % a month on the loan
-    {"TaxInterestRatePC100", 200},  // 2 % a month on overdue tax
+    {"BankInterestRatePC100", 100,  // 1 % a month on the loan
+     "1 % a month: a 5000 loan step costs 50 a month, little beside a let house's rent, "
+     "yet 600 a year when it lies idle"},
+    {"TaxInterestRatePC100", 200,   // 2 % a month on overdue tax
+     "2 % a month on overdue tax, twice the bank's rate: borrowing to pay the tax is always the "
+     "cheaper way"},
     {"CurtainProtectionPC", 40},
-    {"WorkPerResUnit", 30},         // divides: three workers in a yard make a unit a day
+    {"WorkPerResUnit", 30,          // divides: three workers in a yard make a unit a day
+     "work per unit of material: three workers in a yard make a unit a day, so an empty store "
+     "of 25 fills in under a month"},
     {"EuphoriaLossPerDay", 5},      // a new tenant's content (-300) fades in 60 days
     {"AttitudeLossPerDay", 3},
     {"ExplosionStress", 250},
@@ -57,7 +64,9 @@ const Global kGlobals[] = {
     {"PresenceStress", 25},         // per rival person at the house
     {"FloodDamage", 120},           // strength a day
     {"ArsonDamage", 250},
-    {"PolicePay", 600},             // a month per police post
+    {"PolicePay", 600,              // a month per police post
+     "a month per police post: 7200 a year, more than half a first house, so a team keeps a "
+     "post only where houses are at stake"},
     {"SellTimeToRemove", 30},       // days before the Council pulls a sold house down
     {"WorkerPurchaseCost", 1500},
     {"BirthSlowdownPC", 20},        // each further child takes a fifth longer
@@ -456,6 +465,12 @@ int32_t GlobalValue(const char* key) {
   Fault(std::string("no value for ") + key);
 }
 
+const char* GlobalReasoning(const char* key) {
+  for (const Global& g : kGlobals)
+    if (std::strcmp(g.key, key) == 0) return g.reasoning;
+  return nullptr;
+}
+
 void Validate() {
   if (std::size(kGlobals) != kBalanceGlobalCount) Fault("the GLOBAL section has extra keys");
   for (const BalanceGlobal& g : kBalanceGlobals) GlobalValue(g.key);
@@ -505,8 +520,10 @@ Bytes BalanceFileText() {
   PutLine(b, "; Kestrav balance file: every number that balances the game");
   PutLine(b, std::string("[") + kGlobalSection + "]");
   PutLine(b, std::string(kDefaultTeamKey) + "=" + std::to_string(kDefaultTeam));
-  for (const BalanceGlobal& g : kBalanceGlobals)
+  for (const BalanceGlobal& g : kBalanceGlobals) {
+    if (const char* why = GlobalReasoning(g.key)) PutLine(b, std::string("; ") + g.key + ": " + why);
     PutLine(b, std::string(g.key) + "=" + std::to_string(GlobalValue(g.key)));
+  }
   PutLine(b, std::string(kBankManagerKey) + "=" + kBankManagerName);
   for (const BalanceSection& s : kBalanceSections) {
     PutLine(b, std::string("[") + s.name + "]");

@@ -66,6 +66,19 @@ bool HeadquartersPlot(int32_t b, int32_t type, Plot& plot) {
          pd >= my + h.depth;
 }
 
+// A walker leaves through the door cell (dx, dy) facing `facing`: stepping out meets the block's
+// kerb before the map's edge, and the tile two out from the door (its kerbside) is road.
+std::string DoorFault(int32_t dx, int32_t dy, int32_t facing, const char* what, int32_t which) {
+  int32_t x = dx, y = dy;
+  while (OnMap(x, y) && !(FlagAt(x, y) & kMapBorder)) x += kDx[facing], y += kDy[facing];
+  if (!OnMap(x, y))
+    return std::string(what) + Fault(" %d: the way out of its door at %d,%d meets no kerb", which, dx, dy);
+  const int32_t kx = dx + 2 * kDx[facing], ky = dy + 2 * kDy[facing];
+  if (!OnMap(kx, ky) || !(FlagAt(kx, ky) & kMapOpen))
+    return std::string(what) + Fault(" %d: the kerbside %d,%d of its door is no road", which, kx, ky);
+  return "";
+}
+
 bool HasPreload(int32_t b) {
   for (int32_t i = 0; i < NumPreloadedHouses; ++i)
     if (FindHBlk(PreloadedHouses[i].x, PreloadedHouses[i].y) == b) return true;
@@ -182,6 +195,8 @@ std::string CheckPreloads() {
     bool corner = (dx == plot.x0 || dx == plot.x1) && (dy == plot.y0 || dy == plot.y1);
     if (!onFence || corner || dx < plot.x0 || dx > plot.x1 || dy < plot.y0 || dy > plot.y1)
       return Fault("preloaded house %d: its door at %d,%d is not in its fence", i, dx, dy);
+    std::string door = DoorFault(dx, dy, p.facing & 3, "preloaded house", i);
+    if (!door.empty()) return door;
     if (p.type == kHousePolice && p.teamSlot == 0) police = true;
   }
   if (!police) return "no police station is preloaded for the Council";
@@ -213,6 +228,15 @@ std::string CheckHeadquarters(int32_t mapIndex) {
     if (!HeadquartersPlot(b, s == 0 ? kHouseTownHall : kHouseHomebase1, plots[s]))
       return Fault("slot %d: block %d cannot take a headquarters", s, b);
     taken.push_back(b);
+  }
+  // A headquarters at any block's far corner, facing +y, leaves through the kerb onto the road.
+  for (int32_t b = 0; b < NumHBlks; ++b) {
+    const HBlkRect& r = HBlkList[b].rect;
+    const HouseType& h = HOUSES[kHouseHomebase1];
+    const int32_t x0 = r.x1 - 1 - 3;  // the building's front corner at the plot margin
+    const int32_t dx = h.doorOffset < 0 ? x0 + h.doorOffset / 16 : x0 + 1;
+    std::string door = DoorFault(dx, r.y1 - 1, 1, "a headquarters on block", b);
+    if (!door.empty()) return door;
   }
   // Slots without a block get a random free block that can take one.
   int32_t spare = 0;

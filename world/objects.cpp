@@ -85,6 +85,10 @@ void Unlink(OPPN* rec, OppnRef OPPN::*next, OppnRef OPPN::*prev) {
 
 }  // namespace
 
+void LinkAtListHead(OPPN* rec, OppnRef OPPN::*next, OppnRef OPPN::*prev) {
+  LinkAfter(OppnList, rec, next, prev);
+}
+
 OPPN* AllocOppnSlot() { return TakeSlot(0, kSharedSlots / 32 - 1); }
 
 OPPN* AllocExtraOppnSlot() { return TakeSlot(kSharedSlots / 32, kOppnBitmapWords - 1); }

@@ -149,20 +149,20 @@ TEST_F(OwnListTest, RepeatTillJumpsBackToTheLoopUntilTheTimeHasPassed) {
 }
 
 TEST_F(OwnListTest, LabelScanStartsAtTheNumberOperand) {
-  // satRepeatTill 1, label satStartMove: scans past its own words to the nearest word 1.
-  OPPN* p = Run({satStartMove, satStartTime, satRepeatTill, N(100), satStartMove, 0}, 1);
+  // satRepeatTill 28, label satWaitTrigger: scans past its own words to the nearest word 28.
+  OPPN* p = Run({satWaitTrigger, satStartTime, satRepeatTill, N(100), satWaitTrigger, 0}, 1);
   SubStep(1);
-  EXPECT_EQ(p->subaction, satStartMove);
+  EXPECT_EQ(p->subaction, satWaitTrigger);
   EXPECT_EQ(ReadIndex(p), 1u);
 }
 
 TEST_F(OwnListTest, UntilFlagJumpsUntilTheFlagIsSet) {
-  OPPN* p = Run({satDummy, satUntilFlag, satDummy, satStop, 0});
+  OPPN* p = Run({satDummy, satUntilFlag, satDummy, satWaitTrigger, 0});
   SubStep(3);
   EXPECT_EQ(p->subaction, satDummy);
   p->sqf_gp0 = 1;
   SubStep(1);
-  EXPECT_EQ(p->subaction, satStop);
+  EXPECT_EQ(p->subaction, satWaitTrigger);
   EXPECT_EQ(p->sqf_gp0, 1);
 }
 

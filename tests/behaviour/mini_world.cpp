@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "world/maps.h"
+#include "world/game_data.h"
+#include "world/tube_sites.h"
 #include "world/team_data.h"
 #include "app/headless_runner.h"
 #include "world/step_counters.h"
@@ -32,15 +34,6 @@ uint8_t FlagOf(char c) {
   }
 }
 
-// Links `rec` right after the head sentinel in one of the sentinel lists.
-void LinkAtHead(OPPN* rec, OppnRef OPPN::*next, OppnRef OPPN::*prev) {
-  OPPN* following = (OppnList->*next).get();
-  (rec->*next).set(following);
-  (rec->*prev).set(OppnList);
-  if (following) (following->*prev).set(rec);
-  (OppnList->*next).set(rec);
-}
-
 }  // namespace
 
 int Recorder::Count(const std::string& routine, const OPPN* rec) const {
@@ -55,7 +48,9 @@ void MiniWorld::SetUp() {
   savedEof_ = EofAct;
   savedFlags_ = MapFlags;
   savedControl_ = ControlAreaMap;
+  savedSpfx_ = SpfxMap;
   savedBlocks_ = HBlkList;
+  savedPolice_ = PoliceList;
   BehaviourWatch = &recorder;
   ResetWorld();
   Map({"="});
@@ -72,9 +67,11 @@ void MiniWorld::ResetWorld() {
   EmptyHousePool();
   StartHouseList();
   std::memset(TeamData, 0, kTeamRecords * sizeof(TeamRecord));
+  GameData = {};
   blocks_.assign(kMaxHBlks, HBlk{});
   HBlkList = blocks_.data();
   NumHBlks = 0;
+  NumTubeSites = 0;
   traces_.clear();
   recorder.calls.clear();
 }
@@ -85,7 +82,9 @@ void MiniWorld::TearDown() {
   EofAct = savedEof_;
   MapFlags = savedFlags_;
   ControlAreaMap = savedControl_;
+  SpfxMap = savedSpfx_;
   HBlkList = savedBlocks_;
+  PoliceList = savedPolice_;
   NumHBlks = 0;
   MapWidth = MapHeight = 0;
   EmptyHousePool();
@@ -100,6 +99,8 @@ void MiniWorld::Map(const std::vector<std::string>& rows) {
     for (int32_t x = 0; x < MapWidth && x < static_cast<int32_t>(rows[y].size()); ++x)
       flags_[static_cast<size_t>(y * MapWidth + x)] = FlagOf(rows[y][x]);
   MapFlags = flags_.data();
+  spfx_.assign(flags_.size(), 0);
+  SpfxMap = spfx_.data();
   control_.assign(
       static_cast<size_t>((MapWidth + 2 * kControlBorder) * (MapHeight + 2 * kControlBorder)), 0);
   ControlAreaMap = control_.data();
@@ -108,6 +109,10 @@ void MiniWorld::Map(const std::vector<std::string>& rows) {
 void MiniWorld::Territory(int32_t bx, int32_t by, int32_t team) {
   control_[static_cast<size_t>((by + kControlBorder) * (MapWidth + 2 * kControlBorder) + bx +
                                kControlBorder)] = static_cast<uint8_t>((team << 2) | 3);
+}
+
+void MiniWorld::AddTube(int32_t bx, int32_t by, int32_t team) {
+  TubeList[NumTubeSites++] = {bx, by, 1, team};
 }
 
 int32_t MiniWorld::AddBlock(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
@@ -130,10 +135,13 @@ HOUSE* MiniWorld::AddHouse(int32_t owner, int32_t type, int32_t x0, int32_t y0, 
   house->plotY = y1;
   house->plotW1 = x1 - x0;
   house->plotD1 = y1 - y0;
-  house->x = x1;
-  house->y = y1;
-  house->doorX = x1 + 1;
-  house->doorY = y1;
+  house->x = x1 - 2;  // a garden column between the building and the fence
+  house->y = y1 - 1;
+  // The door cell in the fence's +x side, where the type's door offset puts it, facing +x.
+  const int32_t offset = HOUSES[static_cast<size_t>(type)].doorOffset;
+  house->doorX = x1;
+  house->doorY = offset < 0 ? y1 : std::max(y0 + 1, house->y - offset / 16);
+  house->facing = 0;
   house->strength = house->maxStrength = 10000;
   house->hblk = FindHBlk(x1, y1);
   if (house->hblk >= 0) {
@@ -169,17 +177,27 @@ OPPN* MiniWorld::AddPerson(int32_t type, int32_t team, int32_t bx, int32_t by, A
   rec->direction = 5;
   rec->blkxpos = bx;
   rec->blkypos = by;
-  LinkAtHead(rec, &OPPN::nextchar, &OPPN::prevchar);
-  if (type == kCharWorker) LinkAtHead(rec, &OPPN::nextworker, &OPPN::prevworker);
-  if (type == kCharFixer) LinkAtHead(rec, &OPPN::nextfixer, &OPPN::prevfixer);
-  if (type == kCharGangster) LinkAtHead(rec, &OPPN::nextgangster, &OPPN::prevgangster);
+  LinkAtListHead(rec, &OPPN::nextchar, &OPPN::prevchar);
+  if (type == kCharWorker) LinkAtListHead(rec, &OPPN::nextworker, &OPPN::prevworker);
+  if (type == kCharFixer) LinkAtListHead(rec, &OPPN::nextfixer, &OPPN::prevfixer);
+  if (type == kCharGangster) LinkAtListHead(rec, &OPPN::nextgangster, &OPPN::prevgangster);
   if (type >= kCharBruto && type <= kCharZombie)
-    LinkAtHead(rec, &OPPN::nextundes, &OPPN::prevundes);
+    LinkAtListHead(rec, &OPPN::nextundes, &OPPN::prevundes);
   LinkToTeam(rec);
   SetNormalSpeed(rec);
   StartTask(rec, task, list);
   traces_[OppnSlot(rec)].clear();
   return rec;
+}
+
+PoliceRecord* MiniWorld::UsePoliceList() {
+  police_.assign(kPoliceRecords, PoliceRecord{});
+  for (PoliceRecord& r : police_) {
+    r.team = -1;
+    r.hblk = -1;
+  }
+  PoliceList = police_.data();
+  return PoliceList;
 }
 
 ActRef MiniWorld::UseListArea(std::vector<uint32_t> words) {

@@ -17,6 +17,7 @@
 #include "behaviour/observer.h"
 #include "world/house_blocks.h"
 #include "world/houses.h"
+#include "world/maps.h"
 #include "tests/world/world_fixture.h"
 
 namespace behaviourtest {
@@ -55,15 +56,27 @@ class MiniWorld : public worldtest::ObjectsTest {
   void Map(const std::vector<std::string>& rows);
   // Marks the territory cell of block (bx, by) as `team`'s.
   void Territory(int32_t bx, int32_t by, int32_t team);
+  // The overlay value of block (bx, by) (SpfxMap, all 0 after Map()).
+  uint16_t& Overlay(int32_t bx, int32_t by) {
+    return spfx_[static_cast<size_t>(by * MapWidth + bx)];
+  }
+  // An active tube site at block (bx, by) of `team` (0 anybody's).
+  void AddTube(int32_t bx, int32_t by, int32_t team);
   // A house block over tiles (x0, y0) .. (x1, y1), inclusive; its index.
   int32_t AddBlock(int32_t x0, int32_t y0, int32_t x1, int32_t y1);
   // A complete house of `owner` whose plot spans tiles (x0, y0) .. (x1, y1), inclusive, on the
-  // house list and on the ring of the block that holds its corner.
+  // house list and on the ring of the block that holds its corner. Its building's front corner
+  // is (x1 - 2, y1 - 1), its door cell in the fence's +x side where its type's door offset puts
+  // it (a row in from the corners at least), facing +x.
   HOUSE* AddHouse(int32_t owner, int32_t type, int32_t x0, int32_t y0, int32_t x1, int32_t y1);
   // A person of `type` and `team` at the centre of block (bx, by), on the character, class and
   // team lists, with its CHARACTERS flags, running `list` with `task`.
   OPPN* AddPerson(int32_t type, int32_t team, int32_t bx, int32_t by, ActRef list = ListIdle,
                   int32_t task = 0);
+
+  // Gives the world its 32 police records, all empty (no officer, beacon or paying team), until
+  // the test ends; the first record.
+  PoliceRecord* UsePoliceList();
 
   // Makes `words` the action-list area until the test ends (the built-in lists' positions then
   // mean nothing); the position of its first word.
@@ -81,6 +94,8 @@ class MiniWorld : public worldtest::ObjectsTest {
  private:
   std::vector<uint8_t> flags_;
   std::vector<uint8_t> control_;
+  std::vector<uint16_t> spfx_;
+  uint16_t* savedSpfx_ = nullptr;
   std::vector<HBlk> blocks_;
   std::map<uint32_t, std::vector<TraceRow>> traces_;
   std::vector<uint32_t> area_;
@@ -89,6 +104,8 @@ class MiniWorld : public worldtest::ObjectsTest {
   uint8_t* savedFlags_ = nullptr;
   uint8_t* savedControl_ = nullptr;
   HBlk* savedBlocks_ = nullptr;
+  std::vector<PoliceRecord> police_;
+  PoliceRecord* savedPolice_ = nullptr;
 };
 
 }  // namespace behaviourtest

@@ -52,7 +52,8 @@ TEST_F(PersonTest, TerritoryAttackerCountsFromZeroInsideItsTerritory) {
   p->destOppn.set(target);
   SubStep(15);
   EXPECT_EQ(p->taskcount, 15);
-  Territory(7, 0, 1);
+  for (int32_t y = 0; y < MapHeight; ++y)
+    for (int32_t x = 0; x < MapWidth; ++x) Territory(x, y, 1);
   SubStep(40);
   EXPECT_EQ(p->taskcount, 0);
   EXPECT_EQ(p->task, 10);
@@ -155,12 +156,13 @@ TEST_F(PersonTest, SiteTrackingIgnoresDyingHousesAndUntrackedPersons) {
 TEST_F(PersonTest, IdleListsEndInSatNoneAndWaitForTheirTrigger) {
   OPPN* idle = AddPerson(kCharWorker, 1, 7, 0, ListIdle);
   OPPN* waiter = AddPerson(kCharWorker, 1, 8, 0, ListGoAndWait);
+  waiter->DestnX = waiter->xpos;
+  waiter->DestnY = waiter->ypos;
   SubStep(3);
   EXPECT_EQ(idle->subaction, satNone);
   EXPECT_FALSE(idle->subactionList);
-  // satStartMove waits on the walking still to come.
-  EXPECT_EQ(waiter->subaction, satStartMove);
-  EXPECT_GT(recorder.Count("satStartMove", waiter), 0);
+  // A walk to where it stands is over at once; then it waits for its trigger.
+  EXPECT_EQ(waiter->subaction, satWaitTrigger);
 }
 
 TEST_F(PersonTest, IdleGangsterWatchesItsTerritoryUnlessPoliceAreNear) {
@@ -229,6 +231,7 @@ TEST_F(PersonTest, ARivalsHouseWearsAPersonDownToItsRetreat) {
   HOUSE* hq = AddHouse(1, kHouseHomebase1, 6, 1, 6, 1);
   TeamData[1].hq.set(hq);
   HOUSE* rival = AddHouse(2, kHouseBrick, 1, 1, 3, 3);
+  rival->exitMark = 1 << 30;  // the door lets nobody out
   OPPN* p = AddPerson(kCharWorker, 1, 2, 2);
   p->flags |= OF_HELPS;
   p->sqf_inhouse = 1;

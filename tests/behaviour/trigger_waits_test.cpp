@@ -61,21 +61,28 @@ TEST_F(TriggerWaitTest, AnimationSignalsEndTheWaits) {
 TEST_F(TriggerWaitTest, WaitsOnPartsToComeAreHeldByTheirPlaceholders) {
   struct Held {
     ActRef list;
-    SubactionCode by;  // the placeholder the list stands in, before its wait
+    SubactionCode by;  // where the list stands after its walk: its wait, or a placeholder
   };
+  // After satStop the stand animation signals the wait, and those lists run out (satNone).
   const Held held[] = {
-      {ListGoAndWait, satStartMove},    {ListGoInAndWait, satStartMove},
-      {ListFollowLeader, satStartMove}, {ListHood7Kidnap, satStartMove},
-      {ListSabot2Bomb, satStartMove},   {ListWasteVisit, satWaitTrigger},
-      {ListArrest, satStartMove},       {ListRaidDoor, satStartMove},
-      {ListHood6Picket, satStartMove},  {ListCallIn, satStartMove},
+      {ListGoAndWait, satNone},            {ListGoInAndWait, satWaitTrigger},
+      {ListFollowLeader, satNone},  {ListHood7Kidnap, satKidnap},
+      {ListSabot2Bomb, satCallHeli},       {ListWasteVisit, satWaitTrigger},
+      {ListArrest, satArrestPerson},       {ListRaidDoor, satTenantEscape},
+      {ListHood6Picket, satSignalUndesAct}, {ListCallIn, satWaitTrigger},
   };
   for (const Held& h : held) {
     ResetWorld();
-    OPPN* p = AddPerson(kCharWorker, 1, 0, 0, h.list);
-    SubStep(200);
-    EXPECT_EQ(p->subaction, h.by) << SubactionTable[static_cast<size_t>(h.by)].name;
+    Map({"==============", "=-----------==", "=-.........-==", "=-.........-==",
+         "=-.........-==", "=-.........-==", "=-.........-==", "=-----------==",
+         "=============="});
+    HOUSE* target = AddHouse(2, kHouseBrick, 2, 2, 10, 6);
+    OPPN* p = AddPerson(kCharWorker, 1, 1, 1, h.list);
+    p->targetSite.set(target);
+    SubStep(2000);
     const SubactionRow& row = SubactionTable[static_cast<size_t>(h.by)];
+    EXPECT_EQ(p->subaction, h.by) << row.name << ", in "
+                                  << SubactionTable[static_cast<size_t>(p->subaction)].name;
     if (row.owner != SatOwner::Person) {
       EXPECT_GT(recorder.Count(row.name, p), 0) << row.name;
     }

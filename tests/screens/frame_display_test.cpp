@@ -66,8 +66,8 @@ TEST_F(FrameDisplayTest, ANegativeFigureIsDrawnEveryFrameAndBlinksEveryFourSteps
     SyncCount = step;
     Display();
     EXPECT_EQ(CashChanged, 1);
-    // Right of the digits only the background shows.
-    EXPECT_EQ(At(27 + 107, 10), Colour(step & 4 ? 3 : 14)) << step;
+    // Between the first two digit places only the background shows.
+    EXPECT_EQ(At(27 + 11, 10), Colour(step & 4 ? 3 : 14)) << step;
   }
   Team().cash = ShownCash = 20;
   Display();

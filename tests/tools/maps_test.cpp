@@ -133,6 +133,12 @@ TEST_F(GeneratedMapsTest, ValidatorFindsWhatTheGameWouldTripOver) {
        [](MapDesign& d) { d.objects.emplace_back(0, 40, kSpfxBigOak); }, "reaches off the map"},
       {"building outside its fence", 1, [](CityPlan& p) { p.preloads[0].marginX = 7; }, none,
        "its building is not inside its fence"},
+      {"door facing into its block", 1,
+       [](CityPlan& p) {
+         p.preloads[0].facing = 2;
+         p.columns[static_cast<size_t>(p.preloads[0].cell.column)] += 4;  // room between the plot and the -x kerb
+       },
+       none, "of its door is no road"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,0 +1,10 @@
+// Characters arriving at houses.
+#pragma once
+
+#include <cstdint>
+
+struct OPPN;
+
+// Settles the character's arrival at its currSite (`visit` 1 for a mere visit): 1 when it is at
+// the house, 0 when the house took it away. A character off-site is fatal.
+int32_t EnterHouse(OPPN* o, int32_t visit);

@@ -1,0 +1,24 @@
+// Characters by type: making a person of a CHARACTERS row for a team, and the status class that
+// the screens and the computer opponents sort characters by.
+#pragma once
+
+#include <cstdint>
+
+struct OPPN;
+
+// Per-team counts group Cousin, TenantM and TenantF under TenantM, and the three children under
+// Child1; every other type counts under its own number.
+int32_t CountedType(int32_t type);
+
+// A new person of `type` (below 0: a Worker; above 27 fatal) for `team` at map point (x, y), on
+// the character, class and team lists, named, running the stop list.
+OPPN* CreateOppn(int32_t team, int32_t type, int32_t x, int32_t y);
+// Copies the type's CHARACTERS row into the record.
+void InitOppnFromType(OPPN* oppn, int32_t type);
+
+// The status classes, 0 to 10.
+enum OppnClass : int32_t {
+  kClassIdle, kClassInOwnHQ, kClassOnSite, kClassInHouse, kClassBusy, kClassHeld,
+  kClassInRivalHouse, kClassInFlaggedHouse, kClassKnockedOut, kClassDead, kClassNotListed,
+};
+int32_t OppnStatusClass(const OPPN* o);
