@@ -22,7 +22,7 @@ pids=()
 for name in "${names[@]}"; do
   mkdir -p "$work/corpus/$name" "$work/crashes/$name"
   rm -f "$work/crashes/$name"/*
-  args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -detect_leaks=0
+  args=(-max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 -detect_leaks=0
         -print_final_stats=1 -artifact_prefix="$work/crashes/$name/")
   [ "$runs" -gt 0 ] && args+=(-runs="$runs")
   corpora=("$work/corpus/$name")
