@@ -115,7 +115,7 @@ void Chase(OPPN* p, OPPN* c) {
       case 2:
       case 3:
         if (!p->sqf_waiting) {
-          SetAction(p, 2);
+          SetAction(p, actStand);
           p->sqf_waiting = 1;
           p->subaction = satNone;
         }

@@ -22,7 +22,6 @@ constexpr int32_t kExitJitter = 10;
 constexpr int32_t kTeamMemberTypes = 6;
 constexpr uint32_t kTurnMemory = 0x06;  // flags2
 constexpr uint32_t kNeverTube = 0x4000;  // flags2
-constexpr int32_t kActionWalk = 0, kActionRun = 1, kActionStand = 2;
 constexpr int32_t kChoiceNow = 1000;
 
 int32_t BlockCentre(int32_t b) { return b * 16 + 8; }
@@ -180,7 +179,7 @@ void EnterCurrentHouse(OPPN* p, SubactionCall& call, int32_t visit) {
 void SatStartMove(OPPN* p, SubactionCall&) {
   if (p->sqf_inhouse && !LeaveHouse(p)) return;
   p->subaction = satMoveRoad;
-  SetAction(p, (p->flags & OF_FASTSPEED) ? kActionRun : kActionWalk);
+  SetAction(p, (p->flags & OF_FASTSPEED) ? actRun : actWalk);
   PlanLeg(p);
 }
 
@@ -215,7 +214,7 @@ void WalkPostStep(OPPN* p) {
 void SatStop(OPPN*, SubactionCall&) {}
 
 void StopPostStep(OPPN* p) {
-  if (!p->sqf_inhouse) SetAction(p, kActionStand);
+  if (!p->sqf_inhouse) SetAction(p, actStand);
   p->infostr = kInfoStopped;
   p->fetchNext = 1;
 }

@@ -44,7 +44,7 @@ void BM_StandingAndWalking(benchmark::State& state) {
   std::vector<OPPN*> recs = FillWithPersons();
   for (size_t i = 0; i < recs.size(); ++i) {
     if (i % 2) recs[i]->flags |= OF_FASTSPEED;
-    SetAction(recs[i], i % 2 ? 1 : 0);
+    SetAction(recs[i], i % 2 ? actRun : actWalk);
   }
   for (auto _ : state) {
     RunPass(recs);
@@ -61,7 +61,7 @@ void BM_RecoilingWithKnockBack(benchmark::State& state) {
     // Every 16 passes each person is hit again.
     if (pass++ % 16 == 0)
       for (size_t i = 0; i < recs.size(); ++i) {
-        SetAction(recs[i], 8);
+        SetAction(recs[i], actRecoil);
         SetMov(recs[i], KnockBackSeqOf(static_cast<int32_t>(i % 10)));
       }
     RunPass(recs);

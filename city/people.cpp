@@ -24,7 +24,6 @@
 namespace {
 
 constexpr uint32_t kTypeFlagAdded = 0x4000;
-constexpr int32_t kStartAction = 2;
 // OPPN.flags read by the status classes.
 constexpr uint32_t kFlagHeld = 0x400, kFlagHolding = 0x800, kFlagListed = 0x80,
                    kFlagInHouseWork = 0x2000;
@@ -111,7 +110,7 @@ OPPN* CreateOppn(int32_t team, int32_t type, int32_t x, int32_t y) {
   InitOppnFromType(o, type);
   SetTool(o, -1);
   PickCharName(CHARACTERS[type].nameGroup, &o->forename, &o->surname);
-  SetAction(o, kStartAction);
+  SetAction(o, actStand);
   LinkToTeam(o);
 
   const ClassList& list = kClassLists[type];

@@ -2,13 +2,12 @@
 
 #include <cstring>
 
+#include "city/house_commands.h"
 #include "city/teams.h"
 #include "world/team_data.h"
 #include "game/command_streams.h"
 #include "game/command_table.h"
 #include "game/current_game.h"
-#include "game/executor.h"
-#include "game/house_commands.h"
 #include "game/saved_games.h"
 #include "game/step_clock.h"
 #include "platform/balance.h"
@@ -55,8 +54,6 @@ int32_t EndText(int32_t reason) {
   return kOtherEndText;
 }
 
-int32_t ReadTeam() { return ReadCommandWord(); }
-
 // The teams after `team` in the order team+1 .. 4, then 1 .. team.
 template <typename Test>
 int32_t NextTeamAfter(int32_t team, Test test) {
@@ -95,10 +92,16 @@ const char* TalkBufferText(int32_t offset) {
   return reinterpret_cast<const char*>(TalkBuffer) + offset;
 }
 
-void CmdAdvanceSync() {
-  int32_t step = ReadCommandLong();
-  uint16_t check = ReadCommandWord();
-  auto seed = static_cast<uint32_t>(ReadCommandLong());
+// Word layouts after the code: AdvanceSync step (two words), check, seed (two words); MainPause
+// none; AdjustSpeed speed; the team commands team; SetView x, y; SetCheat flags (two words);
+// IgnoreComplaints value; EndGameForPlayer team, reason; SendMessage sender, recipients, byte
+// count, then the text packed two bytes a word, low byte first.
+
+bool CmdAdvanceSyncCheck(const CommandWords&) { return true; }
+void CmdAdvanceSyncApply(const CommandWords& w) {
+  int32_t step = w.Long(0);
+  uint16_t check = w[2];
+  auto seed = static_cast<uint32_t>(w.Long(3));
 
   // A step the clock cannot have reached is damaged: it changes nothing, like any damaged
   // command, rather than have the game run that many steps at once.
@@ -114,7 +117,8 @@ void CmdAdvanceSync() {
   RndSeed.store(seed);
 }
 
-void CmdMainPause() {
+bool CmdMainPauseCheck(const CommandWords&) { return true; }
+void CmdMainPauseApply(const CommandWords&) {
   constexpr auto kPauseButton = static_cast<int32_t>(Cmd::MainPause);
   if (GamePaused.load()) {
     GamePaused.store(0);
@@ -132,61 +136,58 @@ void CmdMainPause() {
   }
 }
 
-void CmdAdjustSpeed() {
-  GameSpeed = ReadCommandWord();
+bool CmdAdjustSpeedCheck(const CommandWords&) { return true; }
+void CmdAdjustSpeedApply(const CommandWords& w) {
+  GameSpeed = w[0];
   RedrawPanelFigures = 1;
 }
 
-void CmdSignalReady() {
-  int32_t team = ReadTeam();
-  if (!IsTeam(team)) return;
-  NetInfo[team].ready = 1;
+bool CmdSignalReadyCheck(const CommandWords& w) { return IsTeam(w[0]); }
+void CmdSignalReadyApply(const CommandWords& w) {
+  NetInfo[w[0]].ready = 1;
   for (int32_t t = 0; t < kNetStreams; ++t)
     if (HumanTeam(t) && NetInfo[t].ready == 0) return;
   AllReady.store(1);
 }
 
-void CmdReqPullout() {
-  int32_t team = ReadTeam();
-  if (!IsTeam(team)) return;
+bool CmdReqPulloutCheck(const CommandWords& w) { return IsTeam(w[0]); }
+void CmdReqPulloutApply(const CommandWords& w) {
+  const uint16_t team = w[0];
   if (ServerNode.load() == LocalNode.load()) {
     PutCommandWord(Cmd::ConfirmPullout);
-    PutCommandWord(static_cast<uint16_t>(team));
+    PutCommandWord(team);
     SendCommands();
   }
   NetInfo[team].killTime = InternalClock.load() + kPullOutTicks;
 }
 
-void CmdConfirmPullout() {
-  int32_t team = ReadTeam();
-  if (!IsTeam(team)) return;
-  TEAMS[team].Computer = 1;
-  EliminateTeam(team);
+bool CmdConfirmPulloutCheck(const CommandWords& w) { return IsTeam(w[0]); }
+void CmdConfirmPulloutApply(const CommandWords& w) {
+  TEAMS[w[0]].Computer = 1;
+  EliminateTeam(w[0]);
 }
 
-void CmdKillNode() {
-  int32_t team = ReadTeam();
-  if (!IsTeam(team)) return;
-  NetInfo[team].killTime = 0;
-}
+bool CmdKillNodeCheck(const CommandWords& w) { return IsTeam(w[0]); }
+void CmdKillNodeApply(const CommandWords& w) { NetInfo[w[0]].killTime = 0; }
 
-void CmdChangeServer() {
-  int32_t team = ReadTeam();
-  if (!IsTeam(team)) return;
-  int32_t next = NextTeamAfter(team, HumanTeam);
-  if (next < 0) return;
+bool CmdChangeServerCheck(const CommandWords& w) {
+  return IsTeam(w[0]) && NextTeamAfter(w[0], HumanTeam) >= 0;
+}
+void CmdChangeServerApply(const CommandWords& w) {
+  int32_t next = NextTeamAfter(w[0], HumanTeam);
   NewServerTeam = next;
   NewServer = NetInfo[next].node;
   NewServerTime = InternalClock.load() + kServerChangeTicks;
   NewServerStage = 0;
 }
 
-void CmdChangeTeam() {
-  int32_t team = ReadTeam();
-  // Only a player's team has a stream of its own to hand over.
-  if (!IsPlayerTeam(team)) return;
-  if (NewServer >= 0 || (team == ServerTeam && NumNodes.load() > 1)) return;
-
+// Only a player's team has a stream of its own to hand over, and not while the server changes.
+bool CmdChangeTeamCheck(const CommandWords& w) {
+  const int32_t team = w[0];
+  return IsPlayerTeam(team) && NewServer < 0 && !(team == ServerTeam && NumNodes.load() > 1);
+}
+void CmdChangeTeamApply(const CommandWords& w) {
+  const int32_t team = w[0];
   fNetworkBusy.store(1);
   TEAMS[team].Computer = 1;
   int32_t next = NextTeamAfter(team, [team](int32_t t) { return t != team && ComputerTeam(t); });
@@ -212,24 +213,27 @@ void CmdChangeTeam() {
   PostLocalEvent({LocalEventKind::kRefreshControlPanel});
 }
 
-void CmdSetView() {
-  Xorigin = ReadCommandWord();
-  Yorigin = ReadCommandWord();
+bool CmdSetViewCheck(const CommandWords&) { return true; }
+void CmdSetViewApply(const CommandWords& w) {
+  Xorigin = w[0];
+  Yorigin = w[1];
   MapDirty = 1;
 }
 
-void CmdSetCheat() {
-  CheatFlags = static_cast<uint32_t>(ReadCommandLong());
+bool CmdSetCheatCheck(const CommandWords&) { return true; }
+void CmdSetCheatApply(const CommandWords& w) {
+  CheatFlags = static_cast<uint32_t>(w.Long(0));
   ShownStatusText = "";
   ScreenLeave = 1;
   RedrawPanelFigures = 1;
 }
 
-void CmdIgnoreComplaints() { fIgnoreComplaints = ReadCommandWord(); }
+bool CmdIgnoreComplaintsCheck(const CommandWords&) { return true; }
+void CmdIgnoreComplaintsApply(const CommandWords& w) { fIgnoreComplaints = w[0]; }
 
-void CmdOutOfSync() {
-  int32_t team = ReadTeam();
-  if (!IsTeam(team)) return;
+bool CmdOutOfSyncCheck(const CommandWords& w) { return IsTeam(w[0]); }
+void CmdOutOfSyncApply(const CommandWords& w) {
+  const int32_t team = w[0];
   const char* text = GetText(kOutOfSyncText);
   auto bytes = static_cast<int32_t>(std::strlen(text)) + 1;
   if (bytes > kTalkBufferSize) bytes = kTalkBufferSize;
@@ -242,7 +246,9 @@ void CmdOutOfSync() {
   SaveOutOfSyncGame();
 }
 
-void CmdNewTeam() { ReadCommandWord(); }
+// Nothing issues it, and it changes nothing.
+bool CmdNewTeamCheck(const CommandWords&) { return false; }
+void CmdNewTeamApply(const CommandWords&) {}
 
 void PostEndGameForPlayer(int32_t team, int32_t reason) {
   if (LocalNode.load() != ServerNode.load()) return;
@@ -252,10 +258,10 @@ void PostEndGameForPlayer(int32_t team, int32_t reason) {
   SendCommands();
 }
 
-void CmdEndGameForPlayer() {
-  int32_t team = ReadTeam();
-  int32_t reason = ReadCommandWord();
-  if (!IsTeam(team)) return;
+bool CmdEndGameForPlayerCheck(const CommandWords& w) { return IsTeam(w[0]); }
+void CmdEndGameForPlayerApply(const CommandWords& w) {
+  const int32_t team = w[0];
+  const int32_t reason = w[1];
   if (team == MyTeam) {
     // Leaving the in-game mode runs the end sequence queued under it.
     PostLocalEvent({LocalEventKind::kEndOwnGame});
@@ -267,27 +273,32 @@ void CmdEndGameForPlayer() {
   }
 }
 
-void CmdSendMessage() {
-  int32_t sender = ReadTeam();
-  int32_t recipients = ReadCommandWord();
-  int32_t bytes = ReadCommandWord();
-  // A text longer than the buffer is refused before anything is stored.
+// The text must end with its NUL exactly at its byte count; the executor has cut the words up to
+// the word that holds that byte, or up to the count word alone for a count past the buffer.
+bool CmdSendMessageCheck(const CommandWords& w) {
+  const int32_t bytes = w[2];
   if (bytes > kTalkBufferSize) FatalError(kWrongStringLength, 0);
-
-  int32_t start = TalkStart(bytes);
   int32_t stored = 0;
-  bool ended = false;
-  while (!ended) {
-    uint16_t word = ReadCommandWord();
-    for (int32_t shift = 0; shift < 16 && !ended; shift += 8) {
+  for (int32_t i = 3; i < w.count; ++i) {
+    for (int32_t shift = 0; shift < 16; shift += 8) {
       if (stored == bytes) FatalError(kWrongStringLength, 0);  // not ended within its count
-      auto byte = static_cast<uint8_t>(word >> shift);
-      TalkBuffer[TalkPos++] = byte;
       ++stored;
-      ended = byte == 0;
+      if (((w[i] >> shift) & 0xFF) == 0) {
+        if (stored != bytes) FatalError(kWrongStringLength, 0);
+        return true;
+      }
     }
   }
-  if (stored != bytes) FatalError(kWrongStringLength, 0);
+  FatalError(kWrongStringLength, 0);
+  return false;
+}
+void CmdSendMessageApply(const CommandWords& w) {
+  const int32_t sender = w[0];
+  const int32_t recipients = w[1];
+  const int32_t bytes = w[2];
+  int32_t start = TalkStart(bytes);
+  for (int32_t i = 0; i < bytes; ++i)
+    TalkBuffer[TalkPos++] = static_cast<uint8_t>(w[3 + i / 2] >> (i % 2 * 8));
 
   for (int32_t i = 0; i < 4; ++i) {
     if (recipients & (1 << i))

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/game_globals.h"
+#include "world/command_words.h"
 #include "world/step_counters.h"  // GamePaused
 
 // Per step number & 15: the RndSeed this machine had when it was allowed the step, or 0.
@@ -26,22 +27,23 @@ void FreeTalkBuffer();
 // The NUL-ended text at `offset` of the talk buffer; nullptr when there is none.
 const char* TalkBufferText(int32_t offset);
 
-void CmdAdvanceSync();
-void CmdMainPause();
-void CmdAdjustSpeed();
-void CmdSignalReady();
-void CmdReqPullout();
-void CmdConfirmPullout();
-void CmdKillNode();
-void CmdChangeServer();
-void CmdChangeTeam();
-void CmdSetView();
-void CmdSetCheat();
-void CmdIgnoreComplaints();
-void CmdOutOfSync();
-void CmdNewTeam();
-void CmdEndGameForPlayer();
+KV_COMMAND_STEPS(AdvanceSync);
+KV_COMMAND_STEPS(MainPause);
+KV_COMMAND_STEPS(AdjustSpeed);
+KV_COMMAND_STEPS(SignalReady);
+KV_COMMAND_STEPS(ReqPullout);
+KV_COMMAND_STEPS(ConfirmPullout);
+KV_COMMAND_STEPS(KillNode);
+KV_COMMAND_STEPS(ChangeServer);
+KV_COMMAND_STEPS(ChangeTeam);
+KV_COMMAND_STEPS(SetView);
+KV_COMMAND_STEPS(SetCheat);
+KV_COMMAND_STEPS(IgnoreComplaints);
+KV_COMMAND_STEPS(OutOfSync);
+KV_COMMAND_STEPS(NewTeam);
+KV_COMMAND_STEPS(EndGameForPlayer);
+KV_COMMAND_STEPS(SendMessage);
+
 // The server's word that a team's game ends: on the server, writes EndGameForPlayer (team,
 // reason) and sends it; elsewhere nothing.
 void PostEndGameForPlayer(int32_t team, int32_t reason);
-void CmdSendMessage();

@@ -1,5 +1,7 @@
 #include "game/executor.h"
 
+#include <array>
+
 #include "game/command_streams.h"
 #include "game/command_table.h"
 #include "game/engine_hooks_internal.h"
@@ -7,27 +9,18 @@
 #include "platform/errors.h"
 
 void DoCommands() {
+  // A command is never longer than the ring that holds it.
+  std::array<uint16_t, kRingWords> words;
   while (SyncCount.load() >= AllowedSyncCount && MergedCommandWaiting()) {
     uint16_t code = ReadCommandWord();
     const NetCommand* row = FindNetCommand(code);
-    if (!row || !row->handler) FatalError("Illegal command in network buffer", 0);
-    // A command cut short is refused before its handler reads a word of it.
-    if (CommandArgumentWords(*row) < 0) FatalError("Illegal command in network buffer", 0);
+    if (!row || !row->apply) FatalError("Illegal command in network buffer", 0);
+    // A command cut short is refused before a step sees a word of it.
+    int32_t count = CommandArgumentWords(*row);
+    if (count < 0 || count >= kRingWords) FatalError("Illegal command in network buffer", 0);
     if (StepObservers.command) StepObservers.command(code);
-    row->handler();
+    for (int32_t i = 0; i < count; ++i) words[static_cast<size_t>(i)] = ReadCommandWord();
+    const CommandWords w{words.data(), count};
+    if (row->check(w)) row->apply(w);
   }
-}
-
-int32_t ReadCommandLong() {
-  uint32_t low = ReadCommandWord();
-  uint32_t high = ReadCommandWord();
-  return static_cast<int32_t>(low | (high << 16));
-}
-
-void SkipCommandWords(int32_t count) {
-  for (int32_t i = 0; i < count; ++i) ReadCommandWord();
-}
-
-void SkipPersonList() {
-  while (ReadCommandWord() != 0) ReadCommandWord();
 }

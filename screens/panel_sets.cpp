@@ -18,6 +18,7 @@
 #include "screens/control_panel.h"
 #include "screens/estate_agent.h"
 #include "screens/panel_lists.h"
+#include "world/scripts.h"
 #include "screens/products.h"
 #include "screens/radar.h"
 #include "screens/screen_state.h"
@@ -64,7 +65,7 @@ static_assert(std::size(kPersonLists) == 20);
 
 Button* PersonList(int32_t, int32_t) {
   const OPPN* p = CurrOppn;
-  if (!p || p->teamno != MyTeam || p->action == 12 || p->htk == 0 || p->oppntype < 0 ||
+  if (!p || p->teamno != MyTeam || p->action == actDie || p->htk == 0 || p->oppntype < 0 ||
       p->oppntype >= static_cast<int32_t>(std::size(kPersonLists)))
     return L::PersonOther;
   return kPersonLists[p->oppntype];

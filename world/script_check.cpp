@@ -288,23 +288,23 @@ class Checker {
           for (int c = a; c <= b; ++c) out.push_back({t, image_.toolAnim[tool][c]});
       };
       switch (action) {
-        case 3:
-          cols(3, 6);
+        case actIdle:
+          cols(actIdle, actIdle4);
           break;
-        case 8:
-          cols(8, 11);
+        case actRecoil:
+          cols(actRecoil, actRecoil4);
           break;
-        case 12:
-        case 14:
+        case actDie:
+        case actKnockedOut:
           cols(action, action + 1);
           break;
-        case 16:
+        case actAttack:
           if (t <= 2) tools(2, 5);
-          cols(16, 17);
+          cols(actAttack, actAttack2);
           break;
-        case 19:
+        case actWork:
           if (t <= 1) tools(0, 1);
-          cols(2, 2);
+          cols(actStand, actStand);
           break;
         default:
           cols(action, action);
@@ -531,7 +531,7 @@ class Checker {
         }
         std::vector<std::pair<int32_t, SeqRef>> streams;
         ActionTargets(n, action, streams);
-        const bool recoil = action == 8;
+        const bool recoil = action == actRecoil;
         for (const auto& [type, stream] : streams) {
           if (!stream) continue;  // the null stream stops the channel
           uint32_t to;

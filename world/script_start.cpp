@@ -20,7 +20,6 @@ constexpr int32_t kDogRecoilSample = 19;
 constexpr int32_t kRecoilSamples2[] = {56, 57};
 constexpr int32_t kRecoilSamples[] = {53, 54, 55, 51, 52};
 
-constexpr int32_t kActionRecoil = 8;
 
 // A stream reference that lies before the image is started all the same, with a note.
 void NoteStreamBeforeImage(const OPPN* rec, SeqRef stream) {
@@ -56,7 +55,7 @@ SeqRef RowEntry(int32_t type, uint32_t action) {
 bool HasToolRow(const OPPN* rec) { return rec->tool >= 0 && rec->tool < kAnimTools; }
 
 void StartRecoil(OPPN* rec) {
-  rec->seq_ptr = RowEntry(rec->oppntype, kActionRecoil + Draw(4));
+  rec->seq_ptr = RowEntry(rec->oppntype, actRecoil + Draw(4));
   rec->seq_repeats = 0;
   rec->sqf_recoil = 1;
   if (rec->pRegion != 0 && LocalRandom(2) != 0) {
@@ -95,31 +94,31 @@ void SetAction(OPPN* rec, int32_t action) {
     return;
   }
   const int32_t type = rec->oppntype;
-  if (action == kActionRecoil) {
+  if (action == actRecoil) {
     StartRecoil(rec);
     rec->sqf_noflip = 0;
     return;
   }
   SeqRef stream;
   switch (action) {
-    case 3:
-      stream = RowEntry(type, 3 + Draw(4));
+    case actIdle:
+      stream = RowEntry(type, actIdle + Draw(4));
       break;
-    case 12:
-    case 14:
+    case actDie:
+    case actKnockedOut:
       stream = RowEntry(type, static_cast<uint32_t>(action) + Draw(2));
       break;
-    case 16:
+    case actAttack:
       if (type >= 0 && type <= 2 && HasToolRow(rec))
         stream = ToolAnimTable[rec->tool][2 + Draw(4)];
       else
-        stream = RowEntry(type, 16 + Draw(2));
+        stream = RowEntry(type, actAttack + Draw(2));
       break;
-    case 19:
+    case actWork:
       if (type >= 0 && type <= 1 && HasToolRow(rec))
         stream = ToolAnimTable[rec->tool][Draw(2)];
       else
-        stream = RowEntry(type, 2);
+        stream = RowEntry(type, actStand);
       break;
     default:
       stream = RowEntry(type, static_cast<uint32_t>(action));

@@ -23,7 +23,37 @@ extern const uint16_t* EofSeq;
 
 // Shapes of the animation tables.
 constexpr int kAnimTypes = 28;    // oppntype 0..27
-constexpr int kActionCodes = 24;  // action 0..23
+// The action codes: the columns of ActionAnimTable. Where a code starts a choice of streams,
+// SetAction draws among it and the codes that follow it (noted).
+enum ActionCode : int32_t {
+  actWalk,
+  actRun,
+  actStand,        // standing, then an idle variant
+  actIdle,         // one of actIdle .. actIdle4
+  actIdle2,
+  actIdle3,
+  actIdle4,
+  actAcknowledge,  // a selected person answering
+  actRecoil,       // one of actRecoil .. actRecoil4; keeps `action`
+  actRecoil2,
+  actRecoil3,
+  actRecoil4,
+  actDie,          // actDie or actDie2
+  actDie2,
+  actKnockedOut,   // actKnockedOut or actKnockedOut2
+  actKnockedOut2,
+  actAttack,       // actAttack or actAttack2, or a tool's attack stream
+  actAttack2,
+  actDance,
+  actWork,         // a tool's working stream, else standing
+  actBeatOnDoor,
+  actPause,        // looking about
+  actHeldUp,       // a stroke at a fence panel, or hands up while held up
+  actHeavyStroke,  // the heavier stroke at a computer team's fence
+  kActionCodeCount,
+};
+constexpr int kActionCodes = kActionCodeCount;
+static_assert(kActionCodes == 24);
 constexpr int kAnimTools = 12;    // tools with working and attack streams
 constexpr int kToolStreams = 6;
 constexpr int kSpawnRecs = 13;

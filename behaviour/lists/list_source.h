@@ -4,6 +4,7 @@
 #pragma once
 
 #include "behaviour/lists/list_asm.h"
+#include "world/scripts.h"
 
 namespace actasm {
 
@@ -85,7 +86,7 @@ inline constexpr Tok kListSource[] = {
     L(LI_ListGoAndWaitTwice), satStartMove, satStop, satWaitTrigger, satStop, satWaitTrigger,
         satNewActLst, Lst(LI_ListGoHome),
     // Started by: WhereToWander
-    L(LI_ListGoAndAct21), satStartMove, satStop, satInitAction, N(21), satWaitTrigger,
+    L(LI_ListGoAndAct21), satStartMove, satStop, satInitAction, N(actPause), satWaitTrigger,
         satNewActLst, Lst(LI_ListGoHome),
     // Started by: WhereToWander
     L(LI_ListGoInAndWait), satStartMove, satIntoHouse, satWaitTrigger, satNewActLst,
@@ -150,14 +151,14 @@ inline constexpr Tok kListSource[] = {
     // Started by: UNDESACTIONS third list of row 13
     L(LI_ListHooker6PartyCaught), satUnParty, satNewActLst, Lst(LI_ListCaged),
     // Started by: Chk_HseState
-    L(LI_ListPavementShow), satStartMove, satInitAction, N(18), satStartTime, satDummy,
-        satRepeatTill, N(100), Lbl(satDummy), satInitAction, N(2), satNewActLst,
+    L(LI_ListPavementShow), satStartMove, satInitAction, N(actDance), satStartTime, satDummy,
+        satRepeatTill, N(100), Lbl(satDummy), satInitAction, N(actStand), satNewActLst,
         Lst(LI_ListGoHome),
     // Started by: command execution
     L(LI_ListWaylay), satStartMove, satSignalUndesAct, satStartTime, satWaylay, N(1000),
         satSuccess, satNewActLst, Lst(LI_ListGoHome),
     // Started by: Intelligence_prg
-    L(LI_ListWaylaid), satInitAction, N(22), satWaitTrigger, satFinish, satStop, End,
+    L(LI_ListWaylaid), satInitAction, N(actHeldUp), satWaitTrigger, satFinish, satStop, End,
     // Started by: UNDESACTIONS main list of row 2
     L(LI_ListHood6Picket), satAvoid, satFindTargetGate, satStartMove, satSignalUndesAct,
         satSetLoop, satPicket, satCall, Fn(LF_PickReactionSeq), satWaitTrigger, satStartTime,
@@ -261,10 +262,10 @@ inline constexpr Tok kListSource[] = {
     // Started by: command execution, UNDESACTIONS main list of rows 11, 12
     L(LI_ListHookerShow), satStartMove, satSetLoop, satPerformSeq, Seq(SE_seqActShow1),
         satSetLoop, satPerformSeq, Seq(SE_seqActShow2), satSetLoop, satPerformSeq,
-        Seq(SE_seqActShow3), satStartTime, satSetLoop, satInitAction, N(18), satFindDancer,
+        Seq(SE_seqActShow3), satStartTime, satSetLoop, satInitAction, N(actDance), satFindDancer,
         satRepeatTill, N(1000), Lbl(satFindDancer), satSuccess, satNewActLst, Lst(LI_ListGoHome),
     // Started by: Intelligence_prg
-    L(LI_ListDance), satStartMove, satInitAction, N(18), satWaitTrigger, satNewActLst,
+    L(LI_ListDance), satStartMove, satInitAction, N(actDance), satWaitTrigger, satNewActLst,
         Lst(LI_ListGoHome),
     // Started by: Intelligence_prg
     L(LI_ListArrest), satPerformSeq, Seq(SE_seqActArrest), satStartMove, satArrestPerson,
@@ -312,25 +313,25 @@ inline constexpr Tok kListSource[] = {
         Seq(SE_seqActDogHome), satVanish, End,
     // Started by: AddCadet
     L(LI_ListServeSummons), satFindTargetDoorOff, satStartMove, satFaceBuilding, satPerformAction,
-        N(20), satFindTargetGate, satStartMove, satSummonTenant, satGoHome, satStartMove,
+        N(actBeatOnDoor), satFindTargetGate, satStartMove, satSummonTenant, satGoHome, satStartMove,
         satVanish, End,
     // Started by: StartPoliceRaid, raid table entry 0
     L(LI_ListRaidDoor), satFindTargetDoorOff, satStartMove, satFaceBuilding, satPerformAction,
-        N(20), satInitAction, N(3), satTenantEscape, satWaitTrigger, satFaceBuilding,
-        satPerformAction, N(20), satInitAction, N(3), satWaitTrigger, satFaceBuilding,
+        N(actBeatOnDoor), satInitAction, N(actIdle), satTenantEscape, satWaitTrigger, satFaceBuilding,
+        satPerformAction, N(actBeatOnDoor), satInitAction, N(actIdle), satWaitTrigger, satFaceBuilding,
         satBeatOnDoor, Lst(LI_ListGoHome), satFaceBuilding, satPerformSeq, Seq(SE_seqActRaidDoor),
         satFindTargetDoor, satStartMove, satIntoHouse, satWaitTrigger, satSendTen2Jail,
         satFindTargetGate, satStartMove, satUnRaid, satGoHome, satStartMove, satVanish, End,
     // Started by: StartPoliceRaid, raid table entry 1
-    L(LI_ListRaidLeft), satFindLHS, satStartMove, satSetLoop, satInitAction, N(3), satWaitTrigger,
+    L(LI_ListRaidLeft), satFindLHS, satStartMove, satSetLoop, satInitAction, N(actIdle), satWaitTrigger,
         satCall, Fn(LF_CheckRaidOver), satUntilFlag, Lbl(satInitAction), satGoHome, satStartMove,
         satVanish, End,
     // Started by: StartPoliceRaid, raid table entry 2
-    L(LI_ListRaidRight), satFindRHS, satStartMove, satSetLoop, satInitAction, N(3),
+    L(LI_ListRaidRight), satFindRHS, satStartMove, satSetLoop, satInitAction, N(actIdle),
         satWaitTrigger, satCall, Fn(LF_CheckRaidOver), satUntilFlag, Lbl(satInitAction),
         satGoHome, satStartMove, satVanish, End,
     // Started by: StartPoliceRaid, raid table entry 3
-    L(LI_ListRaidGate), satFindTargetGate, satStartMove, satSetLoop, satInitAction, N(3),
+    L(LI_ListRaidGate), satFindTargetGate, satStartMove, satSetLoop, satInitAction, N(actIdle),
         satWaitTrigger, satCall, Fn(LF_CheckRaidOver), satUntilFlag, Lbl(satInitAction),
         satGoHome, satStartMove, satVanish, End,
     // Started by: Intelligence_prg
@@ -366,14 +367,14 @@ inline constexpr Tok kListSource[] = {
     // Started by: Bomb_prg
     L(LI_ListBombCountdown), satCountdown, Seq(SE_seqActBombCountdown), satVanish, End,
     // Started by: StartChar, Intelligence_prg
-    L(LI_ListLoiter), satFindNearby, satStartMove, satInitAction, N(3), satWaitTrigger,
+    L(LI_ListLoiter), satFindNearby, satStartMove, satInitAction, N(actIdle), satWaitTrigger,
         satNewActLst, Lst(LI_ListLoiter),
     // Started by: Intelligence_prg
     L(LI_ListDoRounds), satNextBusiness, satStartMove, satIntoHouse, satWaitTrigger, satGotoGate,
         satStartMove, satNewActLst, Lst(LI_ListDoRounds),
     // Started by: EnterHouse
     L(LI_ListRoundsStart), satWaitTrigger, satThisGarden, satStartMove, satStop, satInitAction,
-        N(21), satWaitTrigger, satNewActLst, Lst(LI_ListDoRounds),
+        N(actPause), satWaitTrigger, satNewActLst, Lst(LI_ListDoRounds),
     // Started by: computer opponents
     L(LI_ListCarryToEstate), satGotoTargetOppn, satStartMove, satPickup, Lst(LI_ListGoHome),
         satGotoEstate, satStartMove, satDropObject, satNewActLst, Lst(LI_ListGoHome),

@@ -2,13 +2,19 @@
 #include <array>
 
 #include "game/command_table.h"
+#include "behaviour/people_commands.h"
+#include "city/house_commands.h"
 #include "game/control_commands.h"
-#include "game/house_commands.h"
-#include "game/people_commands.h"
 
 namespace {
 
 constexpr int16_t V = kVariableLength;
+constexpr uint8_t P = kCmdWhilePaused;
+constexpr uint8_t S = kCmdServerOnly;
+constexpr uint8_t L = kCmdLocalEffect;
+constexpr CommandOwner GAME = CommandOwner::Game;
+constexpr CommandOwner CITY = CommandOwner::City;
+constexpr CommandOwner PEOPLE = CommandOwner::Behaviour;
 
 // The words of a person list from word `at` on: (id, index) pairs ended by an id of 0.
 int32_t PersonListEnd(int32_t at) {
@@ -40,69 +46,76 @@ int32_t SendMessageWords() {
 
 }  // namespace
 
-// A row: the name comes from the enumerator.
-#define KV_CMD(name, length, handler) {Cmd::name, #name, length, handler}
-#define KV_VAR_CMD(name, handler, measure) {Cmd::name, #name, V, handler, measure}
+// A row: the name and both steps come from the enumerator.
+#define KV_CMD(name, length, flags, owner) \
+  {Cmd::name, #name, length, Cmd##name##Check, Cmd##name##Apply, nullptr, flags, owner}
+#define KV_VAR_CMD(name, measure, flags, owner) \
+  {Cmd::name, #name, V, Cmd##name##Check, Cmd##name##Apply, measure, flags, owner}
+// A code with no steps: executing it is the unknown-command failure.
+#define KV_NO_CMD(name, length) \
+  {Cmd::name, #name, length, nullptr, nullptr, nullptr, 0, CommandOwner::Game}
 
+// Flags: P sent while paused, S only from the server, L a local effect for its team.
 constexpr NetCommand NetCommands[kNetCommands] = {
-    KV_CMD(AdvanceSync, 6, CmdAdvanceSync),
-    KV_VAR_CMD(PlaceHouse, CmdPlaceHouse, [] { return 17; }),  // always 18 words
-    KV_CMD(Repair, 3, nullptr),  // nothing issues it: the button sends RepairFence
-    KV_CMD(RepairFence, 4, CmdRepairFence),
-    KV_CMD(AutoRepair, 3, CmdAutoRepair),
-    KV_CMD(KillHouse, 5, CmdKillHouse),
-    KV_CMD(RemoveObject, 6, CmdRemoveObject),
-    KV_CMD(SupplyLoan, 2, CmdSupplyLoan),
-    KV_CMD(RepayLoan, 2, CmdRepayLoan),
-    KV_CMD(BuyTool, 4, CmdBuyTool),
-    KV_CMD(Wrkr2Fixer, 4, CmdWrkr2Fixer),
-    KV_CMD(Upgrade, 3, CmdUpgrade),
-    KV_CMD(BuyTenant, 6, CmdBuyTenant),
-    KV_CMD(ChangeChildType, 4, CmdChangeChildType),
-    KV_CMD(Tenant2Worker, 2, CmdTenant2Worker),
-    KV_CMD(Worker2Tenant, 3, CmdWorker2Tenant),
-    KV_CMD(CommandUndes, 4, CmdCommandUndes),
-    KV_CMD(AbortTask, 3, CmdAbortTask),
-    KV_CMD(WakeTenant, 3, CmdWakeTenant),
-    KV_CMD(SetBribe, 4, CmdSetBribe),
-    KV_CMD(PayBribe, 2, CmdPayBribe),
-    KV_CMD(AdjustSpeed, 2, CmdAdjustSpeed),
-    KV_VAR_CMD(Flee, CmdFlee, ThenPersonList<5>),
-    KV_VAR_CMD(Move, CmdMove, ThenPersonList<5>),
-    KV_VAR_CMD(ReturnHome, CmdReturnHome, ThenPersonList<0>),
-    KV_VAR_CMD(Wait, CmdWait, ThenPersonList<0>),
-    KV_VAR_CMD(AttackHouse, CmdAttackHouse, ThenPersonList<3>),
-    KV_VAR_CMD(Attack, CmdAttack, ThenPersonList<2>),
-    KV_CMD(TakeOver, 5, CmdTakeOver),
-    KV_CMD(GoPickup, 5, CmdGoPickup),
-    KV_CMD(TargetUndes, 6, CmdTargetUndes),
-    KV_CMD(MoveUndes, 5, CmdMoveUndes),
-    KV_VAR_CMD(GroupTeam, CmdGroupTeam, GroupTeamWords),
-    KV_CMD(ReqPullout, 2, CmdReqPullout),
-    KV_CMD(ConfirmPullout, 2, CmdConfirmPullout),
-    KV_CMD(KillNode, 2, CmdKillNode),
-    KV_CMD(MainPause, 1, CmdMainPause),
-    KV_CMD(ChangeServer, 2, CmdChangeServer),
-    KV_CMD(SignalReady, 2, CmdSignalReady),
-    KV_CMD(SetView, 3, CmdSetView),
-    KV_CMD(ChangeTeam, 2, CmdChangeTeam),
-    KV_CMD(SellHouse, 3, CmdSellHouse),
-    KV_CMD(PlaceObject, 5, CmdPlaceObject),
-    KV_CMD(BuyWorker, 2, CmdBuyWorker),
-    KV_CMD(AddCadets, 3, CmdAddCadets),
-    KV_VAR_CMD(SendMessage, CmdSendMessage, SendMessageWords),
-    KV_CMD(SetCheat, 3, CmdSetCheat),
-    KV_CMD(WorldRadarBuy, 3, CmdWorldRadarBuy),
-    KV_CMD(PayTax, 2, CmdPayTax),
-    KV_CMD(Manufacture, 4, CmdManufacture),
-    KV_CMD(StopManufacture, 4, CmdStopManufacture),
-    KV_CMD(EndGameForPlayer, 3, CmdEndGameForPlayer),
-    KV_CMD(IgnoreComplaints, 2, CmdIgnoreComplaints),
-    KV_CMD(OutOfSync, 2, CmdOutOfSync),
-    KV_CMD(NewTeam, 2, CmdNewTeam),
+    KV_CMD(AdvanceSync, 6, P | S, GAME),
+    KV_VAR_CMD(PlaceHouse, [] { return 17; }, L, CITY),  // always 18 words
+    KV_NO_CMD(Repair, 3),  // nothing issues it: the button sends RepairFence
+    KV_CMD(RepairFence, 4, L, CITY),
+    KV_CMD(AutoRepair, 3, 0, PEOPLE),
+    KV_CMD(KillHouse, 5, 0, PEOPLE),
+    KV_CMD(RemoveObject, 6, 0, PEOPLE),
+    KV_CMD(SupplyLoan, 2, L, CITY),
+    KV_CMD(RepayLoan, 2, L, CITY),
+    KV_CMD(BuyTool, 4, L, CITY),
+    KV_CMD(Wrkr2Fixer, 4, L, CITY),
+    KV_CMD(Upgrade, 3, L, CITY),
+    KV_CMD(BuyTenant, 6, L, CITY),
+    KV_CMD(ChangeChildType, 4, L, CITY),
+    KV_CMD(Tenant2Worker, 2, L, CITY),
+    KV_CMD(Worker2Tenant, 3, L, CITY),
+    KV_CMD(CommandUndes, 4, L, PEOPLE),
+    KV_CMD(AbortTask, 3, 0, PEOPLE),
+    KV_CMD(WakeTenant, 3, L, CITY),
+    KV_CMD(SetBribe, 4, 0, CITY),
+    KV_CMD(PayBribe, 2, L, CITY),
+    KV_CMD(AdjustSpeed, 2, 0, GAME),
+    KV_VAR_CMD(Flee, ThenPersonList<5>, 0, PEOPLE),
+    KV_VAR_CMD(Move, ThenPersonList<5>, 0, PEOPLE),
+    KV_VAR_CMD(ReturnHome, ThenPersonList<0>, 0, PEOPLE),
+    KV_VAR_CMD(Wait, ThenPersonList<0>, 0, PEOPLE),
+    KV_VAR_CMD(AttackHouse, ThenPersonList<3>, 0, PEOPLE),
+    KV_VAR_CMD(Attack, ThenPersonList<2>, 0, PEOPLE),
+    KV_CMD(TakeOver, 5, 0, PEOPLE),
+    KV_CMD(GoPickup, 5, 0, PEOPLE),
+    KV_CMD(TargetUndes, 6, 0, PEOPLE),
+    KV_CMD(MoveUndes, 5, 0, PEOPLE),
+    KV_VAR_CMD(GroupTeam, GroupTeamWords, L, PEOPLE),
+    KV_CMD(ReqPullout, 2, P, GAME),
+    KV_CMD(ConfirmPullout, 2, P | S, GAME),
+    KV_CMD(KillNode, 2, P | S, GAME),
+    KV_CMD(MainPause, 1, P, GAME),
+    KV_CMD(ChangeServer, 2, P | S, GAME),
+    KV_CMD(SignalReady, 2, P, GAME),
+    KV_CMD(SetView, 3, P, GAME),
+    KV_CMD(ChangeTeam, 2, P, GAME),
+    KV_CMD(SellHouse, 3, L, CITY),
+    KV_CMD(PlaceObject, 5, L, CITY),
+    KV_CMD(BuyWorker, 2, L, CITY),
+    KV_CMD(AddCadets, 3, L, CITY),
+    KV_VAR_CMD(SendMessage, SendMessageWords, P, GAME),
+    KV_CMD(SetCheat, 3, P, GAME),
+    KV_CMD(WorldRadarBuy, 3, L, CITY),
+    KV_CMD(PayTax, 2, L, CITY),
+    KV_CMD(Manufacture, 4, L, CITY),
+    KV_CMD(StopManufacture, 4, 0, CITY),
+    KV_CMD(EndGameForPlayer, 3, P | L, GAME),
+    KV_CMD(IgnoreComplaints, 2, P, GAME),
+    KV_CMD(OutOfSync, 2, P | L, GAME),
+    KV_CMD(NewTeam, 2, P, GAME),
 };
 #undef KV_CMD
 #undef KV_VAR_CMD
+#undef KV_NO_CMD
 static_assert(NetCommands[kNetCommands - 1].code == Cmd::NewTeam, "one row per command");
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "world/houses.h"
-#include "game/command_refs.h"
+#include "world/command_refs.h"
 #include "game/command_table.h"
 #include "game/control_commands.h"
 #include "game/executor.h"
@@ -36,24 +36,37 @@ class ExecutorTest : public EngineTest {
 
 constexpr uint16_t kNewTeam = 851;
 
-TEST(CommandTableTest, RowsAreUniqueAndEveryCommandButRepairHasAHandler) {
+// The table's invariants: one row per name and code, both steps on every row but Repair's (which
+// has no flags either), a measure exactly on the variable rows, and flags that fit together.
+TEST(CommandTableTest, RowsAreUniqueCompleteAndTheirFlagsFit) {
   std::set<std::string> names;
   std::set<uint16_t> codes;
   for (const NetCommand& row : NetCommands) {
-    EXPECT_TRUE(names.insert(row.name).second) << row.name;
-    EXPECT_TRUE(codes.insert(static_cast<uint16_t>(row.code)).second) << row.name;
-    EXPECT_TRUE(row.length >= 1 || row.length == kVariableLength) << row.name;
-    EXPECT_EQ(row.handler == nullptr, row.code == Cmd::Repair) << row.name;
+    SCOPED_TRACE(row.name);
+    EXPECT_TRUE(names.insert(row.name).second);
+    EXPECT_TRUE(codes.insert(static_cast<uint16_t>(row.code)).second);
     EXPECT_EQ(FindNetCommand(static_cast<uint16_t>(row.code)), &row);
+    EXPECT_TRUE(row.length >= 1 || row.length == kVariableLength);
+    EXPECT_EQ(row.measure != nullptr, row.length == kVariableLength);
+    const bool repair = row.code == Cmd::Repair;
+    EXPECT_EQ(row.check == nullptr, repair);
+    EXPECT_EQ(row.apply == nullptr, repair);
+    EXPECT_TRUE(!repair || row.flags == 0);
+    EXPECT_EQ(row.flags & ~(kCmdWhilePaused | kCmdServerOnly | kCmdLocalEffect), 0);
+    // The server's own commands concern no team's machine alone.
+    EXPECT_FALSE((row.flags & kCmdServerOnly) && (row.flags & kCmdLocalEffect));
+    // Orders to the city and to people wait for the end of a pause.
+    EXPECT_FALSE(row.owner != CommandOwner::Game && (row.flags & kCmdWhilePaused));
   }
+  EXPECT_EQ(names.size(), static_cast<size_t>(kNetCommands));
   EXPECT_EQ(FindNetCommand(0), nullptr);
   EXPECT_EQ(FindNetCommand(0xFFFF), nullptr);
 }
 
-// Every fixed-length handler reads exactly its words: the command behind it starts right after.
+// Every fixed-length command is cut to exactly its words: the command behind it starts right after.
 TEST_F(ExecutorTest, EveryFixedLengthCommandReadsExactlyItsLength) {
   for (const NetCommand& row : NetCommands) {
-    if (row.length == kVariableLength || !row.handler) continue;
+    if (row.length == kVariableLength || !row.apply) continue;
     SCOPED_TRACE(row.name);
     SetUpHeadlessGame(setup_);
     SyncCount = AllowedSyncCount;

@@ -163,7 +163,7 @@ constexpr void EmitPeopleCodeStreams(ImageBuilder& b, ImageLabels& l) {
   // The kidnapped person, held up high, waving: its own type's acknowledging arms.
   e[SE_seqKidnapCarried] = b.Here();
   b.SetMov(e[SE_movKidnapCarried]);
-  b.SetAction(7);
+  b.SetAction(actAcknowledge);
 
   // A ghost over its victim, as long as the possession lasts.
   e[SE_seqPossess] = b.Here();

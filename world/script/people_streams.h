@@ -116,22 +116,22 @@ constexpr void EmitPersonStreams(ImageBuilder& b, ImageLabels& l, int type,
   auto has = [covered](int action) { return ((covered >> action) & 1u) != 0; };
 
   // 12, 13: dying.
-  row[12] = b.Here();
+  row[actDie] = b.Here();
   b.Frame(6, f(anim::kRecoil));
   EmitSound(b, traits.dieSound, false);
   b.Frame(6, f(anim::kRising));
   b.Frame(9, f(anim::kFallen));
   b.Jump(shared.layDown);
-  row[13] = b.Here();
+  row[actDie2] = b.Here();
   b.Frame(6, f(anim::kStandAlt));
   b.Frame(6, f(anim::kCrouch));
   EmitSound(b, traits.dieSound, false);
   b.Frame(9, f(anim::kFallen));
   b.Jump(shared.layDown);
-  if (!has(0)) return;
+  if (!has(actWalk)) return;
 
   // 0: walking.
-  row[0] = b.Here();
+  row[actWalk] = b.Here();
   b.Frame(9, f(anim::kWalkA));
   b.Frame(9, f(anim::kWalkB));
   b.Frame(9, f(anim::kWalkC));
@@ -139,43 +139,43 @@ constexpr void EmitPersonStreams(ImageBuilder& b, ImageLabels& l, int type,
   b.Back();
 
   // 1: running.
-  row[1] = b.Here();
+  row[actRun] = b.Here();
   Label stride = b.Here();
   b.Frame(3, f(anim::kRunA));
   b.Frame(3, f(anim::kWalkB));
   b.Frame(3, f(anim::kRunB));
   b.Frame(3, f(anim::kWalkB));
   b.IfEq(SEQ_FIELD(flags), OF_FASTSPEED, OF_FASTSPEED, stride);
-  b.SetAction(0);
+  b.SetAction(actWalk);
 
   // 2: standing, then an idle variant.
-  row[2] = b.Here();
+  row[actStand] = b.Here();
   b.RndLoop(6, 2);
   Label pause = b.Here();
   b.Frame(30, f(anim::kStand));
   b.Loop(pause);
-  b.SetAction(3);
+  b.SetAction(actIdle);
 
   // 3 to 6: idle variants, each signalling when it is over.
-  row[3] = row[5] = b.Here();
+  row[actIdle] = row[actIdle3] = b.Here();
   b.Frame(12, f(anim::kStandAlt));
   b.Frame(9, f(anim::kStand));
   b.Frame(12, f(anim::kStandAlt));
   b.SetB(SEQ_FIELD(sqf_trigger));
-  b.SetAction(2);
-  row[4] = row[6] = b.Here();
+  b.SetAction(actStand);
+  row[actIdle2] = row[actIdle4] = b.Here();
   b.Frame(9, f(anim::kStandAlt));
   b.Frame(15, f(anim::kArmsUp));
   b.Frame(9, f(anim::kStand));
   b.SetB(SEQ_FIELD(sqf_trigger));
-  b.SetAction(2);
+  b.SetAction(actStand);
 
   // 7: acknowledging.
-  row[7] = b.Here();
+  row[actAcknowledge] = b.Here();
   b.Frame(9, f(anim::kArmsUp));
   b.Frame(6, f(anim::kStand));
   b.Frame(9, f(anim::kArmsUp));
-  b.SetAction(2);
+  b.SetAction(actStand);
 
   // 8 to 11: recoil.
   auto recoil = [&](Pose shake, Pose after) {
@@ -196,11 +196,11 @@ constexpr void EmitPersonStreams(ImageBuilder& b, ImageLabels& l, int type,
     b.Back();
     return start;
   };
-  row[8] = row[10] = recoil(anim::kStand, anim::kStandAlt);
-  row[9] = row[11] = recoil(anim::kStandAlt, anim::kStand);
+  row[actRecoil] = row[actRecoil3] = recoil(anim::kStand, anim::kStandAlt);
+  row[actRecoil2] = row[actRecoil4] = recoil(anim::kStandAlt, anim::kStand);
 
   // 14, 15: knocked out.
-  row[14] = b.Here();
+  row[actKnockedOut] = b.Here();
   b.Frame(6, f(anim::kRecoil));
   EmitSound(b, traits.dieSound, false);
   b.Frame(9, f(anim::kFallen));
@@ -208,7 +208,7 @@ constexpr void EmitPersonStreams(ImageBuilder& b, ImageLabels& l, int type,
   b.Frame(9, f(anim::kRising));
   b.Frame(6, f(anim::kStand));
   b.End();
-  row[15] = b.Here();
+  row[actKnockedOut2] = b.Here();
   b.Frame(6, f(anim::kCrouch));
   EmitSound(b, traits.dieSound, false);
   b.Frame(9, f(anim::kFallen));
@@ -219,7 +219,7 @@ constexpr void EmitPersonStreams(ImageBuilder& b, ImageLabels& l, int type,
 
   // Guarding after a blow: a loop that never signals.
   Label guard = b.NewLabel();
-  if (has(16)) {
+  if (has(actAttack)) {
     auto attack = [&](Pose windUp, int windUpTicks) {
       Label start = b.Here();
       b.Frame(windUpTicks, f(windUp));
@@ -239,8 +239,8 @@ constexpr void EmitPersonStreams(ImageBuilder& b, ImageLabels& l, int type,
       b.JumpMark(guard);
       return start;
     };
-    row[16] = attack(anim::kRaise, 9);
-    row[17] = attack(anim::kStandAlt, 6);
+    row[actAttack] = attack(anim::kRaise, 9);
+    row[actAttack2] = attack(anim::kStandAlt, 6);
   }
   auto stroke = [&](bool heavy) {
     b.Frame(9, f(anim::kRaise));
@@ -254,15 +254,15 @@ constexpr void EmitPersonStreams(ImageBuilder& b, ImageLabels& l, int type,
     b.Frame(6, f(anim::kStand));
     b.JumpMark(guard);
   };
-  if (has(16) || has(22) || has(23)) {
+  if (has(actAttack) || has(actHeldUp) || has(actHeavyStroke)) {
     b.Place(guard);
     b.Frame(30, f(anim::kStand));
     b.Frame(12, f(anim::kStandAlt));
     b.Back();
   }
 
-  if (has(18)) {  // dancing
-    row[18] = b.Here();
+  if (has(actDance)) {  // dancing
+    row[actDance] = b.Here();
     b.Sound(kSndMusic);
     b.SetLoop(6);
     Label step = b.Here();
@@ -276,8 +276,8 @@ constexpr void EmitPersonStreams(ImageBuilder& b, ImageLabels& l, int type,
     b.Back();
   }
 
-  if (has(20)) {  // beating on a door
-    row[20] = b.Here();
+  if (has(actBeatOnDoor)) {  // beating on a door
+    row[actBeatOnDoor] = b.Here();
     b.SetLoop(3);
     Label knock = b.Here();
     b.Frame(6, f(anim::kRaise));
@@ -288,20 +288,20 @@ constexpr void EmitPersonStreams(ImageBuilder& b, ImageLabels& l, int type,
     b.End();
   }
 
-  if (has(21)) {  // a pause, looking about
-    row[21] = b.Here();
+  if (has(actPause)) {  // a pause, looking about
+    row[actPause] = b.Here();
     b.Frame(12, f(anim::kCrouch));
     b.Frame(18, f(anim::kStandAlt));
     b.Frame(12, f(anim::kCrouch));
     b.Frame(18, f(anim::kStandAlt));
     b.SetB(SEQ_FIELD(sqf_trigger));
-    b.SetAction(2);
+    b.SetAction(actStand);
   }
 
-  if (has(22)) {
-    row[22] = b.Here();
+  if (has(actHeldUp)) {
+    row[actHeldUp] = b.Here();
     Label heldUp = b.NewLabel();
-    if (has(23)) {  // fence workers: a stroke when they have a target house
+    if (has(actHeavyStroke)) {  // fence workers: a stroke when they have a target house
       b.IfEq(SEQ_FIELD(targetSite), 0xFFFFFFFFu, 0, heldUp);
       stroke(false);
     }
@@ -311,10 +311,10 @@ constexpr void EmitPersonStreams(ImageBuilder& b, ImageLabels& l, int type,
     b.Frame(9, f(anim::kArmsUp));
     b.IfNB(SEQ_FIELD(sqf_gp0), hands);
     b.SetB(SEQ_FIELD(sqf_trigger));
-    b.SetAction(2);
+    b.SetAction(actStand);
   }
-  if (has(23)) {
-    row[23] = b.Here();
+  if (has(actHeavyStroke)) {
+    row[actHeavyStroke] = b.Here();
     stroke(true);
   }
 }

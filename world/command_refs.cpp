@@ -1,4 +1,4 @@
-#include "game/command_refs.h"
+#include "world/command_refs.h"
 
 #include "world/houses.h"
 #include "world/oppn.h"

@@ -1,0 +1,29 @@
+// The orders to people, groups and undesirables. The command table in game/tables/ assembles
+// them. Word layouts after the code (O = person index and id, H = house index and id, L = a person
+// list of (id, index) pairs ended by an id of 0):
+//   AutoRepair, AbortTask: O         KillHouse, TakeOver: O, H
+//   RemoveObject: O, tile x, tile y, value                 CommandUndes: H (the abode), action row
+//   GoPickup: O, target O            TargetUndes: O, mode, x, y      MoveUndes: O, x, y
+//   Move, Flee: house index (0xFFFF none), house id, x, y, direct flag, L
+//   ReturnHome, Wait: L              AttackHouse: H, order flags, L  Attack: target O, L
+//   GroupTeam: team, group number, n, then n pairs (id, index)
+#pragma once
+
+#include "world/command_words.h"
+
+KV_COMMAND_STEPS(AutoRepair);
+KV_COMMAND_STEPS(KillHouse);
+KV_COMMAND_STEPS(RemoveObject);
+KV_COMMAND_STEPS(CommandUndes);
+KV_COMMAND_STEPS(AbortTask);
+KV_COMMAND_STEPS(Flee);
+KV_COMMAND_STEPS(Move);
+KV_COMMAND_STEPS(ReturnHome);
+KV_COMMAND_STEPS(Wait);
+KV_COMMAND_STEPS(AttackHouse);
+KV_COMMAND_STEPS(Attack);
+KV_COMMAND_STEPS(TakeOver);
+KV_COMMAND_STEPS(GoPickup);
+KV_COMMAND_STEPS(TargetUndes);
+KV_COMMAND_STEPS(MoveUndes);
+KV_COMMAND_STEPS(GroupTeam);
