@@ -20,7 +20,7 @@ int32_t TextShadow = 1;
 
 namespace {
 
-constexpr uint8_t kTextEnd = 0xC8;  // this byte and all above end a text
+// Bytes from 0xC8 up end a text.
 constexpr uint16_t kShadowPixel = 0;
 
 uint8_t Printed(uint8_t c) { return c == '$' ? CurrencyChar : c; }
@@ -174,7 +174,7 @@ void PrintText(const char* text) {
         if (!(InternalClock.load(std::memory_order_relaxed) & kFlashPeriodBit)) colour = kColourRed;
         continue;
       default:
-        return;  // kTextEnd and above
+        return;  // 0xC8 and above
     }
     if (!lineFits()) return;
   }
