@@ -51,15 +51,15 @@ bool DecodeWav(const void* data, uint32_t size, std::vector<int16_t>& frames) {
   SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "verystrict");
   SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
   if (!rw) return false;
-  SDL_AudioSpec spec;
+  SDL_AudioSpec wavFormat;
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) return false;
+  if (!SDL_LoadWAV_RW(rw, 1, &wavFormat, &buffer, &length)) return false;
   bool ok = false;
   SDL_AudioCVT cvt;
-  if (spec.channels > 0 &&
-      SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1, kAudioRate) >=
-          0 &&
+  if (wavFormat.channels > 0 &&
+      SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_S16SYS,
+                        1, kAudioRate) >= 0 &&
       length <= 0x7FFFFFFF / static_cast<Uint32>(cvt.len_mult ? cvt.len_mult : 1)) {
     std::vector<Uint8> work(static_cast<size_t>(length) * (cvt.len_mult ? cvt.len_mult : 1));
     std::memcpy(work.data(), buffer, length);
