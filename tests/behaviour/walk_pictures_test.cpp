@@ -13,6 +13,7 @@
 #include "behaviour/subactions.h"
 #include "platform/balance.h"
 #include "tests/behaviour/mini_world.h"
+#include "tests/support/game_folder.h"
 #include "world/tasks.h"
 
 namespace behaviourtest {
@@ -37,16 +38,7 @@ class WalkPictureTest : public MiniWorld {
     return out;
   }
   void Compare(const std::string& picture, const std::string& name) {
-    const std::string golden = std::string(KV_SOURCE_DIR) + "/tests/behaviour/golden/" + name;
-    if (std::getenv("KV_UPDATE_GOLDEN")) {
-      std::ofstream(golden) << picture;
-      GTEST_SKIP() << "wrote " << golden;
-    }
-    std::ifstream in(golden);
-    ASSERT_TRUE(in) << golden;
-    std::stringstream expected;
-    expected << in.rdbuf();
-    EXPECT_EQ(picture, expected.str()) << name;
+    testsupport::CompareWithGoldenText(picture, "tests/behaviour/golden/" + name);
   }
   OPPN* Walker(int32_t bx, int32_t by, std::vector<uint32_t> words) {
     OPPN* p = AddPerson(kCharWorker, 1, bx, by, UseListArea(std::move(words)));

@@ -32,6 +32,7 @@
 #include "screens/modes.h"
 #include "screens/scrolling.h"
 #include "tests/platform/sprite_fixture.h"
+#include "tests/support/game_folder.h"
 #include "tools/map_ascii.h"
 
 namespace {
@@ -178,16 +179,8 @@ TEST_F(MapViewTest, TheViewMatchesItsGoldenPicture) {
   DrawScreen(0, 32, 128, 64);
   const std::string picture = Describe(0, 32, 128, 64);
 
-  const std::string golden = std::string(KV_SOURCE_DIR) + "/tests/platform/golden/map_view_small.txt";
-  if (std::getenv("KV_UPDATE_GOLDEN")) {
-    std::ofstream(golden) << picture;
-    GTEST_SKIP() << "wrote " << golden;
-  }
-  std::ifstream in(golden);
-  ASSERT_TRUE(in) << golden;
-  std::stringstream expected;
-  expected << in.rdbuf();
-  EXPECT_EQ(picture, expected.str());
+  testsupport::CompareWithGoldenText(picture, "tests/platform/golden/map_view_small.txt");
+  if (HasFatalFailure() || IsSkipped()) return;
 
   EXPECT_EQ(ScreenOriginX, 16 * (-1 - 2));
   EXPECT_EQ(ScreenOriginY, (16 * (-1 + 2) + 16) / 2);

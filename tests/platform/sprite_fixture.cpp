@@ -137,12 +137,7 @@ void GameBanksTest::SetUp() {
   PrinterTest::SetUp();
   for (const char* folder : {"data", "gfx", "flics"})
     CopyFolder(std::string(KV_GAME_DIR) + "/" + folder, Native(folder));
-  std::snprintf(DataDir, sizeof DataDir, "c:\\data\\");
-  std::snprintf(GfxDir, sizeof GfxDir, "c:\\gfx\\");
-  std::snprintf(FlicsDir, sizeof FlicsDir, "c:\\flics\\");
-  DataFfs = FfsOpen("c:\\data\\DATA.FIL", 2, kFfsStreamAccess);
-  GfxFfs = FfsOpen("c:\\gfx\\DATA.FIL", 2, kFfsStreamAccess);
-  FlicsFfs = FfsOpen("c:\\flics\\DATA.FIL", 2, kFfsStreamAccess);
+  OpenGameContainers();
   ASSERT_TRUE(DataFfs && GfxFfs && FlicsFfs);
   FreePalettes();
   LoadPalettes();  // the real tables again

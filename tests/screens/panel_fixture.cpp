@@ -40,12 +40,7 @@ namespace testsupport {
 void PanelTest::SetUp() {
   InputTest::SetUp();
   CopyFolder(std::string(KV_GAME_DIR), folder_);
-  std::snprintf(DataDir, sizeof DataDir, "c:\\data\\");
-  std::snprintf(GfxDir, sizeof GfxDir, "c:\\gfx\\");
-  std::snprintf(FlicsDir, sizeof FlicsDir, "c:\\flics\\");
-  DataFfs = FfsOpen("c:\\data\\DATA.FIL", 2, kFfsStreamAccess);
-  GfxFfs = FfsOpen("c:\\gfx\\DATA.FIL", 2, kFfsStreamAccess);
-  FlicsFfs = FfsOpen("c:\\flics\\DATA.FIL", 2, kFfsStreamAccess);
+  OpenGameContainers();
   ASSERT_NE(GfxFfs, nullptr);
   FreePalettes();
   LoadPalettes();

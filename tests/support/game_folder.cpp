@@ -1,5 +1,6 @@
 #include "tests/support/game_folder.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -7,7 +8,9 @@
 
 #include "host/exit.h"
 #include "host/paths.h"
+#include "platform/directories.h"
 #include "platform/errors.h"
+#include "platform/ffs.h"
 #include "platform/files.h"
 
 namespace testsupport {
@@ -73,6 +76,28 @@ int RunToExit(const std::function<void()>& body) {
     return e.code;
   }
   return -1;
+}
+
+void OpenGameContainers() {
+  std::snprintf(DataDir, sizeof DataDir, "c:\\data\\");
+  std::snprintf(GfxDir, sizeof GfxDir, "c:\\gfx\\");
+  std::snprintf(FlicsDir, sizeof FlicsDir, "c:\\flics\\");
+  DataFfs = FfsOpen("c:\\data\\DATA.FIL", 2, kFfsStreamAccess);
+  GfxFfs = FfsOpen("c:\\gfx\\DATA.FIL", 2, kFfsStreamAccess);
+  FlicsFfs = FfsOpen("c:\\flics\\DATA.FIL", 2, kFfsStreamAccess);
+}
+
+void CompareWithGoldenText(const std::string& picture, const std::string& relative) {
+  const std::string golden = std::string(KV_SOURCE_DIR) + "/" + relative;
+  if (std::getenv("KV_UPDATE_GOLDEN")) {
+    std::ofstream(golden) << picture;
+    GTEST_SKIP() << "wrote " << golden;
+  }
+  std::ifstream in(golden);
+  ASSERT_TRUE(in) << golden;
+  std::stringstream expected;
+  expected << in.rdbuf();
+  EXPECT_EQ(picture, expected.str()) << relative;
 }
 
 std::string ExpectFatal(const std::function<void()>& body) {

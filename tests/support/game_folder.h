@@ -32,6 +32,14 @@ class GameFolderTest : public StateTest {
 // copied as links.
 void CopyFolder(const std::string& from, const std::string& to);
 
+// Opens the data, graphics and clip containers of the game folder (their directories set to
+// "c:\data\", "c:\gfx\" and "c:\flics\"); a container that is missing stays null.
+void OpenGameContainers();
+
+// Compares a text picture with the golden file at `relative` (from the source folder); with
+// KV_UPDATE_GOLDEN set it writes the file afresh and skips the test.
+void CompareWithGoldenText(const std::string& picture, const std::string& relative);
+
 // Runs `body`, which must end the process through the fatal report; returns the exit code it
 // ended with (-1 when it returned normally).
 int RunToExit(const std::function<void()>& body);
