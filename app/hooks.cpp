@@ -3,6 +3,8 @@
 #include "behaviour/action_lists.h"
 #include "behaviour/person_program.h"
 #include "behaviour/house_places.h"
+#include "behaviour/people_commands.h"
+#include "city/complaints.h"
 #include "city/entering.h"
 #include "city/figures.h"
 #include "city/level_tables.h"
@@ -12,6 +14,7 @@
 #include "game/control_commands.h"
 #include "game/missions.h"
 #include "game/network.h"
+#include "game/screen_requests.h"
 #include "game/saved_games.h"
 #include "platform/screen_buffers.h"
 #include "platform/text_sources.h"
@@ -53,4 +56,17 @@ void InstallHooks() {
   CityCalls = {.enterHouse = EnterHouse,
                .setMapMarker = SetMapMarker,
                .demoGame = [] { return DemoGame; }};
+  // What an order shows this machine's player waits for the screens as a local event.
+  PeopleOrderCalls = {
+      .sendOutUndesirables = SendOutUndesirables,
+      .undesirableSent =
+          [](OPPN* p) {
+            PostLocalEvent({LocalEventKind::kSelectSent, p ? static_cast<int32_t>(OppnSlot(p)) : 0,
+                            p ? p->id : 0});
+          },
+      .toolChanged =
+          [](OPPN* p) {
+            PostLocalEvent({LocalEventKind::kPersonViewAgain, static_cast<int32_t>(OppnSlot(p)), p->id});
+          },
+      .groupFormed = [] { ScreenLeave = 1; }};
 }

@@ -1,9 +1,14 @@
 #include "screens/game_flow.h"
 
 #include "screens/buttons.h"
+#include "screens/char_sounds.h"
 #include "screens/control_panel.h"
+#include "screens/map_click.h"
 #include "screens/modes.h"
 #include "screens/popups.h"
+#include "screens/view_panel.h"
+#include "world/command_refs.h"
+#include "world/objects.h"
 
 void DrainLocalEvents() {
   LocalEvent event;
@@ -22,6 +27,19 @@ void DrainLocalEvents() {
       case LocalEventKind::kLevelComplete:
         LeaveForLevelComplete();
         break;
+      case LocalEventKind::kSelectSent: {
+        OPPN* p = CommandOppn(static_cast<uint16_t>(event.value1), static_cast<uint16_t>(event.value2));
+        Deselect(0);
+        if (p) SelectOppn(p);
+        RefreshControlPanel();
+        PlayCharSound1(p);
+        break;
+      }
+      case LocalEventKind::kPersonViewAgain: {
+        OPPN* p = CommandOppn(static_cast<uint16_t>(event.value1), static_cast<uint16_t>(event.value2));
+        if (p && p == CurrOppn) SetViewPanelMode('I', 0x800, p, nullptr, nullptr);
+        break;
+      }
     }
   }
 }

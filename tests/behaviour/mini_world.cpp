@@ -12,6 +12,9 @@
 #include "platform/balance.h"
 #include "world/characters.h"
 #include "world/tasks.h"
+#include "game/command_streams.h"
+#include "game/executor.h"
+#include "game/step_clock.h"
 
 namespace behaviourtest {
 
@@ -74,6 +77,10 @@ void MiniWorld::ResetWorld() {
   NumTubeSites = 0;
   traces_.clear();
   recorder.calls.clear();
+  if (!NetInBuffers[0]) AllocNetBuffers();
+  ResetNetInfo();
+  LocalNode.store(0);
+  ServerNode.store(0);
 }
 
 void MiniWorld::TearDown() {
@@ -205,6 +212,13 @@ ActRef MiniWorld::UseListArea(std::vector<uint32_t> words) {
   SofAct = area_.data();
   EofAct = area_.data() + area_.size();
   return ActRef::At(0);
+}
+
+void MiniWorld::Command(const std::vector<uint16_t>& words) {
+  SyncCount.store(AllowedSyncCount);  // no step pending: the executor runs
+  for (uint16_t w : words) PutCommandWord(w);
+  SendCommands();
+  DoCommands();
 }
 
 void MiniWorld::SubStep(int32_t n) {

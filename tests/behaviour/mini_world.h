@@ -82,6 +82,10 @@ class MiniWorld : public worldtest::ObjectsTest {
   // mean nothing); the position of its first word.
   ActRef UseListArea(std::vector<uint32_t> words);
 
+  // Runs one command (its code, then its words) through this machine's stream, the merged stream
+  // and the executor, as MyTeam (1..4) sends it.
+  void Command(const std::vector<uint16_t>& words);
+
   // n sub-steps: LoopCounter, GameTime every 20, one object pass; no housekeeping events.
   void SubStep(int32_t n = 1);
   // One row per sub-step since the person was added.
