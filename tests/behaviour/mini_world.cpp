@@ -55,6 +55,11 @@ void MiniWorld::SetUp() {
   savedBlocks_ = HBlkList;
   savedPolice_ = PoliceList;
   BehaviourWatch = &recorder;
+  // Empty command streams on one machine for Command().
+  if (!NetInBuffers[0]) AllocNetBuffers();
+  ResetNetInfo();
+  LocalNode.store(0);
+  ServerNode.store(0);
   ResetWorld();
   Map({"="});
 }
@@ -77,10 +82,6 @@ void MiniWorld::ResetWorld() {
   NumTubeSites = 0;
   traces_.clear();
   recorder.calls.clear();
-  if (!NetInBuffers[0]) AllocNetBuffers();
-  ResetNetInfo();
-  LocalNode.store(0);
-  ServerNode.store(0);
 }
 
 void MiniWorld::TearDown() {

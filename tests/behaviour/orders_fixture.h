@@ -21,23 +21,27 @@ inline Words operator+(Words a, const Words& b) {
   return a;
 }
 
-// A person as commands name it on its own (index, id) and the list of (id, index) pairs with its
-// closing 0.
+// A person or house as commands name it on its own (index, id); persons as (id, index) pairs, and
+// as a list: the pairs and a closing 0.
 inline Words Ref(const OPPN* p) {
   return {static_cast<uint16_t>(OppnSlot(p)), static_cast<uint16_t>(p->id)};
 }
 inline Words Ref(const HOUSE* h) {
   return {static_cast<uint16_t>(h - HouseSlot(0)), static_cast<uint16_t>(h->id)};
 }
-inline Words Listed(std::initializer_list<const OPPN*> persons) {
+template <typename Persons>
+Words Pairs(const Persons& persons) {
   Words w;
   for (const OPPN* p : persons) {
     w.push_back(static_cast<uint16_t>(p->id));
     w.push_back(static_cast<uint16_t>(OppnSlot(p)));
   }
-  w.push_back(0);
   return w;
 }
+inline Words Pairs(std::initializer_list<const OPPN*> persons) {
+  return Pairs<std::initializer_list<const OPPN*>>(persons);
+}
+inline Words Listed(std::initializer_list<const OPPN*> persons) { return Pairs(persons) + Words{0}; }
 
 class OrdersTest : public MiniWorld {
  protected:
@@ -48,6 +52,15 @@ class OrdersTest : public MiniWorld {
     MiniWorld::SetUp();
     savedMyTeam_ = MyTeam;
     MyTeam = kMe;
+    BuildCity();
+  }
+  void TearDown() override {
+    MyTeam = savedMyTeam_;
+    MiniWorld::TearDown();
+  }
+
+  // The map, its block and the three houses.
+  void BuildCity() {
     Map({"================",  //
          "=--------------=",  //
          "=-............-=",  //
@@ -63,10 +76,6 @@ class OrdersTest : public MiniWorld {
     ownHouse = AddHouse(kMe, kHouseBrick, 6, 2, 9, 5);
     hq = AddHouse(kMe, kHouseHomebase1, 10, 2, 13, 7);
     hq->flags |= kHouseHeadquarters;
-  }
-  void TearDown() override {
-    MyTeam = savedMyTeam_;
-    MiniWorld::TearDown();
   }
 
   // The person stands inside the house, which it belongs to.
