@@ -280,12 +280,17 @@ TEST_F(OrdersTest, APersonKilledAfterItsOrderWasWrittenIsSkipped) {
   EXPECT_FALSE(MergedCommandWaiting());
 }
 
+// A person list that runs into the end of the whole commands, and a group count that no stream
+// can hold, are cut short: the executor refuses them.
 TEST_F(OrdersTest, AListThatNeverClosesIsAnIllegalCommand) {
   OPPN* p = AddPerson(kCharWorker, kMe, 3, 3);
-  // The person list runs into the end of the whole commands.
-  Words open{551, static_cast<uint16_t>(p->id), static_cast<uint16_t>(OppnSlot(p))};
-  EXPECT_EQ(testsupport::ExpectFatal([&] { Command(open); }),
-            "Error = Illegal command in network buffer\n");
+  const Words pair{static_cast<uint16_t>(p->id), static_cast<uint16_t>(OppnSlot(p))};
+  for (const Words& cut : {Words{551} + pair, Words{697, kMe, 1, 0xFFFF} + pair}) {
+    ResetNetInfo();
+    EXPECT_EQ(testsupport::ExpectFatal([&] { Command(cut); }),
+              "Error = Illegal command in network buffer\n")
+        << cut[0];
+  }
 }
 
 }  // namespace
