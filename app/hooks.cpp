@@ -66,7 +66,8 @@ void InstallHooks() {
           },
       .toolChanged =
           [](OPPN* p) {
-            PostLocalEvent({LocalEventKind::kPersonViewAgain, static_cast<int32_t>(OppnSlot(p)), p->id});
+            PostLocalEvent(
+                {LocalEventKind::kPersonViewAgain, static_cast<int32_t>(OppnSlot(p)), p->id});
           },
       .groupFormed = [] { ScreenLeave = 1; }};
 }

@@ -20,7 +20,8 @@ void CmdGroupTeamApply(const CommandWords& w) {
   const int32_t team = w[0];
   const int32_t group = w[1];
   // Pairs beyond the 40th are read with the command and left out.
-  const int32_t kept = std::min({static_cast<int32_t>(w[2]), kGroupMost, (w.count - kFirstPair) / 2});
+  const int32_t kept =
+      std::min({static_cast<int32_t>(w[2]), kGroupMost, (w.count - kFirstPair) / 2});
   ForEachCharacter([&](OPPN* c) {
     if (c->teamno == team && c->groups == group) LeaveGroup(c);
   });

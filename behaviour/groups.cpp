@@ -24,7 +24,8 @@ void LeaveGroup(OPPN* p) {
   } else if (leader) {
     OPPN* before = leader;
     uint32_t guard = 0;
-    while (before && before->worker.get() != p && guard++ < kOppnSlots) before = before->worker.get();
+    while (before && before->worker.get() != p && guard++ < kOppnSlots)
+      before = before->worker.get();
     if (before && before->worker.get() == p) before->worker = p->worker;
     DissolveIfAlone(leader);
   }

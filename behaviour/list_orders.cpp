@@ -6,6 +6,7 @@
 #include "behaviour/house_places.h"
 #include "behaviour/orders_internal.h"
 #include "behaviour/people_commands.h"
+#include "behaviour/person_internal.h"
 #include "platform/balance.h"
 #include "world/characters.h"
 #include "world/tasks.h"
@@ -46,7 +47,7 @@ void MoveOrFlee(const CommandWords& w, bool flee) {
   ForEachOrdered(w, 5, true, [&](OPPN* p) {
     if (!direct) {
       PickDestinationNear(p, house, x, y, &radius, 0);
-      StartTask(p, 0, (p->flags2 & OF2_CARRIES) ? ListWalkDropping : ListWalkTo);
+      StartTask(p, 0, (p->flags2 & OF2_HOLDS) ? ListWalkDropping : ListWalkTo);
       p->destSite.set(house);
       return;
     }

@@ -10,15 +10,16 @@
 
 constexpr uint32_t OF_FIGHTS = 0x2;
 constexpr uint32_t OF_TAKESORDERS = 0x80;
-constexpr uint32_t OF_ORDERCLASS = 0x8000;   // takes houses over and guards front gardens
-constexpr uint32_t OF2_CARRIES = 0x100;
-constexpr uint32_t OF2_TARGETGIVEN = 0x8;    // an undesirable took its target
+constexpr uint32_t OF_ORDERCLASS = 0x8000;  // takes houses over and guards front gardens
+constexpr uint32_t OF2_TARGETGIVEN = 0x8;   // an undesirable took its target
 constexpr int32_t kHouseFromType = 0x2000000;
 
 constexpr uint16_t kNoHouse = 0xFFFF;
 
 // A person given as index then id from word `at`; none when stale.
-inline OPPN* OrderPerson(const CommandWords& w, int32_t at) { return CommandOppn(w[at], w[at + 1]); }
+inline OPPN* OrderPerson(const CommandWords& w, int32_t at) {
+  return CommandOppn(w[at], w[at + 1]);
+}
 // The same, alive: a dead person takes no order.
 inline OPPN* OrderLivePerson(const CommandWords& w, int32_t at) {
   return CommandLiveOppn(w[at], w[at + 1]);
@@ -29,7 +30,9 @@ inline OPPN* OrderTaker(const CommandWords& w, int32_t at) {
   return p && (p->flags & OF_TAKESORDERS) ? p : nullptr;
 }
 // A house given as index then id; none when stale.
-inline HOUSE* OrderHouse(const CommandWords& w, int32_t at) { return CommandHouse(w[at], w[at + 1]); }
+inline HOUSE* OrderHouse(const CommandWords& w, int32_t at) {
+  return CommandHouse(w[at], w[at + 1]);
+}
 // The same, not dying.
 inline HOUSE* OrderStandingHouse(const CommandWords& w, int32_t at) {
   return CommandStandingHouse(w[at], w[at + 1]);

@@ -31,7 +31,9 @@ void CmdGoPickupApply(const CommandWords& w) {
   p->destSite = target->currSite;
 }
 
-bool CmdKillHouseCheck(const CommandWords& w) { return OrderTaker(w, 0) && OrderStandingHouse(w, 2); }
+bool CmdKillHouseCheck(const CommandWords& w) {
+  return OrderTaker(w, 0) && OrderStandingHouse(w, 2);
+}
 void CmdKillHouseApply(const CommandWords& w) {
   OPPN* p = OrderTaker(w, 0);
   HOUSE* house = OrderStandingHouse(w, 2);

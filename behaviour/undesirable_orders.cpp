@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "behaviour/action_lists.h"
+#include "behaviour/fighting.h"
 #include "behaviour/house_places.h"
 #include "behaviour/orders_internal.h"
 #include "behaviour/people_commands.h"
@@ -160,9 +161,9 @@ struct TargetRow {
 };
 // The actions with a target of their own kind; the rest take TargetSite.
 constexpr TargetRow kTargetRows[] = {
-    {kActHood1Extort, TargetHouseToExtort},    {kActGhost2Possess, TargetPersonToPossess},
-    {kActGhost3Zombie, TargetBlockToInfest},   {kActGhost4Invis, TargetPersonToHide},
-    {kActHooker4Strip, TargetOpenGround},      {kActHooker5Distract, TargetPoliceman},
+    {kActHood1Extort, TargetHouseToExtort},  {kActGhost2Possess, TargetPersonToPossess},
+    {kActGhost3Zombie, TargetBlockToInfest}, {kActGhost4Invis, TargetPersonToHide},
+    {kActHooker4Strip, TargetOpenGround},    {kActHooker5Distract, TargetPoliceman},
     {kActBruto5Dervish, TargetWhirl},
 };
 constexpr int32_t kLastTargetMode = kActSabot3Flood;

@@ -27,8 +27,8 @@ enum class LocalEventKind : int32_t {
   kSelectButton,         // value1 a button id, value2 on (1) or off (0)
   kEndOwnGame,           // this machine's team has ended its game: leave the in-game mode
   kLevelComplete,        // the level's goal is met: leave the in-game mode for the next level
-  kSelectSent,           // MyTeam sent out an undesirable: select it (value1 slot, value2 id; 0 none)
-  kPersonViewAgain,      // value1 slot, value2 id: set the view window up again for the current person
+  kSelectSent,           // MyTeam sent an undesirable out: select it (value1 slot, value2 id)
+  kPersonViewAgain,      // value1 slot, value2 id: the view window again, if it is the current one
 };
 struct LocalEvent {
   LocalEventKind kind;

@@ -10,6 +10,15 @@
 #include "world/command_refs.h"
 #include "world/objects.h"
 
+namespace {
+
+// The person an event names by slot and id; none when it has gone.
+OPPN* EventPerson(const LocalEvent& event) {
+  return CommandOppn(static_cast<uint16_t>(event.value1), static_cast<uint16_t>(event.value2));
+}
+
+}  // namespace
+
 void DrainLocalEvents() {
   LocalEvent event;
   while (TakeLocalEvent(&event)) {
@@ -28,7 +37,7 @@ void DrainLocalEvents() {
         LeaveForLevelComplete();
         break;
       case LocalEventKind::kSelectSent: {
-        OPPN* p = CommandOppn(static_cast<uint16_t>(event.value1), static_cast<uint16_t>(event.value2));
+        OPPN* p = EventPerson(event);
         Deselect(0);
         if (p) SelectOppn(p);
         RefreshControlPanel();
@@ -36,7 +45,7 @@ void DrainLocalEvents() {
         break;
       }
       case LocalEventKind::kPersonViewAgain: {
-        OPPN* p = CommandOppn(static_cast<uint16_t>(event.value1), static_cast<uint16_t>(event.value2));
+        OPPN* p = EventPerson(event);
         if (p && p == CurrOppn) SetViewPanelMode('I', 0x800, p, nullptr, nullptr);
         break;
       }

@@ -27,22 +27,22 @@ constexpr int32_t kUntouched = -99;
 struct OrderCase {
   const char* name;
   uint16_t code;
-  Site site;         // the house the order names
-  uint16_t direct;   // Move and Flee: the direct flag; AttackHouse: the order flags
-  int32_t type;      // the person
+  Site site;        // the house the order names
+  uint16_t direct;  // Move and Flee: the direct flag; AttackHouse: the order flags
+  int32_t type;     // the person
   int32_t team;
-  bool inside;       // inside the named house, which is its own
-  bool idle;         // has no current action list
-  uint32_t flagsOff; // flags bits taken away
+  bool inside;        // inside the named house, which is its own
+  bool idle;          // has no current action list
+  uint32_t flagsOff;  // flags bits taken away
   uint32_t flags2On;
   int32_t houseFlagsOn;  // on the named house
   // Expected:
-  const ActRef* list;    // null: the list the person had stays
+  const ActRef* list;  // null: the list the person had stays
   Site destSite;
   Site targetSite;
   Dest dest;
   bool fast;
-  const char* pending;   // another part's routine that takes the person over instead
+  const char* pending;  // another part's routine that takes the person over instead
 };
 
 const OrderCase kOrderCases[] = {
@@ -81,8 +81,8 @@ const OrderCase kOrderCases[] = {
      nullptr, Site::None, Site::None, Dest::Untouched, false, nullptr},
     {"ReturnHomeRuns", 559, Site::None, 0, kCharWorker, 1, false, false, 0, 0, 0, &ListGoHome,
      Site::None, Site::None, Dest::Untouched, true, nullptr},
-    {"WaitStops", 551, Site::None, 0, kCharWorker, 1, false, false, 0, 0, 0, &ListIdle,
-     Site::None, Site::None, Dest::Untouched, false, nullptr},
+    {"WaitStops", 551, Site::None, 0, kCharWorker, 1, false, false, 0, 0, 0, &ListIdle, Site::None,
+     Site::None, Dest::Untouched, false, nullptr},
     // The single-person wreck order, for the same table of lists: the headquarters is wrecked.
     {"KillOwnHouseBlowsUp", 555, Site::Own, 0, kCharWorker, 1, false, false, 0, 0, 0, &ListBlowUp,
      Site::None, Site::Own, Dest::BeforeDoor, false, nullptr},
@@ -98,10 +98,14 @@ class OrderTableTest : public OrdersTest, public ::testing::WithParamInterface<O
  protected:
   HOUSE* HouseOf(Site s) const {
     switch (s) {
-      case Site::Rival: return rivalHouse;
-      case Site::Own: return ownHouse;
-      case Site::Hq: return hq;
-      default: return nullptr;
+      case Site::Rival:
+        return rivalHouse;
+      case Site::Own:
+        return ownHouse;
+      case Site::Hq:
+        return hq;
+      default:
+        return nullptr;
     }
   }
   Words Order(const OrderCase& c, const OPPN* p) const {
@@ -250,11 +254,10 @@ TEST_F(OrdersTest, ListsSkipWhoCannotTakeTheOrderAndTheNextCommandDecodes) {
   OPPN* deadTarget = dead;
   const Words stale{static_cast<uint16_t>(rivalHouse - HouseSlot(0)),
                     static_cast<uint16_t>(rivalHouse->id + 1)};
-  for (const Words& order :
-       {Words{552} + stale + Words{kX, kY, 1} + Listed({ok}),
-        Words{553} + Ref(dying) + Words{kX, kY, 1} + Listed({ok}),
-        Words{550} + Ref(dying) + Words{0} + Listed({ok}),
-        Words{549} + Ref(deadTarget) + Listed({ok})}) {
+  for (const Words& order : {Words{552} + stale + Words{kX, kY, 1} + Listed({ok}),
+                             Words{553} + Ref(dying) + Words{kX, kY, 1} + Listed({ok}),
+                             Words{550} + Ref(dying) + Words{0} + Listed({ok}),
+                             Words{549} + Ref(deadTarget) + Listed({ok})}) {
     StartTask(ok, 0, ListLoiter);
     StartTask(after, 0, ListWalkTo);
     for (uint16_t w : order) PutCommandWord(w);

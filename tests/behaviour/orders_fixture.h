@@ -41,7 +41,9 @@ Words Pairs(const Persons& persons) {
 inline Words Pairs(std::initializer_list<const OPPN*> persons) {
   return Pairs<std::initializer_list<const OPPN*>>(persons);
 }
-inline Words Listed(std::initializer_list<const OPPN*> persons) { return Pairs(persons) + Words{0}; }
+inline Words Listed(std::initializer_list<const OPPN*> persons) {
+  return Pairs(persons) + Words{0};
+}
 
 class OrdersTest : public MiniWorld {
  protected:

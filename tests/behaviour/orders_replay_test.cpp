@@ -9,7 +9,9 @@
 #include "tests/behaviour/orders_fixture.h"
 
 // DayHash prints through this.
-void PrintTo(const DayHash& d, std::ostream* os) { *os << "{day " << d.day << ", " << std::hex << d.hash << "}"; }
+void PrintTo(const DayHash& d, std::ostream* os) {
+  *os << "{day " << d.day << ", " << std::hex << d.hash << "}";
+}
 
 namespace behaviourtest {
 namespace {
