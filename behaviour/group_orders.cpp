@@ -27,7 +27,7 @@ void CmdGroupTeamApply(const CommandWords& w) {
   });
   if (kept <= 0) return;
   auto member = [&](int32_t i) {
-    return CommandOppn(w[kFirstPair + 2 * i + 1], w[kFirstPair + 2 * i]);
+    return CommandPerson(w[kFirstPair + 2 * i + 1], w[kFirstPair + 2 * i]);
   };
   OPPN* leader = member(0);
   if (!leader) return;

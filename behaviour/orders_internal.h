@@ -16,13 +16,20 @@ constexpr int32_t kHouseFromType = 0x2000000;
 
 constexpr uint16_t kNoHouse = 0xFFFF;
 
-// A person given as index then id from word `at`; none when stale.
+// A person named by slot and id: a character, never a list's sentinel or an animation object;
+// none when stale.
+inline OPPN* CommandPerson(uint16_t slot, uint16_t id) {
+  OPPN* p = CommandOppn(slot, id);
+  return p && p->oppntype >= 0 && p->oppntype < kDummyType ? p : nullptr;
+}
+// A person given as index then id from word `at`.
 inline OPPN* OrderPerson(const CommandWords& w, int32_t at) {
-  return CommandOppn(w[at], w[at + 1]);
+  return CommandPerson(w[at], w[at + 1]);
 }
 // The same, alive: a dead person takes no order.
 inline OPPN* OrderLivePerson(const CommandWords& w, int32_t at) {
-  return CommandLiveOppn(w[at], w[at + 1]);
+  OPPN* p = OrderPerson(w, at);
+  return p && p->htk != 0 ? p : nullptr;
 }
 // The same, and taking orders.
 inline OPPN* OrderTaker(const CommandWords& w, int32_t at) {
@@ -42,5 +49,5 @@ inline HOUSE* OrderStandingHouse(const CommandWords& w, int32_t at) {
 // end of the words.
 template <typename Fn>
 void ForEachListed(const CommandWords& w, int32_t at, Fn fn) {
-  for (; at + 1 < w.count && w[at] != 0; at += 2) fn(CommandOppn(w[at + 1], w[at]));
+  for (; at + 1 < w.count && w[at] != 0; at += 2) fn(CommandPerson(w[at + 1], w[at]));
 }

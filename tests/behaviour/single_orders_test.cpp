@@ -86,6 +86,26 @@ TEST_F(SingleOrdersTest, NobodyUnfitStartsAnything) {
   }
 }
 
+// A list's sentinel and an animation object carry ids, but no order reaches them.
+TEST_F(SingleOrdersTest, OnlyCharactersAreNamedByOrders) {
+  OPPN* p = AddPerson(kCharFixer, kMe, 3, 9);
+  OPPN* object = Add(40, 40);
+  object->htk = 1;
+  object->flags = 0x80;
+  for (OPPN* nobody : {OppnList, object}) {
+    const uint32_t tool = static_cast<uint32_t>(nobody->tool);
+    Command(Words{554} + Ref(nobody));
+    Command(Words{583} + Ref(nobody));
+    Command(Words{562} + Ref(p) + Ref(nobody));
+    Command(Words{549} + Ref(nobody) + Listed({p}));
+    Command(Words{551} + Listed({nobody}));
+    EXPECT_EQ(static_cast<uint32_t>(nobody->tool), tool);
+    EXPECT_EQ(nobody->subactionList, ActRef{0});
+    EXPECT_EQ(p->subactionList, ListIdle);
+  }
+  EXPECT_EQ(recorder.Count("AbortUndesAction"), 0);
+}
+
 TEST_F(SingleOrdersTest, AutoRepairTwiceGivesTheFixerToolBackAndStopsIt) {
   OPPN* fixer = AddPerson(kCharFixer, kMe, 3, 9, ListWalkTo);
   fixer->tool = kToolFixerTool;
