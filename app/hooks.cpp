@@ -5,6 +5,7 @@
 #include "behaviour/house_places.h"
 #include "city/entering.h"
 #include "city/figures.h"
+#include "city/house_build.h"
 #include "city/level_tables.h"
 #include "city/maps.h"
 #include "city/markers.h"
@@ -13,9 +14,11 @@
 #include "game/missions.h"
 #include "game/network.h"
 #include "game/saved_games.h"
+#include "game/screen_requests.h"
 #include "platform/screen_buffers.h"
 #include "platform/text_sources.h"
 #include "platform/window.h"
+#include "screens/control_panel.h"
 #include "screens/frame_display.h"
 #include "screens/modes.h"
 #include "screens/radar.h"
@@ -33,6 +36,7 @@ void InstallHooks() {
   FreeObjectArea = FreeOppnArea;
   DisplaySwitched = [] { ModeChangeRequest = 1; };
   EstateNameSource = HBlkNameText;
+  HouseTextSource = HouseForText;
   TalkBufferSource = TalkBufferText;
   SubGoalSource = [](int32_t goal) { return goal >= 0 && goal < kSubGoals && SubGoals[goal] != 0; };
   MapShowsEstateMarkers = [] { return CurrentMode == kModeEstateAgent; };
@@ -50,6 +54,10 @@ void InstallHooks() {
     StatusText = text;
     ShownStatusText = "";
   };
+  HouseBuildCalls = {.buttonFeedback = [](int32_t text) { ButtonFeedback(text, 0); },
+                     .houseChanged = [](const HOUSE* house) {
+                       if (house == CurrHouse) ScreenLeave = 1;
+                     }};
   CityCalls = {.enterHouse = EnterHouse,
                .setMapMarker = SetMapMarker,
                .demoGame = [] { return DemoGame; }};
