@@ -318,6 +318,7 @@ void WorkInHouses() {
 }
 
 void FinishHouse(HOUSE* h) {
+  if (!Workable(h)) return;
   const HouseType& t = HOUSES[static_cast<size_t>(h->type)];
   AddRadarEvent(kRadarHouseBuilt, h->plotX + 1 - h->plotW1 / 2, h->plotY + 1 - h->plotD1 / 2, h->owner);
   h->flags2 |= kHouseFinished;
@@ -373,7 +374,7 @@ void MoveCount(uint8_t* counts, int32_t from, int32_t to) {
 
 int32_t UpgradeHouse(HOUSE* h, int32_t stage) {
   const int32_t next = h->type + 1;
-  if ((stage != 0 && stage != 1) || next >= kHouseTypeCount) return 0;
+  if ((stage != 0 && stage != 1) || !Workable(h) || next >= kHouseTypeCount) return 0;
   const HouseType& n = HOUSES[static_cast<size_t>(next)];
   TeamRecord& team = TeamData[h->owner];
   if (stage == 0) {

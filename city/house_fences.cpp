@@ -24,7 +24,9 @@ int32_t At(int32_t x, int32_t y) { return OnMap(x, y) ? SpfxMap[y * MapWidth + x
 }  // namespace
 
 void UpdateHouseBlocks(HOUSE* h, int32_t fence) {
-  if (fence < 0 || fence >= kFenceTypeCount || h->owner < 0 || h->owner >= kTeamCount) return;
+  if (fence < 0 || fence >= kFenceTypeCount || h->owner < 0 || h->owner >= kTeamCount ||
+      h->type < 0 || h->type >= kHouseTypeCount)
+    return;
   const int32_t owner = h->owner;
   const FenceType& f = FENCES[static_cast<size_t>(fence)];
   const int32_t B = owner + 5 * f.pieceIndex;
