@@ -39,7 +39,7 @@ OPPN* SpareHQWorker(int32_t team) {
   if (!hq) return nullptr;
   OPPN* chosen = nullptr;
   for (OPPN* o = OppnList->nextchar.get(); o && o->nextchar; o = o->nextchar.get()) {
-    if (o->oppntype != kCharWorker || o->teamno != team || o->htk == 0 || !o->sqf_inhouse ||
+    if (o->id == 0 || o->oppntype != kCharWorker || o->teamno != team || o->htk == 0 || !o->sqf_inhouse ||
         o->currSite.get() != hq)
       continue;
     bool better = !chosen;

@@ -109,7 +109,7 @@ struct HOUSE {
   uint16_t pendingDeliveries;       // products ordered and not yet delivered
   uint8_t visited;                  // set when what the house screens show changes
   uint8_t upgraded;
-  uint8_t unused1e2;
+  uint8_t repairCount;              // fence repairs paid for
   uint8_t rentShare;                // percentage of the rent paid out monthly
 };
 static_assert(sizeof(HOUSE) == 484);
@@ -209,7 +209,7 @@ static_assert(offsetof(HOUSE, productCharges) == 0x1c3);
 static_assert(offsetof(HOUSE, pendingDeliveries) == 0x1de);
 static_assert(offsetof(HOUSE, visited) == 0x1e0);
 static_assert(offsetof(HOUSE, upgraded) == 0x1e1);
-static_assert(offsetof(HOUSE, unused1e2) == 0x1e2);
+static_assert(offsetof(HOUSE, repairCount) == 0x1e2);
 static_assert(offsetof(HOUSE, rentShare) == 0x1e3);
 
 static_assert(kHouseAreaSlots == kHouseSlots && kHouseAreaSize == 154920);
