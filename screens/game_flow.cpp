@@ -10,12 +10,14 @@
 #include "world/selection.h"
 #include "screens/control_panel.h"
 #include "screens/modes.h"
+#include "screens/panel_lists.h"
 #include "screens/popups.h"
 
 namespace {
 
 constexpr int32_t kUpgradeButton = 574;
-constexpr int32_t kHousePanel = 568;
+// The panel an upgrade begun on the current house puts up again, as it always has.
+constexpr int32_t kUpgradePanel = kPanelResource;
 
 }  // namespace
 
@@ -41,7 +43,7 @@ void DrainLocalEvents() {
         break;
       case LocalEventKind::kUpgradeStarted:
         if (CurrHouse && CurrHouse == HouseSlot(event.value1) && FindButton(kUpgradeButton))
-          SetControlPanel(kHousePanel, 0, 0);
+          SetControlPanel(kUpgradePanel, 0, 0);
         break;
       case LocalEventKind::kTenantWoken:
         if (OPPN* tenant = CommandOppn(static_cast<uint16_t>(event.value1),

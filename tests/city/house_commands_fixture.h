@@ -47,6 +47,8 @@ class HouseCommandsTest : public AccountsTest {
     SellTimeToRemove = 30;
     statuses.clear();
     shown = {};
+    savedStatusLine_ = ShowStatusLine;
+    savedCalls_ = HouseCommandCalls;
     ShowStatusLine = [](const char* text) { statuses.emplace_back(text); };
     HouseCommandCalls = {
         .screenLeave = [] { ++shown.screenLeaves; },
@@ -58,8 +60,8 @@ class HouseCommandsTest : public AccountsTest {
     BuildWorld();
   }
   void TearDown() override {
-    HouseCommandCalls = {};
-    ShowStatusLine = nullptr;
+    HouseCommandCalls = savedCalls_;
+    ShowStatusLine = savedStatusLine_;
     TextTable = savedTexts_;
     HOUSES = savedHouses_;
     PRODUCTS = savedProducts_;
@@ -143,6 +145,8 @@ class HouseCommandsTest : public AccountsTest {
   std::vector<std::string> texts_;
   std::vector<char*> textPointers_;
   char** savedTexts_ = nullptr;
+  void (*savedStatusLine_)(const char*) = nullptr;
+  HouseCommandHooks savedCalls_{};
   decltype(HOUSES) savedHouses_;
   decltype(PRODUCTS) savedProducts_;
   decltype(TOOLS) savedTools_;

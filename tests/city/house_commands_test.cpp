@@ -450,5 +450,24 @@ TEST_F(HouseCommandsTest, ABadReferenceOrRowDoesNothingAndTheNextCommandStillRun
   }
 }
 
+TEST_F(HouseCommandsTest, TheSameCommandsGiveTheSameWorld) {
+  auto run = [&] {
+    Rebuild();
+    HOUSES[kHouseDiner1].siteValue = 901;
+    diner->flags |= 0x80;
+    for (const std::vector<uint16_t>& words :
+         {Place(kTeamGreen, kHouseDiner1, 22, 10), Place(kTeamRed, kHouseDiner1, 11, 10),
+          std::vector<uint16_t>{589, kTeamGreen}, std::vector<uint16_t>{589, kTeamRed},
+          OnHouse(590, diner), std::vector<uint16_t>{558, 2, Ref(diner)[0], Ref(diner)[1]},
+          std::vector<uint16_t>{703, kTeamRed}, std::vector<uint16_t>{663, kTeamGreen, 1, 10, 9},
+          OnHouse(580, diner)})
+      Execute(words);
+    EliminateTeam(kTeamRed);
+    return WorldHash();
+  };
+  const uint64_t first = run();
+  EXPECT_EQ(run(), first);
+}
+
 }  // namespace
 }  // namespace citytest
