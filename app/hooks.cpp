@@ -58,14 +58,16 @@ void InstallHooks() {
       .houseChanged = [](const HOUSE* house) {
         if (house == CurrHouse) ScreenLeave = 1;
       },
-      .buttonFeedback = [](int32_t text) { PostLocalEvent({LocalEventKind::kButtonFeedback, text}); },
+      .buttonFeedback =
+          [](int32_t text) { PostLocalEvent({LocalEventKind::kButtonFeedback, text}); },
       .upgradeStarted = [](const HOUSE* house) {
         HouseRef ref;
         ref.set(house);
         PostLocalEvent({LocalEventKind::kUpgradeStarted, static_cast<int32_t>(ref.slot())});
       },
       .tenantWoken = [](OPPN* tenant) {
-        PostLocalEvent({LocalEventKind::kTenantWoken, static_cast<int32_t>(OppnSlot(tenant)), tenant->id});
+        PostLocalEvent(
+            {LocalEventKind::kTenantWoken, static_cast<int32_t>(OppnSlot(tenant)), tenant->id});
       },
   };
   CityCalls = {.enterHouse = EnterHouse,

@@ -25,7 +25,8 @@ void EliminateTeam(int32_t team) {
   if (team < 0 || team >= kTeamCount) return;
   for (OPPN* o = OppnList->nextchar.get(); o && o->nextchar;) {
     OPPN* next = o->nextchar.get();
-    if (o->teamno == team && !(o->flags2 & OF2_DESTRPART2)) {
+    // A record already ended keeps its place in the list until the next pass; it is left alone.
+    if (o->id != 0 && o->teamno == team && !(o->flags2 & OF2_DESTRPART2)) {
       if (o->sqf_inhouse) {
         GetDoorPointRandom(o->currSite.get(), 0, &o->xpos, &o->ypos);
         o->sqf_inhouse = 0;

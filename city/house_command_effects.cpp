@@ -11,7 +11,9 @@ HouseCommandHooks HouseCommandCalls;
 
 namespace housecmd {
 
-HOUSE* WordHouse(const CommandWords& w, int32_t at) { return CommandStandingHouse(w[at], w[at + 1]); }
+HOUSE* WordHouse(const CommandWords& w, int32_t at) {
+  return CommandStandingHouse(w[at], w[at + 1]);
+}
 
 void SoundFor(int32_t team, int32_t sample) {
   if (team == MyTeam) PlaySfx(sample, 0);

@@ -91,7 +91,10 @@ void CmdPlaceHouseApply(const CommandWords& w) {
     PlaySfx(kSoundBuyLand, 0);
 }
 
-bool CmdRepairFenceCheck(const CommandWords& w) { return WordHouse(w, 1) && IsTeamWord(WordHouse(w, 1)->owner); }
+bool CmdRepairFenceCheck(const CommandWords& w) {
+  const HOUSE* house = WordHouse(w, 1);
+  return house && IsTeamWord(house->owner);
+}
 
 void CmdRepairFenceApply(const CommandWords& w) {
   const int32_t count = w[0];
@@ -138,7 +141,10 @@ void CmdUpgradeApply(const CommandWords& w) {
   if (HouseCommandCalls.upgradeStarted) HouseCommandCalls.upgradeStarted(house);
 }
 
-bool CmdSellHouseCheck(const CommandWords& w) { return WordHouse(w, 0) && IsTeamWord(WordHouse(w, 0)->owner); }
+bool CmdSellHouseCheck(const CommandWords& w) {
+  const HOUSE* house = WordHouse(w, 0);
+  return house && IsTeamWord(house->owner);
+}
 
 void CmdSellHouseApply(const CommandWords& w) {
   HOUSE* house = WordHouse(w, 0);
@@ -175,7 +181,9 @@ bool CmdChangeChildTypeCheck(const CommandWords& w) {
 void CmdChangeChildTypeApply(const CommandWords& w) {
   HOUSE* house = WordHouse(w, 0);
   SetChildType(house, w[2], -1);
-  if (OPPN* child = house->childOppn.get()) StartTask(child, 0, ListReturnHome);
+  // A child that has died or gone is not restarted.
+  OPPN* child = house->childOppn.get();
+  if (child && child->id != 0 && child->htk != 0) StartTask(child, 0, ListReturnHome);
   if (HouseCommandCalls.houseChanged) HouseCommandCalls.houseChanged(house);
 }
 
@@ -191,7 +199,8 @@ void CmdWakeTenantApply(const CommandWords& w) {
   StartTask(tenant, 0, ListGoAndWait);
   FindFrontGarden(house, "WakeTenant", tenant, &tenant->DestnX, &tenant->DestnY);
   tenant->destSite.set(house);
-  if (house->owner == MyTeam && HouseCommandCalls.tenantWoken) HouseCommandCalls.tenantWoken(tenant);
+  if (house->owner == MyTeam && HouseCommandCalls.tenantWoken)
+    HouseCommandCalls.tenantWoken(tenant);
 }
 
 bool CmdSetBribeCheck(const CommandWords& w) { return WordHouse(w, 0) != nullptr; }

@@ -49,7 +49,8 @@ OPPN* BribeCarrier(int32_t team, bool* found) {
   int32_t x = 0, y = 0;
   GetDoorPoint(TeamData[team].hq.get(), &x, &y);
   for (OPPN* o = OppnList->nextchar.get(); o && o->nextchar; o = o->nextchar.get())
-    if (o->oppntype == kCharBribe && o->teamno == team && o->xpos == x && o->ypos == y) {
+    if (o->id != 0 && o->oppntype == kCharBribe && o->teamno == team && o->xpos == x &&
+        o->ypos == y) {
       *found = true;
       return o;
     }

@@ -1,6 +1,6 @@
 // Placeholders for the house building, until it lands: a new house is a bare site record on the
-// house list and its block's ring, priced at its type's site value; fences and upgrades report
-// their call and change nothing.
+// house list, in its block but on no ring, priced at its type's site value; fences and upgrades
+// report their call and change nothing.
 #include "city/house_build.h"
 
 #include "behaviour/observer.h"
@@ -27,21 +27,6 @@ HOUSE* NewHouse(const HousePlot* plot, int32_t fence, int32_t owner) {
   house->y = plot->y - plot->marginY;
   house->facing = plot->facing;
   house->hblk = FindHBlk(plot->x, plot->y);
-  if (house->hblk >= 0) {
-    HBlk& block = HBlkList[house->hblk];
-    HOUSE* first = block.houses.get();
-    if (!first) {
-      house->nextInBlock.set(house);
-      house->prevInBlock.set(house);
-      block.houses.set(house);
-    } else {
-      HOUSE* last = first->prevInBlock.get();
-      house->nextInBlock.set(first);
-      house->prevInBlock.set(last);
-      last->nextInBlock.set(house);
-      first->prevInBlock.set(house);
-    }
-  }
   return house;
 }
 

@@ -77,7 +77,8 @@ void MiniWorld::ResetWorld() {
   NumHBlks = 0;
   NumTubeSites = 0;
   rings_.assign(static_cast<size_t>(kDeliveryRings * kDeliveryEntries), DeliveryOrder{});
-  for (int32_t t = 0; t < kDeliveryRings; ++t) DeliveryBuffers[t] = &rings_[static_cast<size_t>(t * kDeliveryEntries)];
+  for (int32_t t = 0; t < kDeliveryRings; ++t)
+    DeliveryBuffers[t] = &rings_[static_cast<size_t>(t * kDeliveryEntries)];
   traces_.clear();
   recorder.calls.clear();
 }

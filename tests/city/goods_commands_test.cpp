@@ -175,7 +175,9 @@ TEST_F(GoodsTest, ManufactureQueuesUpToFourProductsUnderTheStockLimit) {
   HOUSE* factory = AddHouse(kTeamGreen, kHouseGadget, 6, 6, 10, 10);
   factory->workShown = -1;
   TeamRecord& t = TeamData[kTeamGreen];
-  auto order = [&](int32_t product) { Execute(OnHouse(846, factory, {static_cast<uint16_t>(product)})); };
+  auto order = [&](int32_t product) {
+    Execute(OnHouse(846, factory, {static_cast<uint16_t>(product)}));
+  };
   for (int32_t p : {kProductOven, kProductStill, kProductCurtain, kProductLight}) order(p);
   ASSERT_EQ(t.manufactureCount, 4);
   order(kProductBed);  // a fifth: ignored without a word
@@ -188,8 +190,9 @@ TEST_F(GoodsTest, ManufactureQueuesUpToFourProductsUnderTheStockLimit) {
     int32_t quantity;  // already due
     bool accepted;
   };
-  for (const Case& c : {Case{0, 4, true}, Case{0, 5, false}, Case{static_cast<int8_t>(-2) & 0xFF, 5, true},
-                        Case{9, 0, false}, Case{8, 0, true}}) {
+  // 0xFE is a stock of -2.
+  for (const Case& c : {Case{0, 4, true}, Case{0, 5, false}, Case{0xFE, 5, true}, Case{9, 0, false},
+                        Case{8, 0, true}}) {
     SCOPED_TRACE(c.stock);
     shown.feedback.clear();
     factory->visited = 0;
@@ -290,7 +293,8 @@ TEST_F(GoodsTest, EliminateTeamEndsItsPeopleHandsItsHousesAndEstatesToTheCouncil
     EXPECT_EQ(HBlkList[block].owner, kTeamCouncil);
     EXPECT_EQ(TEAMS[c.team].Active, c.computer ? 0 : 1);
     bool listed = false;
-    for (int32_t i = 1; i <= GameData.ActiveTeams[0]; ++i) listed |= GameData.ActiveTeams[i] == c.team;
+    for (int32_t i = 1; i <= GameData.ActiveTeams[0]; ++i)
+      listed |= GameData.ActiveTeams[i] == c.team;
     EXPECT_EQ(listed, !c.computer);
   }
 }

@@ -32,7 +32,7 @@ class HouseCommandsTest : public AccountsTest {
     AccountsTest::SetUp();
     savedTexts_ = TextTable;
     texts_.clear();
-    for (int32_t id = 0; id < kFirstBuiltinText; ++id) texts_.push_back("text" + std::to_string(id));
+    for (int32_t id = 0; id < kFirstBuiltinText; ++id) texts_.push_back(Text(id));
     textPointers_.clear();
     for (std::string& t : texts_) textPointers_.push_back(t.data());
     TextTable = textPointers_.data();
@@ -109,11 +109,12 @@ class HouseCommandsTest : public AccountsTest {
     return w;
   }
 
-  static int32_t HouseCount() {
-    int32_t n = 0;
-    for (HOUSE* h = pHouseList->next.get(); h && h->next; h = h->next.get()) ++n;
-    return n;
+  static std::vector<const HOUSE*> Houses() {
+    std::vector<const HOUSE*> out;
+    for (HOUSE* h = pHouseList->next.get(); h && h->next; h = h->next.get()) out.push_back(h);
+    return out;
   }
+  static int32_t HouseCount() { return static_cast<int32_t>(Houses().size()); }
   static std::string Text(int32_t id) { return "text" + std::to_string(id); }
 
   // The estates: Green's over tiles 0..11, Red's over 12..23, each 12 deep.

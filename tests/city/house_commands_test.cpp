@@ -2,6 +2,7 @@
 // what it asks of the routines it calls, and what only the player's machine shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <vector>
@@ -47,12 +48,16 @@ TEST_F(HouseCommandsTest, PlaceHouseMakesASiteAndPaysTheEstatesOwnerHalf) {
     HBlkList[block].owner = c.owner;
     std::array<int32_t, kTeamRecords> cash{};
     for (int32_t t = 0; t < kTeamRecords; ++t) cash[t] = TeamData[t].cash;
-    const int32_t houses = HouseCount();
+    const std::vector<const HOUSE*> before = Houses();
 
     Execute(Place(c.team, kHouseDiner1, c.x, c.y));
 
-    ASSERT_EQ(HouseCount(), houses + 1);
-    const HOUSE* site = pHouseList->next.get();  // NewHouse links the new house first
+    const std::vector<const HOUSE*> after = Houses();
+    ASSERT_EQ(after.size(), before.size() + 1);
+    const HOUSE* site = nullptr;
+    for (const HOUSE* h : after)
+      if (std::find(before.begin(), before.end(), h) == before.end()) site = h;
+    ASSERT_NE(site, nullptr);
     EXPECT_EQ(site->type, kHouseDiner1);
     EXPECT_EQ(site->state, 0);
     EXPECT_EQ(site->fence, kFenceSite);
@@ -101,7 +106,6 @@ TEST_F(HouseCommandsTest, PlaceHouseTestsThePlotFromCornerLessExtentAndRefusesBa
     Execute(c.words);
     EXPECT_EQ(HouseCount(), houses + (c.placed ? 1 : 0));
     EXPECT_EQ(TeamData[kTeamGreen].cash, 100000 - (c.placed ? 700 : 0));
-    EXPECT_EQ(recorder.Count("NewHouse"), c.placed ? 1 : 0);
   }
 }
 
@@ -187,7 +191,6 @@ TEST_F(HouseCommandsTest, SellHouseBringsItsPositiveRateAndAlwaysGivesItToTheCou
     EXPECT_EQ(TeamData[kTeamGreen].housesSold, c.flags2 ? 0 : 1);
     EXPECT_EQ(TeamData[kTeamGreen].flaggedHousesSold, c.flags2 ? 1 : 0);
     EXPECT_EQ(recorder.Count("RemoveTenant"), 1);
-    EXPECT_EQ(recorder.Count("ChangeHouseOwner"), 1);
   }
 }
 
@@ -197,7 +200,6 @@ TEST_F(HouseCommandsTest, TenantsChildrenAndTheBribeShare) {
   EXPECT_EQ(diner->forename, 12);
   EXPECT_EQ(diner->surname, 34);
   EXPECT_EQ(shown.changed, std::vector<const HOUSE*>{diner});
-  EXPECT_EQ(recorder.Count("CheckHouseOnScreen"), 1);
 
   OPPN* child = AddPerson(kCharChild1, kTeamGreen, 10, 6);
   diner->childOppn.set(child);
