@@ -2,6 +2,8 @@
 // queue.
 #include "city/house_commands.h"
 
+#include <string>
+
 #include "city/deliveries.h"
 #include "city/figures.h"
 #include "city/house_commands_internal.h"
@@ -79,8 +81,10 @@ bool CmdPlaceObjectCheck(const CommandWords& w) {
 void CmdPlaceObjectApply(const CommandWords& w) {
   const int32_t team = w[0];
   if (QueueTeamDelivery(w[1], w[2], w[3], team)) {
-    if (team == MyTeam)
-      BuildStatusText(GetText(Product(w[1]).nameText), nullptr, GetText(kOrderedText));
+    if (team == MyTeam) {
+      const std::string name = GetText(Product(w[1]).nameText);  // the next GetText may reuse it
+      BuildStatusText(name.c_str(), nullptr, GetText(kOrderedText));
+    }
   } else {
     FeedbackFor(team, kNoRoomText);
   }
