@@ -15,12 +15,6 @@
 #include "world/step_counters.h"
 #include "world/team_data.h"
 
-namespace {
-
-constexpr int32_t kStressSuspended = 0x100;
-
-}  // namespace
-
 void EliminateTeam(int32_t team) {
   if (team < 0 || team >= kTeamCount) return;
   for (OPPN* o = OppnList->nextchar.get(); o && o->nextchar;) {
@@ -39,7 +33,7 @@ void EliminateTeam(int32_t team) {
     if (h->owner != team || h->state >= kHouseDying) continue;
     ChangeHouseOwner(h, kTeamCouncil);
     h->saleDay = GameTime - SellTimeToRemove;
-    if (!(h->flags & kStressSuspended)) RemoveTenant(h, SeqEntryRef(SE_seqTenantLeaves), 1);
+    if (!(h->flags & kHouseAwaitingTenant)) RemoveTenant(h, SeqEntryRef(SE_seqTenantLeaves), 1);
   }
   TeamData[team].cadets[0] = 0;
   TeamData[team].flags |= kTeamFlagOutOfPlay;

@@ -28,20 +28,14 @@ using namespace housecmd;
 
 namespace {
 
-constexpr int32_t kSiteFence = 11;  // the fence of every placed site and of a type without one
+// The fence of every placed site and of a type without one.
+constexpr int32_t kSiteFence = kFenceSite;
 constexpr int32_t kPlacedText = 293;
 constexpr int32_t kRepairedText = 683;
 constexpr int32_t kPlacementWords = 16;
 
 constexpr uint8_t kBuildable = 0x04;
 constexpr uint8_t kBuiltOrBlocked = 0x08;
-
-constexpr int32_t kLetToTenant = 0x80;
-constexpr int32_t kStressSuspended = 0x100;
-constexpr int32_t kRoachesSeen = 0x20;
-constexpr int32_t kFlooded = 0x40000;
-constexpr int32_t kSeeping = 0x80000;
-constexpr int32_t kTakenOver = 0x100;  // flags2
 
 // The placement record as the words carry it, each word zero-extended.
 HousePlot PlotOf(const CommandWords& w) {
@@ -117,18 +111,18 @@ void CmdRepairFenceApply(const CommandWords& w) {
     SpawnSoundObject(SeqEntryRef(SE_seqRepairSound), 0);
     StatusFor(owner, kRepairedText);
   }
-  if (house->flags & kStressSuspended) {
+  if (house->flags & kHouseAwaitingTenant) {
     house->tenantSince = GameTime;
     if (house->tenantType != kTenantEmpty) {
       SpendAnyway(UninfestCost, owner, kSpendRepairs);
       house->tenantType = kTenantEmpty;
-      house->flags &= ~kRoachesSeen;
+      house->flags &= ~kHouseRoachesSeen;
       CheckHouseOnScreen(house);
     }
   }
   house->lastWaterproof = GameTime;
-  if ((house->flags & kSeeping) && !(house->flags & kFlooded)) {
-    house->flags &= ~kSeeping;
+  if ((house->flags & kHouseSeeping) && !(house->flags & kHouseFlooded)) {
+    house->flags &= ~kHouseSeeping;
     house->water = 0;
   }
 }
@@ -151,7 +145,7 @@ void CmdSellHouseApply(const CommandWords& w) {
   const int32_t seller = house->owner;
   const int32_t price = HouseRentRate(house);
   if (price > 0) Spend(-price, seller, kSpendHouseSold);
-  if (house->flags2 & kTakenOver)
+  if (house->flags2 & kHouseTakenOver)
     ++TeamData[seller].flaggedHousesSold;
   else
     ++TeamData[seller].housesSold;
@@ -189,7 +183,7 @@ void CmdChangeChildTypeApply(const CommandWords& w) {
 
 bool CmdWakeTenantCheck(const CommandWords& w) {
   const HOUSE* house = WordHouse(w, 0);
-  return house && !house->tenantOppn && (house->flags & kLetToTenant);
+  return house && !house->tenantOppn && (house->flags & kHouseLet);
 }
 
 void CmdWakeTenantApply(const CommandWords& w) {

@@ -219,6 +219,14 @@ constexpr int32_t kHouseDying = 6;
 
 // `flags` bits read by the person program.
 constexpr int32_t kHouseStanding = 0x4000;      // complete and standing
+// `flags` bits of tenants and water.
+constexpr int32_t kHouseRoachesSeen = 0x20;
+constexpr int32_t kHouseLet = 0x80;             // let to a real tenant
+constexpr int32_t kHouseAwaitingTenant = 0x100; // finished, no tenant yet: stress suspended
+constexpr int32_t kHouseFlooded = 0x40000;
+constexpr int32_t kHouseSeeping = 0x80000;
+// `flags2` bits.
+constexpr int32_t kHouseTakenOver = 0x100;      // taken over from another team
 
 struct FieldDesc;
 extern const std::span<const FieldDesc> HouseFields;

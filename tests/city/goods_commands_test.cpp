@@ -257,7 +257,7 @@ TEST_F(GoodsTest, EliminateTeamEndsItsPeopleHandsItsHousesAndEstatesToTheCouncil
     GameTime = 500;
     HOUSE* hq = TeamData[c.team].hq.get();
     HOUSE* home = AddHouse(c.team, kHouseDiner1, hq->plotX + 1, 7, hq->plotX + 4, 10);
-    home->flags |= 0x100;  // still waiting for its first tenant: nobody to move out
+    home->flags |= kHouseAwaitingTenant;  // nobody to move out yet
     HOUSE* ruin = AddHouse(c.team, kHouseDiner1, hq->plotX + 1, 1, hq->plotX + 3, 3);
     ruin->state = kHouseDying;
     OPPN* outside = AddPerson(kCharGangster, c.team, hq->plotX + 2, 6);

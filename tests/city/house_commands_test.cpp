@@ -122,7 +122,8 @@ TEST_F(HouseCommandsTest, RepairFenceMendsStrengthAndWhatTheCountAsks) {
     int32_t flagsAfter;
     int32_t tenantAfter;
   };
-  constexpr int32_t kStressOff = 0x100, kRoaches = 0x20, kSeeping = 0x80000, kFlooded = 0x40000;
+  constexpr int32_t kStressOff = kHouseAwaitingTenant, kRoaches = kHouseRoachesSeen,
+                    kSeeping = kHouseSeeping, kFlooded = kHouseFlooded;
   const Case cases[] = {
       {"strengthTruncated", 0, 9995, 0, 3, kFenceBrick, 0, kFenceBroken, 0, 3},
       {"strengthOnly", 0, 9000, 0, 3, kFenceBrick, 100, kFenceBroken, 0, 3},
@@ -174,7 +175,7 @@ TEST_F(HouseCommandsTest, SellHouseBringsItsPositiveRateAndAlwaysGivesItToTheCou
     int32_t rate;
     int32_t flags2;
   };
-  for (const Case& c : {Case{700, 0}, Case{0, 0}, Case{-5, 0}, Case{700, 0x100}}) {
+  for (const Case& c : {Case{700, 0}, Case{0, 0}, Case{-5, 0}, Case{700, kHouseTakenOver}}) {
     SCOPED_TRACE(c.rate);
     Rebuild();
     GameTime = 90;
@@ -212,7 +213,7 @@ TEST_F(HouseCommandsTest, TenantsChildrenAndTheBribeShare) {
 }
 
 TEST_F(HouseCommandsTest, WakeTenantSendsALetHousesTenantIntoItsFrontGarden) {
-  diner->flags |= 0x80;
+  diner->flags |= kHouseLet;
   Execute(OnHouse(590, diner));
   OPPN* tenant = diner->tenantOppn.get();
   ASSERT_NE(tenant, nullptr);
@@ -224,7 +225,7 @@ TEST_F(HouseCommandsTest, WakeTenantSendsALetHousesTenantIntoItsFrontGarden) {
   // Out already, or not let: nothing.
   Execute(OnHouse(590, diner));
   diner->tenantOppn = {};
-  diner->flags &= ~0x80;
+  diner->flags &= ~kHouseLet;
   Execute(OnHouse(590, diner));
   EXPECT_EQ(recorder.Count("SpawnTenant"), 1);
 }
@@ -456,7 +457,7 @@ TEST_F(HouseCommandsTest, TheSameCommandsGiveTheSameWorld) {
   auto run = [&] {
     Rebuild();
     HOUSES[kHouseDiner1].siteValue = 901;
-    diner->flags |= 0x80;
+    diner->flags |= kHouseLet;
     for (const std::vector<uint16_t>& words :
          {Place(kTeamGreen, kHouseDiner1, 22, 10), Place(kTeamRed, kHouseDiner1, 11, 10),
           std::vector<uint16_t>{589, kTeamGreen}, std::vector<uint16_t>{589, kTeamRed},
