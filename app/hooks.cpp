@@ -6,6 +6,7 @@
 #include "city/entering.h"
 #include "city/figures.h"
 #include "city/house_build.h"
+#include "city/house_commands.h"
 #include "city/level_tables.h"
 #include "city/maps.h"
 #include "city/markers.h"
@@ -13,12 +14,11 @@
 #include "game/control_commands.h"
 #include "game/missions.h"
 #include "game/network.h"
-#include "game/saved_games.h"
 #include "game/screen_requests.h"
+#include "game/saved_games.h"
 #include "platform/screen_buffers.h"
 #include "platform/text_sources.h"
 #include "platform/window.h"
-#include "screens/control_panel.h"
 #include "screens/frame_display.h"
 #include "screens/modes.h"
 #include "screens/radar.h"
@@ -28,6 +28,7 @@
 #include "world/house_blocks.h"
 #include "world/map_view.h"
 #include "world/objects.h"
+#include "world/oppn.h"
 #include "world/programs.h"
 #include "world/scripts.h"
 
@@ -54,10 +55,23 @@ void InstallHooks() {
     StatusText = text;
     ShownStatusText = "";
   };
-  HouseBuildCalls = {.buttonFeedback = [](int32_t text) { ButtonFeedback(text, 0); },
-                     .houseChanged = [](const HOUSE* house) {
-                       if (house == CurrHouse) ScreenLeave = 1;
-                     }};
+  HouseCommandCalls = {
+      .screenLeave = [] { ScreenLeave = 1; },
+      .houseChanged = [](const HOUSE* house) {
+        if (house == CurrHouse) ScreenLeave = 1;
+      },
+      .buttonFeedback =
+          [](int32_t text) { PostLocalEvent({LocalEventKind::kButtonFeedback, text}); },
+      .upgradeStarted = [](const HOUSE* house) {
+        HouseRef ref;
+        ref.set(house);
+        PostLocalEvent({LocalEventKind::kUpgradeStarted, static_cast<int32_t>(ref.slot())});
+      },
+      .tenantWoken = [](OPPN* tenant) {
+        PostLocalEvent(
+            {LocalEventKind::kTenantWoken, static_cast<int32_t>(OppnSlot(tenant)), tenant->id});
+      },
+  };
   CityCalls = {.enterHouse = EnterHouse,
                .setMapMarker = SetMapMarker,
                .demoGame = [] { return DemoGame; }};

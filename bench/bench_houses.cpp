@@ -105,7 +105,8 @@ struct World {
     for (int32_t i = 0; i < kHouses; ++i) {
       const int32_t kind = i % 5;
       const int32_t type = kind == 2 ? kHouseCement : kind == 3 ? kHouseGadget : kHouseDiner1 + 3 * (i % 10);
-      HOUSE* h = NewHouse(PlotAt(i, type), -1, 1 + i % 4);
+      const HousePlot plot = PlotAt(i, type);
+      HOUSE* h = NewHouse(&plot, -1, 1 + i % 4);
       if (kind != 0) FinishHouse(h);
       if (kind == 1) relaid.push_back(h);
       if (kind == 4) h->state = 5;
@@ -157,7 +158,8 @@ void BM_NewHouse(benchmark::State& state) {
       placed = 0;
       state.ResumeTiming();
     }
-    benchmark::DoNotOptimize(NewHouse(World::PlotAt(placed, kHouseDiner1 + placed % 30), -1, 1 + placed % 4));
+    const HousePlot plot = World::PlotAt(placed, kHouseDiner1 + placed % 30);
+    benchmark::DoNotOptimize(NewHouse(&plot, -1, 1 + placed % 4));
     ++placed;
   }
   state.SetItemsProcessed(state.iterations());

@@ -8,10 +8,11 @@
 #include "behaviour/character_life.h"
 #include "behaviour/house_places.h"
 #include "behaviour/subactions.h"
-#include "city/children.h"
 #include "city/house_build.h"
+#include "city/house_commands.h"
 #include "city/house_ownership.h"
 #include "city/teams.h"
+#include "city/tenants.h"
 #include "platform/balance.h"
 #include "platform/game_globals.h"
 #include "platform/random.h"
@@ -36,7 +37,6 @@ constexpr uint32_t kWorkedInside = 0x2000;   // a character's flags: worked insi
 constexpr int32_t kHouseWorking = 0x800;     // a yard or factory made progress
 constexpr int32_t kYardFull = 0x40000000;    // flags2
 constexpr int32_t kHouseFinished = 0x2;      // flags2
-constexpr int32_t kHouseLetGround = 0x100;   // flags: finished, waiting for a tenant
 constexpr int32_t kBuiltAsLevel23 = 0x400;   // flags2
 constexpr int32_t kFlagSiteWorked = 108;
 constexpr int32_t kFlagUpgradeWorked = 117;
@@ -332,7 +332,7 @@ void FinishHouse(HOUSE* h) {
   TeamRecord& team = TeamData[h->owner];
   if (t.resource >= 0 && t.resource < kResourceCount)
     team.stock[t.resource] += RESOURCES[static_cast<size_t>(t.resource)].yardStock;
-  if (h->flags & kHouseResidential) h->flags |= kHouseLetGround;
+  if (h->flags & kHouseResidential) h->flags |= kHouseAwaitingTenant;
   ++team.everCompleted[h->type];
   AddHouseToTeam(h);
   for (int32_t y = h->y - t.depth + 1; y <= h->y; ++y)
@@ -380,7 +380,8 @@ int32_t UpgradeHouse(HOUSE* h, int32_t stage) {
   if (stage == 0) {
     if (h->state != kHouseComplete) return 0;
     if (!Spend(n.siteValue, h->owner, kSpendUpgrades)) {
-      if (h->owner == MyTeam && HouseBuildCalls.buttonFeedback) HouseBuildCalls.buttonFeedback(kTextUpgradeRefused);
+      if (h->owner == MyTeam && HouseCommandCalls.buttonFeedback)
+        HouseCommandCalls.buttonFeedback(kTextUpgradeRefused);
       return 0;
     }
     for (int r = 0; r < kResourceCount; ++r) team.stock[r] = std::max(0, team.stock[r] - n.materials[r]);
@@ -417,6 +418,6 @@ int32_t UpgradeHouse(HOUSE* h, int32_t stage) {
     StartChar(1, h->owner, kCharWaster, nullptr, team.hq.get(), -1);
   UpdateHouseSetFlags();
   CheckHouseOnScreen(h);
-  if (HouseBuildCalls.houseChanged) HouseBuildCalls.houseChanged(h);
+  if (HouseCommandCalls.houseChanged) HouseCommandCalls.houseChanged(h);
   return 1;
 }

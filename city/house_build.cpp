@@ -22,8 +22,6 @@
 #include "world/step_counters.h"
 #include "world/team_data.h"
 
-HouseBuildHooks HouseBuildCalls{};
-
 namespace {
 
 constexpr int32_t kFlagFirstHousePlaced = 101;
@@ -31,9 +29,9 @@ constexpr int32_t kFirstPublicType = kHouseHospital;  // Hospital, Cemetery, Pol
 constexpr int32_t kPublicTypes = 4;
 constexpr uint32_t kAnimHouseSprite = kPrintFalloff;
 
-[[noreturn]] void IllegalPlot(const HousePlot& plot) {
+[[noreturn]] void IllegalPlot(const HousePlot* plot) {
   std::snprintf(ErrorBuffer, sizeof ErrorBuffer, "Illegal house plot at 0x%X,0x%X",
-                static_cast<unsigned>(plot.x), static_cast<unsigned>(plot.y));
+                static_cast<unsigned>(plot->x), static_cast<unsigned>(plot->y));
   FatalError(ErrorBuffer, 0);
   FatalReport();
 }
@@ -165,20 +163,24 @@ void CheckRange(int32_t value, int32_t count, const char* what) {
 
 }  // namespace
 
-void CheckHousePlot(const HousePlot& plot) {
-  if (plot.type < 0 || plot.type >= kHouseTypeCount || plot.facing < 0 || plot.facing > 3 ||
-      plot.plotW1 < 0 || plot.plotD1 < 0)
-    IllegalPlot(plot);
-  if (!OnMap(plot.x, plot.y) || !OnMap(plot.x - plot.plotW1, plot.y - plot.plotD1)) IllegalPlot(plot);
-  const HouseType& t = HOUSES[static_cast<size_t>(plot.type)];
-  const int32_t x0 = plot.x - plot.marginX, y0 = plot.y - plot.marginY;
-  if (plot.marginX < 0 || plot.marginY < 0 || x0 - t.width + 1 < plot.x - plot.plotW1 ||
-      y0 - t.depth + 1 < plot.y - plot.plotD1)
-    IllegalPlot(plot);
+bool HousePlotFits(const HousePlot* plot) {
+  if (plot->type < 0 || plot->type >= kHouseTypeCount || plot->facing < 0 || plot->facing > 3 ||
+      plot->plotW1 < 0 || plot->plotD1 < 0)
+    return false;
+  if (!OnMap(plot->x, plot->y) || !OnMap(plot->x - plot->plotW1, plot->y - plot->plotD1)) return false;
+  const HouseType& t = HOUSES[static_cast<size_t>(plot->type)];
+  const int32_t x0 = plot->x - plot->marginX, y0 = plot->y - plot->marginY;
+  return plot->marginX >= 0 && plot->marginY >= 0 && x0 - t.width + 1 >= plot->x - plot->plotW1 &&
+         y0 - t.depth + 1 >= plot->y - plot->plotD1;
 }
 
-HOUSE* NewHouse(const HousePlot& plot, int32_t fence, int32_t owner) {
-  CheckHousePlot(plot);
+void CheckHousePlot(const HousePlot* plot) {
+  if (!HousePlotFits(plot)) IllegalPlot(plot);
+}
+
+HOUSE* NewHouse(const HousePlot* p, int32_t fence, int32_t owner) {
+  CheckHousePlot(p);
+  const HousePlot& plot = *p;
   CheckRange(owner, kTeamCount, "owner");
   const HouseType& t = HOUSES[static_cast<size_t>(plot.type)];
   if (fence < 0) fence = t.defaultFence;

@@ -11,14 +11,16 @@
 
 struct TextHouse;
 
-// The plot a HousePlot describes, checked before anything is placed: a type outside 0..48, a
-// facing outside 0..3 or an extent that leaves the map is fatal ("Illegal house plot at
-// 0x%X,0x%X", the plot corner).
-void CheckHousePlot(const HousePlot& plot);
+// Whether a plot can be placed: its type in 0..48, its facing in 0..3, the plot on the map and
+// the building inside the plot. Callers with outside input test it first.
+bool HousePlotFits(const HousePlot* plot);
+// The same for NewHouse: a plot that does not fit is fatal ("Illegal house plot at 0x%X,0x%X",
+// the plot corner) before anything changes.
+void CheckHousePlot(const HousePlot* plot);
 // Places a building site (state 0) on the plot for `owner`: the record, its door cell, the
 // footprint and overlay, the fence (`fence` below 0: the type's default), the map flags, the
 // counters and the two house animation objects. The plot must have passed CheckHousePlot.
-HOUSE* NewHouse(const HousePlot& plot, int32_t fence, int32_t owner);
+HOUSE* NewHouse(const HousePlot* plot, int32_t fence, int32_t owner);
 // Books a new house in its owner's and the game's counts and in the ring of its house block
 // (block 0 when its front corner lies in none).
 void AssignHouseToHBlk(HOUSE* house);
@@ -28,7 +30,7 @@ void UpdateHouseBlocks(HOUSE* house, int32_t fence);
 
 // The price of placing the plot's type for `team`: its site value, plus the tiles beyond the
 // minimum plot when the size was chosen on the map, doubled on another player's estate.
-int32_t HouseCostOnSite(const HousePlot& plot, int32_t team);
+int32_t HouseCostOnSite(const HousePlot* plot, int32_t team);
 
 // The brush of the house's plot ground.
 int32_t GetHouseGraphic(const HOUSE* house);
@@ -42,19 +44,13 @@ void StampHouseTiles(HOUSE* house);
 
 // Completes a house: state 3, strength, counters, ground and default fence.
 void FinishHouse(HOUSE* house);
-// Stage 0 starts an upgrade (paid; 0 when refused or the house is not complete), stage 1
-// finishes it; any other stage does nothing. 1 when it acted.
+// Stage 0 starts an upgrade (paid; 0 when refused or the house is not complete; a refusal shows
+// its text through HouseCommandCalls for MyTeam), stage 1 finishes it; any other stage does
+// nothing. 1 when it acted.
 int32_t UpgradeHouse(HOUSE* house, int32_t stage);
 
 // The complete standing house with this id as the texts show it; false for none.
 bool HouseForText(int32_t id, TextHouse* out);
-
-// The calls of the house code into the folders above city, installed by app/; none does nothing.
-struct HouseBuildHooks {
-  void (*buttonFeedback)(int32_t textId);  // the refusal text on this machine's panel
-  void (*houseChanged)(const HOUSE* house);  // closes the house's screen when it is open
-};
-extern HouseBuildHooks HouseBuildCalls;
 
 // The sound of a house finished or upgraded.
 constexpr int32_t kSfxHouseBuilt = 69;

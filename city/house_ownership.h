@@ -1,11 +1,13 @@
-// Destruction and changes of owner of houses, and the radar's event ring (placeholders until they
-// land: city/pending_estates.cpp).
+// Destroying houses and passing them from team to team, and the radar's event ring
+// (placeholders until they land: city/pending_estates.cpp).
 #pragma once
 
 #include <cstdint>
 
 struct HOUSE;
 
+// Gives the house to `team` (0 the Council).
+void ChangeHouseOwner(HOUSE* house, int32_t team);
 // Books a finished house with its owner team.
 void AddHouseToTeam(HOUSE* house);
 

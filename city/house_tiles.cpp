@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int32_t kFlooded = 0x40000;
-constexpr int32_t kBubbles = 0x80000;
 constexpr int32_t kHaunted = 0x400000;
 
 }  // namespace
@@ -23,7 +21,7 @@ void LayGroundTile(int32_t x, int32_t y, int32_t brush) {
 }
 
 int32_t GetHouseGraphic(const HOUSE* house) {
-  if (house->flags & (kFlooded | kBubbles)) return kBrushFlooded;
+  if (house->flags & (kHouseFlooded | kHouseSeeping)) return kBrushFlooded;
   if (house->flags & kHaunted) return kBrushFlies;
   if (house->flags & kHouseResidential)
     return house->tenantType == kTenantEmpty || house->tenantType == kTenantCockroach ? kBrushEmptyPlot
@@ -51,7 +49,7 @@ void BuildHouseTiles() {
     if (h->state > 5 || !(h->flags & kHouseStanding) || h->tilesLaid < 0) continue;
     if (h->tilesLaid >= (h->plotW1 + 1) * (h->plotD1 + 1)) {
       h->tilesLaid = -1;
-      if ((h->flags & kBubbles) && !(h->flags & kFlooded)) h->flags |= kFlooded;
+      if ((h->flags & kHouseSeeping) && !(h->flags & kHouseFlooded)) h->flags |= kHouseFlooded;
       continue;
     }
     LayPlotTile(h, h->tilesLaid, GetHouseGraphic(h));

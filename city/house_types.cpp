@@ -74,7 +74,8 @@ int32_t HouseTypeAllowed(int32_t type, int32_t houseSets, int32_t force) {
   return 1;
 }
 
-int32_t HouseCostOnSite(const HousePlot& plot, int32_t team) {
+int32_t HouseCostOnSite(const HousePlot* p, int32_t team) {
+  const HousePlot& plot = *p;
   if (plot.type < 0 || plot.type >= kHouseTypeCount) return 0;
   const HouseType& t = HOUSES[static_cast<size_t>(plot.type)];
   int32_t cost = t.siteValue;

@@ -112,7 +112,7 @@ bool DrawSites(std::string& why) {
     TEAMS[kTeam].Computer = 1;  // its site books its materials without stock
     TeamData[kTeam].tool = kToolHands;
     fBuildingLevel = 1;
-    HOUSE* h = NewHouse(plot, kFenceSite, kTeam);
+    HOUSE* h = NewHouse(&plot, kFenceSite, kTeam);
     fBuildingLevel = 0;
     // The balance file's check has read the balance values.
     const int32_t need = HousePrice(h, 0);

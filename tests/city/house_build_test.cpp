@@ -33,7 +33,8 @@ TEST_F(HousesTest, NewHouseMarksTheDoorCellByFacingAndDoorOffset) {
     Map(std::vector<std::string>(32, std::string(32, '.')));
     AddBlock(0, 0, 31, 31);
     HOUSES[kType].doorOffset = c.doorOffset;
-    HOUSE* h = NewHouse(Plot(kType, c.facing, 20, 20, 9, 9), -1, kTeamGreen);
+    const HousePlot plot = Plot(kType, c.facing, 20, 20, 9, 9);
+    HOUSE* h = NewHouse(&plot, -1, kTeamGreen);
     EXPECT_EQ(h->doorX, c.doorX);
     EXPECT_EQ(h->doorY, c.doorY);
     EXPECT_EQ(MapFlags[c.doorY * MapWidth + c.doorX] & (kMapBuildable | kMapFree),
@@ -229,7 +230,7 @@ TEST_F(HousesTest, APlotThatCannotBePlacedIsFatalBeforeAnythingChanges) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const uint32_t seed = RndSeed;
-    EXPECT_EQ(ExpectFatal([&] { NewHouse(c.plot, -1, kTeamGreen); }),
+    EXPECT_EQ(ExpectFatal([&] { NewHouse(&c.plot, -1, kTeamGreen); }),
               "Error = Illegal house plot at 0x14,0x14\n");
     EXPECT_EQ(pHouseList->next.get()->next.get(), nullptr);  // only the list's tail
     EXPECT_EQ(RndSeed, seed);

@@ -85,7 +85,7 @@ TEST_F(HousesTest, APlotCostsItsSiteValueAndExtraTilesDoubledOnARivalsEstate) {
     HBlkList[block_].owner = c.blockOwner;
     HousePlot plot = Plot(kType, 0, 20, 20, 9, 9);
     plot.onSite = c.onSite;
-    EXPECT_EQ(HouseCostOnSite(plot, c.team), c.cost);
+    EXPECT_EQ(HouseCostOnSite(&plot, c.team), c.cost);
   }
 }
 

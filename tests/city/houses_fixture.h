@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "city/house_build.h"
+#include "city/house_commands.h"
 #include "platform/balance.h"
 #include "platform/balance_file.h"
 #include "platform/spfx_types.h"
@@ -52,12 +53,12 @@ class HousesTest : public AccountsTest {
     TOOLS[kToolHands].workRate = 1;
     Map(std::vector<std::string>(32, std::string(32, '.')));
     block_ = AddBlock(0, 0, 31, 31);
-    HouseBuildCalls = {.buttonFeedback = [](int32_t text) { feedback.push_back(text); },
-                       .houseChanged = nullptr};
+    HouseCommandCalls = {};
+    HouseCommandCalls.buttonFeedback = [](int32_t text) { feedback.push_back(text); };
     feedback.clear();
   }
   void TearDown() override {
-    HouseBuildCalls = {};
+    HouseCommandCalls = {};
     HOUSES = savedHouses_;
     FENCES = savedFences_;
     TOOLS = savedTools_;
@@ -85,7 +86,8 @@ class HousesTest : public AccountsTest {
   // A building site of the fixture's type for `owner` on a 10 x 10 plot with its corner at
   // (20, 20).
   static HOUSE* Site(int32_t owner, int32_t type = kType) {
-    return NewHouse(Plot(type, 0, 20, 20, 9, 9), -1, owner);
+    const HousePlot plot = Plot(type, 0, 20, 20, 9, 9);
+    return NewHouse(&plot, -1, owner);
   }
   // A worker of the house's owner with `experience` at the house, outside or inside it.
   OPPN* Worker(HOUSE* house, int32_t experience, bool inside = false) {
