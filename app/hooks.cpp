@@ -7,6 +7,8 @@
 #include "city/complaints.h"
 #include "city/entering.h"
 #include "city/figures.h"
+#include "city/house_build.h"
+#include "city/house_commands.h"
 #include "city/level_tables.h"
 #include "city/maps.h"
 #include "city/markers.h"
@@ -28,6 +30,7 @@
 #include "world/house_blocks.h"
 #include "world/map_view.h"
 #include "world/objects.h"
+#include "world/oppn.h"
 #include "world/programs.h"
 #include "world/scripts.h"
 
@@ -36,6 +39,7 @@ void InstallHooks() {
   FreeObjectArea = FreeOppnArea;
   DisplaySwitched = [] { ModeChangeRequest = 1; };
   EstateNameSource = HBlkNameText;
+  HouseTextSource = HouseForText;
   TalkBufferSource = TalkBufferText;
   SubGoalSource = [](int32_t goal) { return goal >= 0 && goal < kSubGoals && SubGoals[goal] != 0; };
   MapShowsEstateMarkers = [] { return CurrentMode == kModeEstateAgent; };
@@ -52,6 +56,23 @@ void InstallHooks() {
   ShowStatusLine = [](const char* text) {
     StatusText = text;
     ShownStatusText = "";
+  };
+  HouseCommandCalls = {
+      .screenLeave = [] { ScreenLeave = 1; },
+      .houseChanged = [](const HOUSE* house) {
+        if (house == CurrHouse) ScreenLeave = 1;
+      },
+      .buttonFeedback =
+          [](int32_t text) { PostLocalEvent({LocalEventKind::kButtonFeedback, text}); },
+      .upgradeStarted = [](const HOUSE* house) {
+        HouseRef ref;
+        ref.set(house);
+        PostLocalEvent({LocalEventKind::kUpgradeStarted, static_cast<int32_t>(ref.slot())});
+      },
+      .tenantWoken = [](OPPN* tenant) {
+        PostLocalEvent(
+            {LocalEventKind::kTenantWoken, static_cast<int32_t>(OppnSlot(tenant)), tenant->id});
+      },
   };
   CityCalls = {.enterHouse = EnterHouse,
                .setMapMarker = SetMapMarker,

@@ -5,12 +5,20 @@
 #include "screens/control_panel.h"
 #include "screens/map_click.h"
 #include "screens/modes.h"
+#include "screens/panel_lists.h"
 #include "screens/popups.h"
+#include "screens/screen_state.h"
 #include "screens/view_panel.h"
 #include "world/command_refs.h"
+#include "world/houses.h"
 #include "world/objects.h"
+#include "world/selection.h"
 
 namespace {
+
+constexpr int32_t kUpgradeButton = 574;
+// The panel an upgrade begun on the current house puts up again, as it always has.
+constexpr int32_t kUpgradePanel = kPanelResource;
 
 // The person an event names by slot and id; none when it has gone.
 OPPN* EventPerson(const LocalEvent& event) {
@@ -35,6 +43,21 @@ void DrainLocalEvents() {
         break;
       case LocalEventKind::kLevelComplete:
         LeaveForLevelComplete();
+        break;
+      case LocalEventKind::kButtonFeedback:
+        ButtonFeedback(event.value1, 0);
+        break;
+      case LocalEventKind::kUpgradeStarted:
+        if (CurrHouse && CurrHouse == HouseSlot(event.value1) && FindButton(kUpgradeButton))
+          SetControlPanel(kUpgradePanel, 0, 0);
+        break;
+      case LocalEventKind::kTenantWoken:
+        if (OPPN* tenant = EventPerson(event)) {
+          Deselect(0);
+          SelectOppn(tenant);
+          if (NumSelected == 1) CurrOppn = tenant;
+          PlayCharSound1(tenant);
+        }
         break;
       case LocalEventKind::kSelectSent: {
         OPPN* p = EventPerson(event);

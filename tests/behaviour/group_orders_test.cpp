@@ -98,8 +98,8 @@ TEST_F(GroupsTest, GroupTeamDissolvesTheGroupAndFormsItFromTheList) {
     if (c.staleFirst) pairs[0] = static_cast<uint16_t>(pairs[0] + 1);
     ScreenLeave = 0;
 
-    Command(Words{697, kMe, 2, static_cast<uint16_t>(listed.size())} + pairs);
-    Command(Words{551} + Listed({old[2]}));  // the command behind it decodes
+    Execute(Words{697, kMe, 2, static_cast<uint16_t>(listed.size())} + pairs);
+    Execute(Words{551} + Listed({old[2]}));  // the command behind it decodes
 
     EXPECT_EQ(old[2]->subactionList, ListIdle);
     ExpectAlone(old[0]);
@@ -130,7 +130,7 @@ TEST_F(GroupsTest, GroupTeamDissolvesTheGroupAndFormsItFromTheList) {
 TEST_F(GroupsTest, APersonListedTwiceIsChainedOnce) {
   std::vector<OPPN*> p;
   for (int32_t i = 0; i < 3; ++i) p.push_back(AddPerson(kCharWorker, kMe, 3 + i, 7));
-  Command(Words{697, kMe, 1, 5} + Pairs({p[0], p[1], p[0], p[2], p[1]}));
+  Execute(Words{697, kMe, 1, 5} + Pairs({p[0], p[1], p[0], p[2], p[1]}));
   EXPECT_EQ(Chain(p[0], 1), (std::vector<OPPN*>{p[0], p[1], p[2]}));
 }
 

@@ -9,6 +9,8 @@
 #include "behaviour/action_lists.h"
 #include "behaviour/house_places.h"
 #include "game/command_streams.h"
+#include "game/executor.h"
+#include "game/step_clock.h"
 #include "tests/behaviour/orders_fixture.h"
 #include "tests/support/game_folder.h"
 #include "world/objects.h"
@@ -138,7 +140,7 @@ TEST_P(OrderTableTest, ThePersonStartsItsListWithItsDestinationAndTarget) {
   p->oppnmesstoken = 77;
   const ActRef before = p->subactionList;
 
-  Command(Order(c, p));
+  Execute(Order(c, p));
 
   if (c.pending) {
     EXPECT_EQ(recorder.Count(c.pending, p), 1);
@@ -184,7 +186,7 @@ TEST_F(OrdersTest, TheWreckPointLiesOneTileOutFromTheDoorWhicheverWayItFaces) {
   const std::pair<int32_t, int32_t> out[4] = {{16, 0}, {0, 16}, {-16, 0}, {0, -16}};
   for (int32_t facing = 0; facing < 4; ++facing) {
     rivalHouse->facing = facing;
-    Command(Words{555} + Ref(p) + Ref(rivalHouse));
+    Execute(Words{555} + Ref(p) + Ref(rivalHouse));
     EXPECT_EQ(p->DestnX, 16 * rivalHouse->doorX + 8 + out[facing].first) << facing;
     EXPECT_EQ(p->DestnY, 16 * rivalHouse->doorY + 8 + out[facing].second) << facing;
   }
@@ -197,7 +199,7 @@ TEST_F(OrdersTest, TheSearchRadiusCarriesFromPersonToPersonAndFightersAreSentToF
   for (int32_t i = 0; i < 4; ++i) walkers.push_back(AddPerson(kCharWorker, kMe, 3 + i, 7));
   OPPN* fighter = AddPerson(kCharGangster, kMe, 8, 7);
 
-  Command(Words{549} + Ref(target) +
+  Execute(Words{549} + Ref(target) +
           Listed({walkers[0], walkers[1], fighter, walkers[2], walkers[3]}));
 
   std::set<std::pair<int32_t, int32_t>> points;
@@ -215,7 +217,7 @@ TEST_F(OrdersTest, TheSearchRadiusCarriesFromPersonToPersonAndFightersAreSentToF
   EXPECT_EQ(recorder.Count("SendToAttack", fighter), 1);
 
   // A move's radius starts at 0: the first walker goes to the point, the next ones round it.
-  Command(Words{552, 0xFFFF, 0, kX, kY, 0} + Listed({walkers[0], walkers[1], walkers[2]}));
+  Execute(Words{552, 0xFFFF, 0, kX, kY, 0} + Listed({walkers[0], walkers[1], walkers[2]}));
   EXPECT_EQ(walkers[0]->DestnX, kX);
   EXPECT_EQ(walkers[0]->DestnY, kY);
   for (int32_t i = 1; i < 3; ++i) {
@@ -242,7 +244,7 @@ TEST_F(OrdersTest, ListsSkipWhoCannotTakeTheOrderAndTheNextCommandDecodes) {
 
   Words list{static_cast<uint16_t>(goneRef[0]), goneRef[1]};
   list = list + Listed({dead, refuses, ok});
-  Command(Words{552, 0xFFFF, 0, kX, kY, 0} + list);
+  Execute(Words{552, 0xFFFF, 0, kX, kY, 0} + list);
   EXPECT_EQ(ok->subactionList, ListWalkTo);
   EXPECT_EQ(dead->subactionList, deadList);
   EXPECT_EQ(refuses->subactionList, refusesList);
@@ -260,9 +262,7 @@ TEST_F(OrdersTest, ListsSkipWhoCannotTakeTheOrderAndTheNextCommandDecodes) {
                              Words{549} + Ref(deadTarget) + Listed({ok})}) {
     StartTask(ok, 0, ListLoiter);
     StartTask(after, 0, ListWalkTo);
-    for (uint16_t w : order) PutCommandWord(w);
-    SendCommands();
-    Command(Words{551} + Listed({after}));
+    Execute(order + Words{551} + Listed({after}));
     EXPECT_EQ(ok->subactionList, ListLoiter) << order[0];
     EXPECT_EQ(after->subactionList, ListIdle) << order[0];
   }
@@ -273,12 +273,13 @@ TEST_F(OrdersTest, ListsSkipWhoCannotTakeTheOrderAndTheNextCommandDecodes) {
 TEST_F(OrdersTest, APersonKilledAfterItsOrderWasWrittenIsSkipped) {
   OPPN* p = AddPerson(kCharWorker, kMe, 3, 3);
   const ActRef list = p->subactionList;
-  for (uint16_t w : Words{555} + Ref(p) + Ref(rivalHouse)) PutCommandWord(w);
-  SendCommands();
-  for (uint16_t w : Words{552, 0xFFFF, 0, kX, kY, 1} + Listed({p})) PutCommandWord(w);
+  for (uint16_t w : Words{555} + Ref(p) + Ref(rivalHouse) + Words{552, 0xFFFF, 0, kX, kY, 1} +
+                        Listed({p}) + Words{551} + Listed({p}))
+    PutCommandWord(w);
   SendCommands();
   p->htk = 0;  // killed in the meantime
-  Command(Words{551} + Listed({p}));
+  SyncCount.store(AllowedSyncCount);
+  DoCommands();
   EXPECT_EQ(p->subactionList, list);
   EXPECT_FALSE(MergedCommandWaiting());
 }
@@ -289,8 +290,7 @@ TEST_F(OrdersTest, AListThatNeverClosesIsAnIllegalCommand) {
   OPPN* p = AddPerson(kCharWorker, kMe, 3, 3);
   const Words pair{static_cast<uint16_t>(p->id), static_cast<uint16_t>(OppnSlot(p))};
   for (const Words& cut : {Words{551} + pair, Words{697, kMe, 1, 0xFFFF} + pair}) {
-    ResetNetInfo();
-    EXPECT_EQ(testsupport::ExpectFatal([&] { Command(cut); }),
+    EXPECT_EQ(testsupport::ExpectFatal([&] { Execute(cut); }),
               "Error = Illegal command in network buffer\n")
         << cut[0];
   }

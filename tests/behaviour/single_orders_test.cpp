@@ -31,11 +31,11 @@ TEST_F(SingleOrdersTest, TakeOverAndPickupSetTheListAndItsTarget) {
   carried->htk = 0;  // knocked out: still fetched
   carried->currSite.set(ownHouse);
 
-  Command(Words{561} + Ref(p) + Ref(rivalHouse));
+  Execute(Words{561} + Ref(p) + Ref(rivalHouse));
   EXPECT_EQ(p->subactionList, ListTakeOver);
   EXPECT_EQ(p->targetSite.get(), rivalHouse);
 
-  Command(Words{562} + Ref(p) + Ref(carried));
+  Execute(Words{562} + Ref(p) + Ref(carried));
   EXPECT_EQ(p->subactionList, ListFetch);
   EXPECT_EQ(p->targetOppn.get(), carried);
   EXPECT_EQ(std::make_pair(p->DestnX, p->DestnY), std::make_pair(carried->xpos, carried->ypos));
@@ -53,7 +53,7 @@ TEST_F(SingleOrdersTest, RemoveObjectStrikesOnlyOnAnotherTeamsSite) {
                         {3, 3, rivalHouse, &ListStrikeObject},
                         {7, 0, nullptr, &ListRemoveObject}};
   for (const Case& c : cases) {
-    Command(Words{845} + Ref(p) +
+    Execute(Words{845} + Ref(p) +
             Words{static_cast<uint16_t>(c.tx), static_cast<uint16_t>(c.ty), 321});
     EXPECT_EQ(p->subactionList, *c.list) << c.tx;
     EXPECT_EQ(p->destSite.get(), c.site);
@@ -79,7 +79,7 @@ TEST_F(SingleOrdersTest, NobodyUnfitStartsAnything) {
       if (unfit == 2) sent[2] = static_cast<uint16_t>(sent[2] + 1);  // a stale id
       // AutoRepair needs no order bit: skip it for that case.
       if (unfit == 1 && sent[0] == 554) continue;
-      Command(sent);
+      Execute(sent);
       EXPECT_EQ(p->subactionList, list) << unfit << " " << order[0];
     }
     EXPECT_EQ(p->tool, kToolFixerTool) << unfit;
@@ -94,11 +94,11 @@ TEST_F(SingleOrdersTest, OnlyCharactersAreNamedByOrders) {
   object->flags = 0x80;
   for (OPPN* nobody : {OppnList, object}) {
     const uint32_t tool = static_cast<uint32_t>(nobody->tool);
-    Command(Words{554} + Ref(nobody));
-    Command(Words{583} + Ref(nobody));
-    Command(Words{562} + Ref(p) + Ref(nobody));
-    Command(Words{549} + Ref(nobody) + Listed({p}));
-    Command(Words{551} + Listed({nobody}));
+    Execute(Words{554} + Ref(nobody));
+    Execute(Words{583} + Ref(nobody));
+    Execute(Words{562} + Ref(p) + Ref(nobody));
+    Execute(Words{549} + Ref(nobody) + Listed({p}));
+    Execute(Words{551} + Listed({nobody}));
     EXPECT_EQ(static_cast<uint32_t>(nobody->tool), tool);
     EXPECT_EQ(nobody->subactionList, ActRef{0});
     EXPECT_EQ(p->subactionList, ListIdle);
@@ -109,10 +109,10 @@ TEST_F(SingleOrdersTest, OnlyCharactersAreNamedByOrders) {
 TEST_F(SingleOrdersTest, AutoRepairTwiceGivesTheFixerToolBackAndStopsIt) {
   OPPN* fixer = AddPerson(kCharFixer, kMe, 3, 9, ListWalkTo);
   fixer->tool = kToolFixerTool;
-  Command(Words{554} + Ref(fixer));
+  Execute(Words{554} + Ref(fixer));
   EXPECT_EQ(fixer->tool, kToolAutoTool);
   EXPECT_EQ(fixer->subactionList, ListWalkTo) << "it goes on with what it does";
-  Command(Words{554} + Ref(fixer));
+  Execute(Words{554} + Ref(fixer));
   EXPECT_EQ(fixer->tool, kToolFixerTool);
   EXPECT_EQ(fixer->subactionList, ListIdle);
   // Each switch asks the view window to show the person again, should it be the current one.
@@ -125,9 +125,9 @@ TEST_F(SingleOrdersTest, AutoRepairTwiceGivesTheFixerToolBackAndStopsIt) {
   }
   // Without the order bit the tool still changes back, but nothing stops it.
   fixer->flags &= ~0x80u;
-  Command(Words{554} + Ref(fixer));
+  Execute(Words{554} + Ref(fixer));
   StartTask(fixer, 0, ListWalkTo);
-  Command(Words{554} + Ref(fixer));
+  Execute(Words{554} + Ref(fixer));
   EXPECT_EQ(fixer->tool, kToolFixerTool);
   EXPECT_EQ(fixer->subactionList, ListWalkTo);
 }

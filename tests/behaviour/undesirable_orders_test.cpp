@@ -133,7 +133,7 @@ TEST_P(TargetTest, TheActionTakesItsKindOfTargetAndTheGroupIsMarkedEitherWay) {
   undes->taskcount = 99;
   const ActRef before = undes->subactionList;
 
-  Command(Target(c.mode, c.at));
+  Execute(Target(c.mode, c.at));
 
   if (!c.list) {
     EXPECT_EQ(undes->subactionList, before);
@@ -161,7 +161,7 @@ TEST_P(TargetTest, TheActionTakesItsKindOfTargetAndTheGroupIsMarkedEitherWay) {
 
   // A second target is refused, whatever it is.
   const ActRef after = undes->subactionList;
-  Command(Target(kActHood7Kidnap, {56, 60}));
+  Execute(Target(kActHood7Kidnap, {56, 60}));
   EXPECT_EQ(undes->subactionList, after);
 }
 
@@ -171,19 +171,19 @@ INSTANTIATE_TEST_SUITE_P(Modes, TargetTest, ::testing::ValuesIn(kTargetCases),
 TEST_F(UndesirableOrdersTest, AnAbandonedOrOrderRefusingUndesirableTakesNoTarget) {
   const ActRef before = undes->subactionList;
   undes->actioncode |= 0x200;  // given up
-  Command(Target(kActHood7Kidnap, {56, 60}));
+  Execute(Target(kActHood7Kidnap, {56, 60}));
   EXPECT_EQ(undes->subactionList, before);
   EXPECT_EQ(follower->actioncode, kActHooker4Strip) << "nobody is marked";
   undes->actioncode = kActHooker4Strip;
   undes->flags &= ~0x80u;
-  Command(Target(kActHood7Kidnap, {56, 60}));
+  Execute(Target(kActHood7Kidnap, {56, 60}));
   EXPECT_EQ(undes->subactionList, before);
   EXPECT_EQ(undes->actioncode, kActHooker4Strip);
 }
 
 TEST_F(UndesirableOrdersTest, MoveUndesWalksTheActionsWayEvenAfterItsTarget) {
   undes->actioncode = kActHooker5Distract | 0x100;
-  Command(Words{842} + Ref(undes) + Words{56, 60});
+  Execute(Words{842} + Ref(undes) + Words{56, 60});
   EXPECT_EQ(undes->subactionList, UndesActionLists[kActHooker5Distract].move);
   EXPECT_EQ(undes->task, UNDESACTIONS[kActHooker5Distract].moveTask);
   EXPECT_EQ(std::make_pair(undes->DestnX, undes->DestnY), Point(56, 60));
@@ -195,16 +195,16 @@ TEST_F(UndesirableOrdersTest, MoveUndesWalksTheActionsWayEvenAfterItsTarget) {
     StartTask(undes, 0, ListIdle);
     undes->actioncode = actioncode;
     undes->flags = flags;
-    Command(Words{842} + Ref(undes) + Words{56, 60});
+    Execute(Words{842} + Ref(undes) + Words{56, 60});
     EXPECT_EQ(undes->subactionList, ListIdle) << actioncode;
   }
 }
 
 TEST_F(UndesirableOrdersTest, AbortTaskCallsTheActionOffForAnyoneItNames) {
   undes->flags &= ~0x80u;  // not needed
-  Command(Words{583} + Ref(undes));
+  Execute(Words{583} + Ref(undes));
   EXPECT_EQ(recorder.Count("AbortUndesAction", undes), 1);
-  Command(Words{583, static_cast<uint16_t>(OppnSlot(undes)), static_cast<uint16_t>(undes->id + 1)});
+  Execute(Words{583, static_cast<uint16_t>(OppnSlot(undes)), static_cast<uint16_t>(undes->id + 1)});
   EXPECT_EQ(recorder.Count("AbortUndesAction"), 1) << "a stale reference calls nothing off";
 }
 
@@ -238,7 +238,7 @@ TEST_F(UndesirableOrdersTest, SendingOutCountsForTheTeamAndTheAbodeAndSelectsFor
     ClearLocalEvents();
     if (c.dying) c.house->state = kHouseDying;
 
-    Command(Words{581} + Ref(c.house) + Words{c.action});
+    Execute(Words{581} + Ref(c.house) + Words{c.action});
 
     EXPECT_EQ(TeamData[c.house->owner].stats[0][4], c.sent);
     EXPECT_EQ(recorder.Count("SendOutUndesirables"), c.sent);
