@@ -7,6 +7,8 @@
 //   Move, Flee: house index (0xFFFF none), house id, x, y, direct flag, L
 //   ReturnHome, Wait: L              AttackHouse: H, order flags, L  Attack: target O, L
 //   GroupTeam: team, group number, n, then n pairs (id, index)
+// The steps: list_orders.cpp (the orders to lists), single_orders.cpp, group_orders.cpp and
+// undesirable_orders.cpp. Only characters are named by an order; a dead one takes none.
 #pragma once
 
 #include <cstdint>
