@@ -8,7 +8,7 @@
 //   ReturnHome, Wait: L              AttackHouse: H, order flags, L  Attack: target O, L
 //   GroupTeam: team, group number, n, then n pairs (id, index)
 // The steps: list_orders.cpp (the orders to lists), single_orders.cpp, group_orders.cpp and
-// undesirable_orders.cpp. Only characters are named by an order; a dead one takes none.
+// undesirable_orders.cpp. Orders name characters only; the dead take none but AbortTask.
 #pragma once
 
 #include <cstdint>
