@@ -11,6 +11,3 @@ int32_t HouseHasFittings(HOUSE* house);
 // 1 when MyTeam may buy the house type now, -1 when it is offered but a limit stops it, 0 when it
 // is not offered (`houseSets` a mask of house sets or -1 all; `force` 1 offers every buyable type).
 int32_t HouseTypeAllowed(int32_t type, int32_t houseSets, int32_t force);
-// What selling the house brings: a quarter of a site's value, a let house's rent by its condition
-// and time let, 0 for none; 0 or less cannot be sold.
-int32_t HouseRentRate(HOUSE* house);

@@ -1,5 +1,5 @@
 // Placeholders for what the control panel uses of the house and team records, until those land:
-// no house needs or has fittings or sells for anything, every buyable type is offered and no complaint is open.
+// no house needs or has fittings, every buyable type is offered and no complaint is open.
 
 #include "city/complaints.h"
 #include "city/house_economy.h"
@@ -10,8 +10,6 @@
 int32_t ComplaintCount = 0;
 
 int32_t HouseHasFittings(HOUSE*) { return 0; }
-
-int32_t HouseRentRate(HOUSE*) { return 0; }
 
 int32_t HouseTypeAllowed(int32_t type, int32_t, int32_t) {
   return type >= 0 && type < kHouseTypeCount && (HOUSES[type].flags & 1) ? 1 : 0;

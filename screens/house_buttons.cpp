@@ -6,6 +6,7 @@
 
 #include "city/figures.h"
 #include "city/house_economy.h"
+#include "city/tenants.h"
 #include "city/people.h"
 #include "city/teams.h"
 #include "game/command_streams.h"

@@ -164,18 +164,34 @@ TEST_F(HouseButtonsTest, UpgradeRefusesWithoutTheCashOrMaterialsAndSendsWhenConf
   }
 }
 
-TEST_F(HouseButtonsTest, SellRefusesAHouseWithoutValueOrNotForSale) {
+TEST_F(HouseButtonsTest, SellAsksWithTheValueAndClosesTheScreenOnlyAfterSending) {
+  ClearModeStack();
+  ModeStack[1] = kModeScrollMap;
+  ModeDepth = 1;
+  CurrentMode = kModeHouseData;
   Sent();
-  // The placeholder values every house at 0: it cannot be sold.
+  house_->rent = 0;  // worth nothing: it cannot be sold
   Answer('y');
   HandleGameEvent(kReleaseOn | 580);
   EXPECT_EQ(Asked().textId, 318);
   EXPECT_EQ(Sent(), Words{});
+  house_->rent = 750;
+  Answer('n');
+  HandleGameEvent(kReleaseOn | 580);
+  EXPECT_EQ(Asked().textId, 317);
+  EXPECT_EQ(Asked().value1, 750);
+  EXPECT_EQ(Sent(), Words{});
+  EXPECT_EQ(CurrentMode, kModeHouseData);
   house_->flags |= 0x40000000;
   Answer('y');
   HandleGameEvent(kReleaseOn | 580);
   EXPECT_EQ(Asked().textId, 319);
   EXPECT_EQ(Sent(), Words{});
+  house_->flags &= ~0x40000000;
+  Answer('y');
+  HandleGameEvent(kReleaseOn | 580);
+  EXPECT_EQ(Sent(), (Words{580, HouseSlotOf(house_), W(house_->id)}));
+  EXPECT_EQ(CurrentMode, kModeScrollMap);
   // Without a house the button only resets.
   CurrHouse = nullptr;
   SelectButtonById(580, 1);
