@@ -5,6 +5,7 @@
 #include "behaviour/house_places.h"
 #include "city/entering.h"
 #include "city/figures.h"
+#include "city/house_build.h"
 #include "city/house_commands.h"
 #include "city/level_tables.h"
 #include "city/maps.h"
@@ -36,6 +37,7 @@ void InstallHooks() {
   FreeObjectArea = FreeOppnArea;
   DisplaySwitched = [] { ModeChangeRequest = 1; };
   EstateNameSource = HBlkNameText;
+  HouseTextSource = HouseForText;
   TalkBufferSource = TalkBufferText;
   SubGoalSource = [](int32_t goal) { return goal >= 0 && goal < kSubGoals && SubGoals[goal] != 0; };
   MapShowsEstateMarkers = [] { return CurrentMode == kModeEstateAgent; };

@@ -1,5 +1,5 @@
-// Placeholders for the estates and the owners of houses, until they land: each reports its call;
-// a change of owner and an estate's owner are only booked in the record.
+// Placeholders for the estates, the owners of houses and the radar's events, until they land:
+// each reports its call; a change of owner and an estate's owner are only booked in the record.
 #include "city/estates.h"
 #include "city/house_ownership.h"
 
@@ -11,6 +11,9 @@ void ChangeHouseOwner(HOUSE* house, int32_t team) {
   NotePending("ChangeHouseOwner", nullptr);
   house->owner = team;
 }
+
+void AddHouseToTeam(HOUSE*) { NotePending("AddHouseToTeam", nullptr); }
+void AddRadarEvent(int32_t, int32_t, int32_t, int32_t) { NotePending("AddRadarEvent", nullptr); }
 
 void ClaimEstate(int32_t, int32_t) { NotePending("ClaimEstate", nullptr); }
 
