@@ -33,6 +33,7 @@
 #include "platform/settings.h"
 #include "platform/sound.h"
 #include "platform/sprites.h"
+#include "platform/text.h"
 #include "platform/text_print.h"
 #include "platform/timer.h"
 #include "platform/window.h"
@@ -111,6 +112,8 @@ void ResetPlatformState() {
   TextColour = 0;
   TextBackground = kTextNoBackground;
   TextShadow = 1;
+  ThousandsChar = ',';
+  CurrencyChar = '$';
 
   ClipInterrupted = 0;
   LastKey = 0;
