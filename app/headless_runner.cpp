@@ -33,7 +33,15 @@ void SetUpHeadlessGame(const HeadlessSetup& setup) {
   TalkPos = 0;
   ClearLocalEvents();
 
+  // The teams take part before the reset makes their records.
+  MyTeam = setup.myTeam;
+  for (int32_t t = 0; t < kNetStreams; ++t) {
+    bool computer = t == 0 || (t != MyTeam && (setup.computerTeams & (1u << t)) != 0);
+    TEAMS[t].Active = (computer || t == MyTeam) ? 1 : 0;
+    TEAMS[t].Computer = computer ? 1 : 0;
+  }
   ResetGameState(1);
+  EmptyHousePool();
   if (!OppnArea) AllocOppnArea();
   BufferID = 0;
   BufferIDLocal = 0x8000;
@@ -46,13 +54,7 @@ void SetUpHeadlessGame(const HeadlessSetup& setup) {
   LocalNode.store(0);
   ServerNode.store(0);
   NumNodes.store(1);
-  MyTeam = setup.myTeam;
   ServerTeam = MyTeam;
-  for (int32_t t = 0; t < kNetStreams; ++t) {
-    bool computer = t == 0 || (t != MyTeam && (setup.computerTeams & (1u << t)) != 0);
-    TEAMS[t].Active = (computer || t == MyTeam) ? 1 : 0;
-    TEAMS[t].Computer = computer ? 1 : 0;
-  }
   NetInfo[MyTeam].node = 0;
   AllReady.store(1);
   ResetStepClock();

@@ -1,15 +1,21 @@
 #include "app/hooks.h"
 
+#include "app/game_words.h"
 #include "behaviour/action_lists.h"
 #include "behaviour/person_program.h"
 #include "behaviour/house_places.h"
 #include "city/entering.h"
+#include "city/estates.h"
 #include "city/figures.h"
+#include "city/house_ownership.h"
+#include "city/level_setup.h"
 #include "city/level_tables.h"
 #include "city/maps.h"
 #include "city/markers.h"
 #include "city/teams.h"
+#include "game/command_streams.h"
 #include "game/control_commands.h"
+#include "game/deliveries.h"
 #include "game/missions.h"
 #include "game/network.h"
 #include "game/saved_games.h"
@@ -18,11 +24,15 @@
 #include "platform/window.h"
 #include "screens/frame_display.h"
 #include "screens/modes.h"
+#include "screens/popups.h"
+#include "screens/scrolling.h"
+#include "screens/view_panel.h"
 #include "screens/radar.h"
 #include "screens/introduction.h"
 #include "screens/screen_state.h"
 #include "world/action_area.h"
 #include "world/house_blocks.h"
+#include "world/houses.h"
 #include "world/map_view.h"
 #include "world/objects.h"
 #include "world/programs.h"
@@ -53,4 +63,14 @@ void InstallHooks() {
   CityCalls = {.enterHouse = EnterHouse,
                .setMapMarker = SetMapMarker,
                .demoGame = [] { return DemoGame; }};
+  EstateCalls = {.setViewOrigin = SetViewOrigin};
+  HouseEndCalls = {.cancelDeliveries = CancelDeliveriesInRect,
+                   .showText = [](int32_t text) {
+                     ShowPopupNow(0, 0, MyTeam, 0, 0, text, 0, 0, nullptr);
+                   },
+                   .networkGame = [] { return NumNodes.load() > 1 ? 1 : 0; }};
+  LevelSetupCalls = {.clearGameWords = ClearGameWords, .clearLevelWords = ClearLevelWords};
+  HouseRecordEnding = [](const HOUSE* house) {
+    if (VPmode == 0x48 && CurrHouse == house) SetViewPanelMode(0, 0, nullptr, nullptr, nullptr);
+  };
 }

@@ -13,3 +13,6 @@ void Chk_Complaints();
 
 // Open complaints of MyTeam's houses.
 extern int32_t ComplaintCount;
+
+// 1 when the elimination of the team ends the mission.
+int32_t TeamEliminated(int32_t team);

@@ -49,6 +49,16 @@ void MiniWorld::SetUp() {
   savedFlags_ = MapFlags;
   savedControl_ = ControlAreaMap;
   savedSpfx_ = SpfxMap;
+  savedTiles_ = MapTiles;
+  savedBrushes_ = BrushPointers;
+  for (int32_t b = 0; b < kBrushSlots; ++b) {
+    std::vector<uint16_t> brush = {20, 2};
+    for (int32_t y = 0; y < 2; ++y)
+      for (int32_t x = 0; x < 20; ++x) brush.push_back(BrushTile(b, x, y));
+    brushes_.push_back(std::move(brush));
+  }
+  for (const auto& brush : brushes_) brushPointers_.push_back(brush.data());
+  BrushPointers = brushPointers_.data();
   savedBlocks_ = HBlkList;
   savedPolice_ = PoliceList;
   BehaviourWatch = &recorder;
@@ -83,6 +93,8 @@ void MiniWorld::TearDown() {
   MapFlags = savedFlags_;
   ControlAreaMap = savedControl_;
   SpfxMap = savedSpfx_;
+  MapTiles = savedTiles_;
+  BrushPointers = savedBrushes_;
   HBlkList = savedBlocks_;
   PoliceList = savedPolice_;
   NumHBlks = 0;
@@ -101,6 +113,8 @@ void MiniWorld::Map(const std::vector<std::string>& rows) {
   MapFlags = flags_.data();
   spfx_.assign(flags_.size(), 0);
   SpfxMap = spfx_.data();
+  tiles_.assign(flags_.size(), 0);
+  MapTiles = tiles_.data();
   control_.assign(
       static_cast<size_t>((MapWidth + 2 * kControlBorder) * (MapHeight + 2 * kControlBorder)), 0);
   ControlAreaMap = control_.data();

@@ -54,6 +54,12 @@ class MiniWorld : public worldtest::ObjectsTest {
 
   // The map, row 0 first; every row as wide as the first. The territory grid starts empty.
   void Map(const std::vector<std::string>& rows);
+  // The tile layer of block (bx, by) (MapTiles, all 0 after Map()); the map also has sixteen
+  // brushes of 20 x 2 tiles, BrushTile's numbers.
+  uint16_t& Tile(int32_t bx, int32_t by) { return tiles_[static_cast<size_t>(by * MapWidth + bx)]; }
+  static uint16_t BrushTile(int32_t brush, int32_t x, int32_t y) {
+    return static_cast<uint16_t>(brush * 100 + (y % 2) * 20 + x % 20);
+  }
   // Marks the territory cell of block (bx, by) as `team`'s.
   void Territory(int32_t bx, int32_t by, int32_t team);
   // The overlay value of block (bx, by) (SpfxMap, all 0 after Map()).
@@ -96,6 +102,11 @@ class MiniWorld : public worldtest::ObjectsTest {
   std::vector<uint8_t> control_;
   std::vector<uint16_t> spfx_;
   uint16_t* savedSpfx_ = nullptr;
+  std::vector<uint16_t> tiles_;
+  uint16_t* savedTiles_ = nullptr;
+  std::vector<std::vector<uint16_t>> brushes_;
+  std::vector<const uint16_t*> brushPointers_;
+  const uint16_t** savedBrushes_ = nullptr;
   std::vector<HBlk> blocks_;
   std::map<uint32_t, std::vector<TraceRow>> traces_;
   std::vector<uint32_t> area_;
