@@ -68,7 +68,12 @@ void InstallHooks() {
                    .showText = [](int32_t text) {
                      ShowPopupNow(0, 0, MyTeam, 0, 0, text, 0, 0, nullptr);
                    },
-                   .networkGame = [] { return NumNodes.load() > 1 ? 1 : 0; }};
+                   .networkGame = [] { return NumNodes.load() > 1 ? 1 : 0; },
+                   .quakeMissionMet = [] {
+                     ++MissCount[0];
+                     TimeOfCompletion = GameTime;
+                   }};
+  ProgramTable[PRG_DESTR_Earthquake].destructor = DESTR_Earthquake;
   LevelSetupCalls = {.clearGameWords = ClearGameWords, .clearLevelWords = ClearLevelWords};
   HouseRecordEnding = [](const HOUSE* house) {
     if (VPmode == 0x48 && CurrHouse == house) SetViewPanelMode(0, 0, nullptr, nullptr, nullptr);

@@ -14,3 +14,5 @@ struct HOUSE;
 void ProtectAdd(HOUSE* house);
 // Takes the house out of that list: 1 when it was marked as protected, else 0.
 int32_t ProtectRemove(HOUSE* house);
+// Uses `charges` of the product installed in the house.
+void UseHouseGadget(HOUSE* house, int32_t product, int32_t charges);

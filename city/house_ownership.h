@@ -7,6 +7,7 @@
 #include "city/markers.h"
 
 struct HOUSE;
+struct OPPN;
 
 // Ends a house: mode 0 ordinary, 1 without fire and earthquake, 2 quietly (no rubble, debris or
 // dust). The record stays, dying, until its house object's script ends.
@@ -16,6 +17,9 @@ void ChangeHouseOwner(HOUSE* house, int32_t team);
 // Books a finished house for its owner: per-type and total counts, first-of-type flags, yards
 // and braziers.
 void AddHouseToTeam(HOUSE* house);
+// The destructor of a quake object: the standing houses round its house take damage by
+// distance, fence and curtain; installed in the program table by app/.
+void DESTR_Earthquake(OPPN* rec, int32_t parts);
 // The tile at the middle of the building; a null house is fatal.
 void SetHouseCoords(const HOUSE* house, int32_t* x, int32_t* y);
 
@@ -51,5 +55,7 @@ struct HouseEndHooks {
   void (*showText)(int32_t text);
   // Nonzero in a network game.
   int32_t (*networkGame)();
+  // A quake of MyTeam paid for a rival's house on the quake mission's level: one success counted.
+  void (*quakeMissionMet)();
 };
 extern HouseEndHooks HouseEndCalls;

@@ -1,5 +1,5 @@
-// Placeholders for the routines of the houses' tenants, protection, team elimination and the
-// computer opponents that the estates and the house ends call, until those land: each is noted
+// Placeholders for the routines of the houses' tenants, protection and gadgets, team elimination
+// and the computer opponents that the estates and the house ends call, until those land: each is noted
 // and changes nothing.
 #include "behaviour/observer.h"
 #include "city/complaints.h"
@@ -24,3 +24,4 @@ int32_t TeamEliminated(int32_t) {
   return 0;
 }
 void InitAI(int32_t) { NotePending("InitAI", nullptr); }
+void UseHouseGadget(HOUSE*, int32_t, int32_t) { NotePending("UseHouseGadget", nullptr); }

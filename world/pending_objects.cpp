@@ -10,7 +10,6 @@ void DESTR_Kill_Tenant(OPPN*, int32_t) {}
 void DESTR_Kill_Delivery(OPPN*, int32_t) {}
 void DESTR_Kill_Undes(OPPN*, int32_t) {}
 void DESTR_Kill_Child(OPPN*, int32_t) {}
-void DESTR_Earthquake(OPPN*, int32_t) {}
 void DESTR_Kill_Zeppelin(OPPN*, int32_t) {}
 void DESTR_Kill_Cockroach(OPPN*, int32_t) {}
 void DESTR_Kill_Dog(OPPN*, int32_t) {}

@@ -5,6 +5,7 @@
 #include "city/estates.h"
 #include "city/house_ownership.h"
 #include "city/level_tables.h"
+#include "platform/balance_file.h"
 #include "tests/city/estate_fixture.h"
 #include "world/maps.h"
 #include "world/objects.h"
@@ -111,6 +112,42 @@ TEST_F(HouseEndTest, TheRecordIsFreedWhenTheCollapseEndsWithEveryCountBack) {
   EXPECT_EQ(keep->nextInBlock.get(), keep);
   EXPECT_EQ(pHouseList->next.get(), keep);
   EXPECT_EQ(AllocHouseSlot(), HouseSlot(slot)) << "the slot is free again";
+}
+
+TEST_F(HouseEndTest, TheQuakeShakesStandingHousesByDistance) {
+  CurtainProtectionPC = 50;
+  HOUSE* centre = Diner();
+  // Plots 25 and 32 tiles further along x: 400 and 512 map units from the centre's middle.
+  struct Case {
+    const char* name;
+    int32_t shift;
+    bool headquarters, curtain;
+    int32_t wantStrength;
+  };
+  const Case cases[] = {
+      {"in reach", 25, false, false, 10000 - 4 * 2187},
+      {"in reach behind a curtain", 25, false, true, 10000 - 4 * (2187 * 50 / 100)},
+      {"a headquarters", 25, true, false, 10000},
+      {"out of reach", 32, false, false, 10000},
+  };
+  std::vector<HOUSE*> houses;
+  for (const Case& c : cases) {
+    HOUSE* h = AddHouse(kTeamRed, kHouseDiner1, 4 + c.shift, 4, 9 + c.shift, 9);
+    if (c.headquarters) h->flags |= kHouseHeadquarters;
+    if (c.curtain) h->products[12] = 1;
+    houses.push_back(h);
+  }
+  DestroyHouse(centre, 0);
+  OPPN* quake = WithDestructor(PRG_DESTR_Earthquake);
+  ASSERT_NE(quake, nullptr);
+  EXPECT_EQ(quake->teamno, kTeamGreen);
+  KillOppn(quake);
+  for (size_t i = 0; i < houses.size(); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    EXPECT_EQ(houses[i]->strength, cases[i].wantStrength);
+    EXPECT_EQ((houses[i]->flags2 & 0x20) != 0, cases[i].wantStrength != 10000);
+  }
+  EXPECT_EQ(recorder.Count("UseHouseGadget"), 1);
 }
 
 TEST_F(HouseEndTest, APlayersHeadquartersEndsItsGame) {
