@@ -93,6 +93,14 @@ TEST_F(LevelStartTest, TeamsStartAsTheSetUpLeavesThem) {
       EXPECT_EQ(hq->plotX, r.x1 - 1);
       EXPECT_EQ(hq->plotY, r.y1 - 1);
       EXPECT_EQ(hq->facing, 1);
+      // The building three tiles in from the plot's corner, unless the plot was fitted.
+      const HouseType& row = HOUSES[static_cast<size_t>(hq->type)];
+      if (hq->plotW1 == row.width + 5) {
+        EXPECT_EQ(hq->x, hq->plotX - 3);
+      }
+      if (hq->plotD1 == row.depth + 5) {
+        EXPECT_EQ(hq->y, hq->plotY - 3);
+      }
       EXPECT_EQ(HBlkList[hq->hblk].owner, t);
       EXPECT_EQ(HBlkList[hq->hblk].borderState, 2);
     }
