@@ -144,4 +144,34 @@ TEST_F(EstateTest, AHeadquartersFitsItsPlotToTheBlock) {
   EXPECT_EQ(TeamData[kTeamGreen].estateArea, 256);
 }
 
+TEST_F(EstateTest, ALevelWithoutRoomForThePoliceIsFatal) {
+  // The only block takes the Council's town hall, fitted to it, but is too shallow for the
+  // Police HQ's plot.
+  ResetWorld();
+  std::vector<std::string> rows(14, std::string(18, '='));
+  for (int32_t y = 1; y <= 12; ++y)
+    for (int32_t x = 1; x <= 16; ++x)
+      rows[static_cast<size_t>(y)][static_cast<size_t>(x)] =
+          (x == 1 || y == 1 || x == 16 || y == 12) ? '-' : '.';
+  Map(rows);
+  block = AddBlock(1, 1, 16, 12);
+  HBlkList[block].owner = -1;
+  for (int32_t& n : HBlkList[block].neighbours) n = -1;
+  Computer(kTeamCouncil);
+  EXPECT_EQ(testsupport::ExpectFatal([] { CreateHouseList(); }), "Error = Unable to place Police HQ\n");
+  const HOUSE* hall = TeamData[kTeamCouncil].hq.get();
+  ASSERT_NE(hall, nullptr);
+  EXPECT_EQ(hall->type, kHouseTownHall);
+  EXPECT_EQ(hall->plotW1, 13);
+  EXPECT_EQ(hall->plotD1, 9);
+  EXPECT_EQ(TeamData[kTeamCouncil].hqBlock, block);
+  EXPECT_EQ(HBlkList[block].borderState, 2);
+}
+
+TEST(SetHouseCoords, ANullHouseIsFatal) {
+  int32_t x, y;
+  EXPECT_EQ(testsupport::ExpectFatal([&] { SetHouseCoords(nullptr, &x, &y); }),
+            "Error = NULL hptr in SetHouseCoords()\n");
+}
+
 }  // namespace
