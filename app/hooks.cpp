@@ -7,6 +7,7 @@
 #include "city/entering.h"
 #include "city/estates.h"
 #include "city/figures.h"
+#include "city/house_commands.h"
 #include "city/house_ownership.h"
 #include "city/level_setup.h"
 #include "city/level_tables.h"
@@ -15,9 +16,9 @@
 #include "city/teams.h"
 #include "game/command_streams.h"
 #include "game/control_commands.h"
-#include "game/deliveries.h"
 #include "game/missions.h"
 #include "game/network.h"
+#include "game/screen_requests.h"
 #include "game/saved_games.h"
 #include "platform/screen_buffers.h"
 #include "platform/text_sources.h"
@@ -35,6 +36,7 @@
 #include "world/houses.h"
 #include "world/map_view.h"
 #include "world/objects.h"
+#include "world/oppn.h"
 #include "world/programs.h"
 #include "world/scripts.h"
 
@@ -60,12 +62,28 @@ void InstallHooks() {
     StatusText = text;
     ShownStatusText = "";
   };
+  HouseCommandCalls = {
+      .screenLeave = [] { ScreenLeave = 1; },
+      .houseChanged = [](const HOUSE* house) {
+        if (house == CurrHouse) ScreenLeave = 1;
+      },
+      .buttonFeedback =
+          [](int32_t text) { PostLocalEvent({LocalEventKind::kButtonFeedback, text}); },
+      .upgradeStarted = [](const HOUSE* house) {
+        HouseRef ref;
+        ref.set(house);
+        PostLocalEvent({LocalEventKind::kUpgradeStarted, static_cast<int32_t>(ref.slot())});
+      },
+      .tenantWoken = [](OPPN* tenant) {
+        PostLocalEvent(
+            {LocalEventKind::kTenantWoken, static_cast<int32_t>(OppnSlot(tenant)), tenant->id});
+      },
+  };
   CityCalls = {.enterHouse = EnterHouse,
                .setMapMarker = SetMapMarker,
                .demoGame = [] { return DemoGame; }};
   EstateCalls = {.setViewOrigin = SetViewOrigin};
-  HouseEndCalls = {.cancelDeliveries = CancelDeliveriesInRect,
-                   .showText = [](int32_t text) {
+  HouseEndCalls = {.showText = [](int32_t text) {
                      ShowPopupNow(0, 0, MyTeam, 0, 0, text, 0, 0, nullptr);
                    },
                    .networkGame = [] { return NumNodes.load() > 1 ? 1 : 0; },

@@ -13,7 +13,7 @@
 //   behaviour/house_places.h   CityCalls                         city/ entering, markers
 //   city/maps.h                MapLoadCalls                      game/ saves, screens/
 //   city/estates.h             EstateCalls                       screens/ view origin
-//   city/house_ownership.h     HouseEndCalls                     game/ deliveries, nodes; screens/
+//   city/house_ownership.h     HouseEndCalls                     game/ nodes, missions; screens/
 //   city/level_setup.h         LevelSetupCalls                   game/, screens/ per-game words
 //   world/houses.h             HouseRecordEnding                 screens/ house view
 void InstallHooks();

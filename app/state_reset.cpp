@@ -159,6 +159,7 @@ void ResetCityState() {
   ComplaintCycle = 0;
   OutsideWorkTime = 0;
   PoliceHQ = nullptr;
+  for (int32_t& block : HQBlocks) block = -1;
   ClearMarkers();
   ClearRadarEvents();
   ResetGameState(1);

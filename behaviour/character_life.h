@@ -1,7 +1,7 @@
-// Characters' start and death.
+// Characters' start, death and knock-out.
 #pragma once
 
 struct OPPN;
 
-// Starts the person's death.
+// The person starts dying.
 void StartDeath(OPPN* person);

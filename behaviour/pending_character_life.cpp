@@ -1,6 +1,7 @@
-// Placeholder for the characters' deaths, until they are built: the call is noted and the person
-// stays as it is.
+// Placeholders for the characters' start and death, until they land: each reports its call and
+// changes nothing.
 #include "behaviour/character_life.h"
+
 #include "behaviour/observer.h"
 
 void StartDeath(OPPN* person) { NotePending("StartDeath", person); }

@@ -1,4 +1,5 @@
-// House records, placement and construction.
+// New houses and their building: placing a plot on the map, its price, its fence, the end of the
+// building work and the upgrade works.
 #pragma once
 
 #include <cstdint>
@@ -6,13 +7,18 @@
 struct HOUSE;
 struct HousePlot;
 
-// Places a building site from the plot record for `owner`; `fence` below 0 takes the type's own.
+// Places a building site of the plot's type for `owner`; `fence` below 0 takes the type's own.
 HOUSE* NewHouse(const HousePlot* plot, int32_t fence, int32_t owner);
 // Books a new house in the counters and on its block's ring.
 void AssignHouseToHBlk(HOUSE* house);
-// Lays the plot's fence into the overlay layer.
+// The price of placing the plot's type for `team`.
+int32_t HouseCostOnSite(const HousePlot* plot, int32_t team);
+// Lays the plot's fence `fence` into the overlay layer.
 void UpdateHouseBlocks(HOUSE* house, int32_t fence);
 // Ends the building work: the house stands complete.
 void FinishHouse(HOUSE* house);
 // Writes the plot's ground tiles into the tile layer.
 void StampHouseTiles(HOUSE* house);
+// Starts the upgrade works of a complete house (stage 0) and pays their materials, or tells the
+// owner the team cannot afford them.
+void UpgradeHouse(HOUSE* house, int32_t stage);

@@ -5,6 +5,7 @@
 #include "behaviour/action_lists.h"
 #include "behaviour/character_life.h"
 #include "city/complaints.h"
+#include "city/deliveries.h"
 #include "city/entering.h"
 #include "city/estates.h"
 #include "city/house_blocks.h"
@@ -294,8 +295,7 @@ void DestroyHouse(HOUSE* house, int32_t mode) {
         if (OnMap(x, y)) Overlay(x, y) = 0;
 
   ClearPersons(house);
-  for (int32_t t = 0; t < kTeamCount && HouseEndCalls.cancelDeliveries; ++t)
-    TeamData[t].deliveriesPending -= HouseEndCalls.cancelDeliveries(t, plot.x0, plot.y0, plot.x1, plot.y1);
+  for (int32_t t = 0; t < kTeamCount; ++t) CancelDeliveriesInRect(t, plot.x0, plot.y0, plot.x1, plot.y1);
 
   HBlk* block = HBlkList && house->hblk >= 0 && house->hblk < NumHBlks ? &HBlkList[house->hblk] : nullptr;
   if (block && PublicIndex(type) >= 0 && block->publicCounts[PublicIndex(type)] > 0)

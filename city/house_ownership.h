@@ -49,8 +49,6 @@ void ClearRadarEvents();
 // The calls of the house destruction into the folders above city, installed by app/; none does
 // nothing.
 struct HouseEndHooks {
-  // Cancels the team's pending deliveries whose point lies in the tile rectangle; how many.
-  int32_t (*cancelDeliveries)(int32_t team, int32_t x0, int32_t y0, int32_t x1, int32_t y1);
   // Shows a text at once (single player).
   void (*showText)(int32_t text);
   // Nonzero in a network game.

@@ -1,19 +1,11 @@
-// Placeholders for the routines of the houses' tenants, protection and gadgets, team elimination
-// and the computer opponents that the estates and the house ends call, until those land: each is noted
+// Placeholders for the routines of the houses' protection and gadgets, team elimination and the
+// computer opponents that the estates and the house ends call, until those land: each is noted
 // and changes nothing.
 #include "behaviour/observer.h"
 #include "city/complaints.h"
-#include "city/estates.h"
-#include "city/level_setup.h"
 #include "city/computer_opponents.h"
 #include "city/entering.h"
-#include "city/tenants.h"
 
-void AddTenant(HOUSE*, int32_t, int32_t) { NotePending("AddTenant", nullptr); }
-OPPN* RemoveTenant(HOUSE*, SeqRef, int32_t) {
-  NotePending("RemoveTenant", nullptr);
-  return nullptr;
-}
 void ProtectAdd(HOUSE*) { NotePending("ProtectAdd", nullptr); }
 int32_t ProtectRemove(HOUSE*) {
   NotePending("ProtectRemove", nullptr);

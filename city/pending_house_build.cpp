@@ -1,7 +1,10 @@
-// Placeholders for the house records' placement and construction, until they land: a site is a
-// record on the house list and its block's ring, booked in the counts; finishing makes it stand
-// complete; no fence or ground is laid.
+// Placeholders for the house building, until it lands: a new house is a site record after the
+// list's head, booked in its owner's, its block's and the game's counts and on its block's ring,
+// priced at its type's site value; finishing makes it stand complete; fences, ground tiles and
+// upgrades report their call and change nothing.
 #include "city/house_build.h"
+
+#include "behaviour/observer.h"
 #include "city/house_ownership.h"
 #include "platform/balance.h"
 #include "world/game_data.h"
@@ -11,62 +14,77 @@
 #include "world/team_data.h"
 
 HOUSE* NewHouse(const HousePlot* plot, int32_t fence, int32_t owner) {
-  HOUSE* h = AllocHouse();
-  HOUSE* tail = pHouseList;
-  while (tail->next) tail = tail->next.get();
-  LinkAfter(tail->prev.get(), h);
+  NotePending("NewHouse", nullptr);
+  HOUSE* house = AllocHouse();
+  LinkAfter(pHouseList, house);
+  BufferID = BufferID >= 32767 ? 1 : BufferID + 1;
+  house->id = BufferID;
   const HouseType& row = HOUSES[static_cast<size_t>(plot->type)];
-  h->id = ++BufferID;
-  h->type = plot->type;
-  h->owner = owner;
-  h->flags = row.flags;
-  h->flags2 = row.flags2;
-  h->plotX = plot->x;
-  h->plotY = plot->y;
-  h->plotW1 = plot->plotW1;
-  h->plotD1 = plot->plotD1;
-  h->x = plot->x - plot->marginX;
-  h->y = plot->y - plot->marginY;
-  h->facing = plot->facing;
-  h->fence = fence < 0 ? row.defaultFence : fence;
-  h->hblk = FindHBlk(plot->x, plot->y);
-  h->tenantType = row.defaultTenant;
-  AssignHouseToHBlk(h);
-  return h;
+  house->type = plot->type;
+  house->owner = owner;
+  house->state = 0;
+  house->flags = row.flags;
+  house->flags2 = row.flags2;
+  house->tenantType = row.defaultTenant;
+  house->fence = fence >= 0 ? fence : row.defaultFence;
+  house->plotX = plot->x;
+  house->plotY = plot->y;
+  house->plotW1 = plot->plotW1;
+  house->plotD1 = plot->plotD1;
+  house->x = plot->x - plot->marginX;
+  house->y = plot->y - plot->marginY;
+  house->facing = plot->facing;
+  AssignHouseToHBlk(house);
+  TeamData[owner].houseArea += (house->plotW1 + 1) * (house->plotD1 + 1);
+  return house;
 }
 
-void AssignHouseToHBlk(HOUSE* h) {
-  TeamRecord& t = TeamData[h->owner];
-  ++t.housesByType[h->type];
+void AssignHouseToHBlk(HOUSE* house) {
+  TeamRecord& t = TeamData[house->owner];
+  ++t.housesByType[house->type];
   ++t.sites;
-  t.houseArea += (h->plotW1 + 1) * (h->plotD1 + 1);
-  ++GameData.typeCount[h->type];
-  if (h->hblk < 0) return;
-  HBlk& b = HBlkList[h->hblk];
-  ++b.housesPerTeam[h->owner];
-  b.flags |= 1;
-  HOUSE* first = b.houses.get();
+  ++GameData.typeCount[house->type];
+  house->hblk = FindHBlk(house->x, house->y);
+  if (house->hblk < 0) house->hblk = 0;
+  if (!HBlkList || house->hblk >= NumHBlks) return;
+  HBlk& block = HBlkList[house->hblk];
+  ++block.housesPerTeam[house->owner];
+  if (house->type >= kHouseHospital && house->type <= kHousePrison)
+    ++block.publicCounts[house->type - kHouseHospital];
+  HOUSE* first = block.houses.get();
   if (!first) {
-    h->nextInBlock.set(h);
-    h->prevInBlock.set(h);
-  } else {
-    HOUSE* last = first->prevInBlock.get();
-    h->nextInBlock.set(first);
-    h->prevInBlock.set(last);
-    last->nextInBlock.set(h);
-    first->prevInBlock.set(h);
+    house->nextInBlock.set(house);
+    house->prevInBlock.set(house);
+    block.houses.set(house);
+    block.flags |= 1;
+    return;
   }
-  b.houses.set(h);
+  HOUSE* last = first->prevInBlock.get();
+  house->nextInBlock.set(first);
+  house->prevInBlock.set(last);
+  last->nextInBlock.set(house);
+  first->prevInBlock.set(house);
 }
 
-void UpdateHouseBlocks(HOUSE*, int32_t) {}
-
-void FinishHouse(HOUSE* h) {
-  h->state = kHouseComplete;
-  h->flags |= kHouseStanding;
-  h->flags2 |= 0x2;
-  if (h->hblk >= 0) ++HBlkList[h->hblk].completePerTeam[h->owner];
-  AddHouseToTeam(h);
+int32_t HouseCostOnSite(const HousePlot* plot, int32_t) {
+  NotePending("HouseCostOnSite", nullptr);
+  return HOUSES[static_cast<size_t>(plot->type)].siteValue;
 }
 
-void StampHouseTiles(HOUSE* h) { h->tilesLaid = -1; }
+void UpdateHouseBlocks(HOUSE* house, int32_t fence) {
+  NotePending("UpdateHouseBlocks", nullptr);
+  house->fence = fence;
+}
+
+void FinishHouse(HOUSE* house) {
+  house->state = kHouseComplete;
+  house->flags |= kHouseStanding;
+  house->flags2 |= 0x2;
+  if (HBlkList && house->hblk >= 0 && house->hblk < NumHBlks)
+    ++HBlkList[house->hblk].completePerTeam[house->owner];
+  AddHouseToTeam(house);
+}
+
+void StampHouseTiles(HOUSE* house) { house->tilesLaid = -1; }
+
+void UpgradeHouse(HOUSE*, int32_t) { NotePending("UpgradeHouse", nullptr); }

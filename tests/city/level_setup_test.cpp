@@ -168,7 +168,7 @@ TEST_F(EstateTest, ALevelWithoutRoomForThePoliceIsFatal) {
   EXPECT_EQ(HBlkList[block].borderState, 2);
 }
 
-TEST(SetHouseCoords, ANullHouseIsFatal) {
+TEST_F(EstateTest, ANullHousesMiddleIsFatal) {
   int32_t x, y;
   EXPECT_EQ(testsupport::ExpectFatal([&] { SetHouseCoords(nullptr, &x, &y); }),
             "Error = NULL hptr in SetHouseCoords()\n");
