@@ -65,23 +65,8 @@ TEST_F(EstateTest, NoBlockWithRoomGivesNoPlot) {
 }
 
 TEST_F(EstateTest, ExpansionPaintsAnUnownedNeighbour) {
-  ResetWorld();
-  std::vector<std::string> rows(14, std::string(26, '='));
-  for (int32_t y = 2; y <= 11; ++y)
-    for (int32_t x = 0; x < 26; ++x) {
-      const int32_t bx = x < 13 ? x - 2 : x - 14;
-      if (bx < 0 || bx > 9) continue;
-      rows[static_cast<size_t>(y)][static_cast<size_t>(x)] =
-          (bx == 0 || bx == 9 || y == 2 || y == 11) ? '-' : '.';
-    }
-  Map(rows);
-  const int32_t home = AddBlock(2, 2, 11, 11);
-  const int32_t next = AddBlock(14, 2, 23, 11);
-  for (int32_t b : {home, next}) {
-    HBlkList[b].owner = -1;
-    HBlkList[b].area = 64;
-    for (int32_t& n : HBlkList[b].neighbours) n = -1;
-  }
+  RoadMap(26, 14, {{2, 2, 11, 11}, {14, 2, 23, 11}});
+  const int32_t home = 0, next = 1;
   HBlkList[home].neighbours[0] = next;
   HBlkList[next].neighbours[2] = home;
   SetEstateOwner(home, kTeamGreen);

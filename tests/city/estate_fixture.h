@@ -32,18 +32,29 @@ class EstateTest : public AccountsTest {
 
   // An empty world with the map and its block afresh.
   void NewEstateMap() {
-    ResetWorld();
-    std::vector<std::string> rows(14, std::string(14, '='));
-    for (int32_t y = 2; y <= 11; ++y)
-      for (int32_t x = 2; x <= 11; ++x)
-        rows[static_cast<size_t>(y)][static_cast<size_t>(x)] =
-            (x == 2 || y == 2 || x == 11 || y == 11) ? '-' : '.';
-    Map(rows);
-    block = AddBlock(2, 2, 11, 11);
-    HBlkList[block].area = 64;
+    RoadMap(14, 14, {{2, 2, 11, 11}});
+    block = 0;
     HBlkList[block].price = 64 * 40;
-    HBlkList[block].owner = -1;
     for (int32_t t = 0; t < kTeamCount; ++t) TeamData[t].estateClaims = 1;
+  }
+
+  // An empty world on a `width` x `height` map of road with the blocks (border and free ground
+  // inside), blocks 0, 1 ... in that order, unowned, with their interior's area and no neighbour.
+  void RoadMap(int32_t width, int32_t height, const std::vector<HBlkRect>& blocks) {
+    ResetWorld();
+    std::vector<std::string> rows(static_cast<size_t>(height), std::string(static_cast<size_t>(width), '='));
+    for (const HBlkRect& r : blocks)
+      for (int32_t y = r.y0; y <= r.y1; ++y)
+        for (int32_t x = r.x0; x <= r.x1; ++x)
+          rows[static_cast<size_t>(y)][static_cast<size_t>(x)] =
+              (x == r.x0 || y == r.y0 || x == r.x1 || y == r.y1) ? '-' : '.';
+    Map(rows);
+    for (const HBlkRect& r : blocks) {
+      HBlk& b = HBlkList[AddBlock(r.x0, r.y0, r.x1, r.y1)];
+      b.area = (r.x1 - r.x0 - 1) * (r.y1 - r.y0 - 1);
+      b.owner = -1;
+      for (int32_t& n : b.neighbours) n = -1;
+    }
   }
 
   // A house as the construction books it: counted for its owner and its block, complete unless

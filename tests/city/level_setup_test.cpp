@@ -119,16 +119,8 @@ TEST_F(EstateTest, AHeadquartersNoBlockCanTakeIsFatal) {
 
 TEST_F(EstateTest, AHeadquartersFitsItsPlotToTheBlock) {
   // A block with an interior of 16 x 16: too shallow and too narrow for the whole plot.
-  ResetWorld();
-  std::vector<std::string> rows(20, std::string(20, '='));
-  for (int32_t y = 1; y <= 18; ++y)
-    for (int32_t x = 1; x <= 18; ++x)
-      rows[static_cast<size_t>(y)][static_cast<size_t>(x)] =
-          (x == 1 || y == 1 || x == 18 || y == 18) ? '-' : '.';
-  Map(rows);
-  block = AddBlock(1, 1, 18, 18);
-  HBlkList[block].owner = -1;
-  HBlkList[block].area = 256;
+  RoadMap(20, 20, {{1, 1, 18, 18}});
+  block = 0;
   PlaceTeamHQ(kTeamGreen, 17, 17);
   const HOUSE* hq = TeamData[kTeamGreen].hq.get();
   ASSERT_NE(hq, nullptr);
@@ -147,16 +139,8 @@ TEST_F(EstateTest, AHeadquartersFitsItsPlotToTheBlock) {
 TEST_F(EstateTest, ALevelWithoutRoomForThePoliceIsFatal) {
   // The only block takes the Council's town hall, fitted to it, but is too shallow for the
   // Police HQ's plot.
-  ResetWorld();
-  std::vector<std::string> rows(14, std::string(18, '='));
-  for (int32_t y = 1; y <= 12; ++y)
-    for (int32_t x = 1; x <= 16; ++x)
-      rows[static_cast<size_t>(y)][static_cast<size_t>(x)] =
-          (x == 1 || y == 1 || x == 16 || y == 12) ? '-' : '.';
-  Map(rows);
-  block = AddBlock(1, 1, 16, 12);
-  HBlkList[block].owner = -1;
-  for (int32_t& n : HBlkList[block].neighbours) n = -1;
+  RoadMap(18, 14, {{1, 1, 16, 12}});
+  block = 0;
   Computer(kTeamCouncil);
   EXPECT_EQ(testsupport::ExpectFatal([] { CreateHouseList(); }), "Error = Unable to place Police HQ\n");
   const HOUSE* hall = TeamData[kTeamCouncil].hq.get();
