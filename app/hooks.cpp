@@ -7,6 +7,7 @@
 #include "city/entering.h"
 #include "city/estates.h"
 #include "city/figures.h"
+#include "city/house_build.h"
 #include "city/house_commands.h"
 #include "city/house_ownership.h"
 #include "city/level_setup.h"
@@ -45,6 +46,7 @@ void InstallHooks() {
   FreeObjectArea = FreeOppnArea;
   DisplaySwitched = [] { ModeChangeRequest = 1; };
   EstateNameSource = HBlkNameText;
+  HouseTextSource = HouseForText;
   TalkBufferSource = TalkBufferText;
   SubGoalSource = [](int32_t goal) { return goal >= 0 && goal < kSubGoals && SubGoals[goal] != 0; };
   MapShowsEstateMarkers = [] { return CurrentMode == kModeEstateAgent; };

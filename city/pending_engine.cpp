@@ -1,16 +1,12 @@
 // Placeholders for the city simulation that the game step calls, until the city issues land:
-// every housekeeping event of the city, each doing nothing.
+// every housekeeping event of the city still to come, each doing nothing.
 #include "city/complaints.h"
 #include "city/computer_opponents.h"
 #include "city/daily_checks.h"
-#include "city/construction.h"
 #include "city/tenants.h"
 
 void UpdateHouses() {}
-void UpgradeHouses() {}
-void WorkInHouses() {}
 void Chk_HBlkWorkers() {}
-void BuildHouseTiles() {}
 void Chk_WorkerFatigue() {}
 void Chk_HBlkWorkers2() {}
 void Chk_HseState() {}

@@ -257,6 +257,11 @@ HOUSE* FirstHouse(Pred pred) {
 // LoopCounter when the work on building sites was last counted.
 extern int32_t OutsideWorkTime;
 
+// The work a house needs (and its building price): HOUSES[type + delta] basePrice plus the plot's
+// tiles times that type's work per tile; delta 0 to build, 1 to upgrade. 0 for a type outside
+// the table.
+int32_t HousePrice(const HOUSE* house, int32_t delta);
+
 // The record of house-pool slot `slot` (0 .. kHouseSlots - 1).
 HOUSE* HouseSlot(int32_t slot);
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "world/maps.h"
+#include "world/map_view.h"
 #include "world/game_data.h"
 #include "world/tube_sites.h"
 #include "world/team_data.h"
@@ -54,13 +55,19 @@ void MiniWorld::SetUp() {
   savedSpfx_ = SpfxMap;
   savedTiles_ = MapTiles;
   savedBrushes_ = BrushPointers;
-  for (int32_t b = 0; b < kBrushSlots; ++b) {
-    std::vector<uint16_t> brush = {20, 2};
-    for (int32_t y = 0; y < 2; ++y)
-      for (int32_t x = 0; x < 20; ++x) brush.push_back(BrushTile(b, x, y));
-    brushes_.push_back(std::move(brush));
-  }
-  for (const auto& brush : brushes_) brushPointers_.push_back(brush.data());
+  savedOrigin_[0] = Xorigin;
+  savedOrigin_[1] = Yorigin;
+  brushes_.clear();
+  for (uint16_t b = 0; b < kBrushSlots; ++b)
+    brushes_.insert(brushes_.end(), {2, 1, static_cast<uint16_t>(kBrushTile * b + 1),
+                                     static_cast<uint16_t>(kBrushTile * b + 2)});
+  // The border ring's brush as the map files have it: two variants of 20 tiles.
+  const size_t ring = brushes_.size();
+  brushes_.insert(brushes_.end(), {20, 2});
+  for (uint16_t i = 0; i < 40; ++i) brushes_.push_back(static_cast<uint16_t>(kRingTile + i));
+  brushPointers_.clear();
+  for (size_t b = 0; b < kBrushSlots; ++b) brushPointers_.push_back(brushes_.data() + 4 * b);
+  brushPointers_[kBrushBorderRing] = brushes_.data() + ring;
   BrushPointers = brushPointers_.data();
   savedBlocks_ = HBlkList;
   savedPolice_ = PoliceList;
@@ -102,6 +109,8 @@ void MiniWorld::TearDown() {
   SpfxMap = savedSpfx_;
   MapTiles = savedTiles_;
   BrushPointers = savedBrushes_;
+  Xorigin = savedOrigin_[0];
+  Yorigin = savedOrigin_[1];
   HBlkList = savedBlocks_;
   PoliceList = savedPolice_;
   for (int32_t t = 0; t < kDeliveryRings; ++t) DeliveryBuffers[t] = savedRings_[t];
@@ -123,6 +132,8 @@ void MiniWorld::Map(const std::vector<std::string>& rows) {
   SpfxMap = spfx_.data();
   tiles_.assign(flags_.size(), 0);
   MapTiles = tiles_.data();
+  Xorigin = 100000;  // every tile left of the view
+  Yorigin = 0;
   control_.assign(
       static_cast<size_t>((MapWidth + 2 * kControlBorder) * (MapHeight + 2 * kControlBorder)), 0);
   ControlAreaMap = control_.data();
