@@ -4,6 +4,8 @@
 #include "behaviour/action_lists.h"
 #include "behaviour/person_program.h"
 #include "behaviour/house_places.h"
+#include "behaviour/people_commands.h"
+#include "city/complaints.h"
 #include "city/entering.h"
 #include "city/estates.h"
 #include "city/figures.h"
@@ -98,4 +100,18 @@ void InstallHooks() {
   HouseRecordEnding = [](const HOUSE* house) {
     if (VPmode == 0x48 && CurrHouse == house) SetViewPanelMode(0, 0, nullptr, nullptr, nullptr);
   };
+  // What an order shows this machine's player waits for the screens as a local event.
+  PeopleOrderCalls = {
+      .sendOutUndesirables = SendOutUndesirables,
+      .undesirableSent =
+          [](OPPN* p) {
+            PostLocalEvent({LocalEventKind::kSelectSent, p ? static_cast<int32_t>(OppnSlot(p)) : 0,
+                            p ? p->id : 0});
+          },
+      .toolChanged =
+          [](OPPN* p) {
+            PostLocalEvent(
+                {LocalEventKind::kPersonViewAgain, static_cast<int32_t>(OppnSlot(p)), p->id});
+          },
+      .groupFormed = [] { ScreenLeave = 1; }};
 }

@@ -174,7 +174,7 @@ void ChangeHouseOwner(HOUSE* house, int32_t team) {
   ++to.housesByType[type];
   if (block) ++BlockCount(block->housesPerTeam, team);
   if (wasProtected) ProtectAdd(house);
-  for (uint8_t& b : house->teamBytes) b = 0;
+  for (uint8_t& b : house->undesSent) b = 0;
   for (uint8_t& b : house->successCounts) b = 0;
   if (team == kTeamCouncil)
     house->flags2 |= kSold2;

@@ -185,7 +185,7 @@ TEST_F(HouseEndTest, ChangesOfOwnerKeepTheCountsAndTheSoldMark) {
     SCOPED_TRACE(c.name);
     NewEstateMap();
     HOUSE* h = Diner(c.site);
-    h->teamBytes[2] = 7;
+    h->undesSent[2] = 7;
     OPPN* rival = AddPerson(kCharGangster, kTeamRed, 6, 6);
     rival->currSite.set(h);
 
@@ -193,7 +193,7 @@ TEST_F(HouseEndTest, ChangesOfOwnerKeepTheCountsAndTheSoldMark) {
     EXPECT_EQ(h->owner, kTeamCouncil);
     EXPECT_EQ(h->stamp, kTeamGreen);
     EXPECT_NE(h->flags2 & 0x100000, 0) << "sold to the Council";
-    EXPECT_EQ(h->teamBytes[2], 0);
+    EXPECT_EQ(h->undesSent[2], 0);
     EXPECT_EQ(h->intruders, 1);
     EXPECT_EQ(Overlay(4, 4), FenceValue() + kTeamCouncil);
     EXPECT_EQ(Recount(), Booked());
