@@ -7,6 +7,8 @@
 #include "city/computer_opponents.h"
 #include "city/estates.h"
 #include "city/game_state.h"
+#include "city/house_ownership.h"
+#include "city/level_setup.h"
 #include "city/level_tables.h"
 #include "city/maps.h"
 #include "game/command_streams.h"
@@ -159,6 +161,10 @@ void ResetCityState() {
   CurrComplaint = 0;
   ComplaintCycle = 0;
   OutsideWorkTime = 0;
+  PoliceHQ = nullptr;
+  for (int32_t& block : HQBlocks) block = -1;
+  ClearMarkers();
+  ClearRadarEvents();
   ResetGameState(1);
 }
 
