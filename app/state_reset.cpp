@@ -142,6 +142,8 @@ void ResetWorldState() {
   PoliceResponse = 0;
   StartTriggers = 0;
   for (int32_t& kills : MissionCharKills) kills = 0;
+  Level22Kills = 0;
+  Level27Attacks = 0;
   for (int32_t t = 0; t < kTeamCount; ++t) TeamOrder[t] = t;
   GameData = {};
 }

@@ -1,6 +1,9 @@
 // Placeholders for the orders to people, groups and undesirables, until they are built: each
 // acts and changes nothing.
+#include "behaviour/observer.h"
 #include "behaviour/people_commands.h"
+
+void LeaveGroup(OPPN* p) { NotePending("LeaveGroup", p); }
 
 KV_PENDING_COMMAND(AutoRepair)
 KV_PENDING_COMMAND(KillHouse)

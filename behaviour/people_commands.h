@@ -11,6 +11,12 @@
 
 #include "world/command_words.h"
 
+struct OPPN;
+
+// Takes the person out of its work group: a leader hands the group to the next member, a
+// follower is cut out of the chain.
+void LeaveGroup(OPPN* p);
+
 KV_COMMAND_STEPS(AutoRepair);
 KV_COMMAND_STEPS(KillHouse);
 KV_COMMAND_STEPS(RemoveObject);

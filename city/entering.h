@@ -4,7 +4,10 @@
 #include <cstdint>
 
 struct OPPN;
+struct HOUSE;
 
 // Settles the character's arrival at its currSite (`visit` 1 for a mere visit): 1 when it is at
 // the house, 0 when the house took it away. A character off-site is fatal.
 int32_t EnterHouse(OPPN* o, int32_t visit);
+// Uses `charges` charges of the house's installed `product`.
+void UseHouseGadget(HOUSE* house, int32_t product, int32_t charges);

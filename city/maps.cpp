@@ -22,6 +22,7 @@
 #include "world/objects.h"
 #include "world/oppn.h"
 #include "world/level_objects.h"
+#include "behaviour/character_life.h"
 #include "world/script_image.h"
 
 HousePlot* PreloadedHouses = nullptr;

@@ -1,5 +1,5 @@
-// Placeholder for entering houses, until it is built: the character goes in (the house's counts
-// and sqf_inhouse) and stays.
+// Placeholders for entering houses and gadgets, until they are built: the character goes in (the
+// house's counts and sqf_inhouse) and stays; a gadget keeps its charges.
 #include <string>
 
 #include "behaviour/observer.h"
@@ -23,3 +23,5 @@ int32_t EnterHouse(OPPN* o, int32_t) {
   o->oppnmesstoken = 0;
   return 1;
 }
+
+void UseHouseGadget(HOUSE*, int32_t, int32_t) { NotePending("UseHouseGadget", nullptr); }

@@ -89,6 +89,12 @@ void LinkAtListHead(OPPN* rec, OppnRef OPPN::*next, OppnRef OPPN::*prev) {
   LinkAfter(OppnList, rec, next, prev);
 }
 
+void UnlinkFromList(OPPN* rec, OppnRef OPPN::*next, OppnRef OPPN::*prev) {
+  Unlink(rec, next, prev);
+  rec->*next = OppnRef{0};
+  rec->*prev = OppnRef{0};
+}
+
 OPPN* AllocOppnSlot() { return TakeSlot(0, kSharedSlots / 32 - 1); }
 
 OPPN* AllocExtraOppnSlot() { return TakeSlot(kSharedSlots / 32, kOppnBitmapWords - 1); }

@@ -1,5 +1,5 @@
 // Placeholders for the script interpreter and tasks: the script callbacks answer as for an object
-// without an owner house or site, and the target helpers keep no attack weights.
+// without an owner house or site.
 #include "world/script_callbacks.h"
 
 #include "world/oppn.h"
@@ -38,6 +38,3 @@ SeqRef SeqNoteLoudness(OPPN*, SeqRef target) { return target; }
 void SeqClearSpfxAroundSite(OPPN*) {}
 void SeqClearSpfxUnderOppn(OPPN*) {}
 void SeqSetFenceRepeats(OPPN*) {}
-
-void SetDestOppn(OPPN* rec, OPPN* target) { rec->destOppn.set(target); }
-void ClearDestOppn(OPPN* rec) { rec->destOppn.set(nullptr); }

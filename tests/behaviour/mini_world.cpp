@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "behaviour/kills.h"
 #include "world/maps.h"
 #include "world/game_data.h"
 #include "world/tube_sites.h"
@@ -10,6 +11,8 @@
 #include "app/headless_runner.h"
 #include "world/step_counters.h"
 #include "platform/balance.h"
+#include "platform/balance_file.h"
+#include "platform/game_globals.h"
 #include "world/characters.h"
 #include "world/tasks.h"
 
@@ -51,6 +54,15 @@ void MiniWorld::SetUp() {
   savedSpfx_ = SpfxMap;
   savedBlocks_ = HBlkList;
   savedPolice_ = PoliceList;
+  savedCharacters_ = CHARACTERS;
+  savedHouses_ = HOUSES;
+  savedTeams_ = TEAMS;
+  savedLife_ = LifeCalls;
+  savedFight_ = FightCalls;
+  savedCity_ = CityCalls;
+  savedMyTeam_ = MyTeam;
+  savedCurtain_ = CurtainProtectionPC;
+  savedKnockout_ = KnockoutTime;
   BehaviourWatch = &recorder;
   ResetWorld();
   Map({"="});
@@ -74,10 +86,21 @@ void MiniWorld::ResetWorld() {
   NumTubeSites = 0;
   traces_.clear();
   recorder.calls.clear();
+  for (int32_t& kills : MissionCharKills) kills = 0;
+  Level22Kills = Level27Attacks = 0;
 }
 
 void MiniWorld::TearDown() {
   BehaviourWatch = nullptr;
+  CHARACTERS = savedCharacters_;
+  HOUSES = savedHouses_;
+  TEAMS = savedTeams_;
+  LifeCalls = savedLife_;
+  FightCalls = savedFight_;
+  CityCalls = savedCity_;
+  MyTeam = savedMyTeam_;
+  CurtainProtectionPC = savedCurtain_;
+  KnockoutTime = savedKnockout_;
   SofAct = savedSof_;
   EofAct = savedEof_;
   MapFlags = savedFlags_;
@@ -186,6 +209,16 @@ OPPN* MiniWorld::AddPerson(int32_t type, int32_t team, int32_t bx, int32_t by, A
   LinkToTeam(rec);
   SetNormalSpeed(rec);
   StartTask(rec, task, list);
+  traces_[OppnSlot(rec)].clear();
+  return rec;
+}
+
+OPPN* MiniWorld::CreatePerson(int32_t type, int32_t team, int32_t bx, int32_t by) {
+  OPPN* rec = LifeCalls.createOppn(team, type, bx * 16 + 8, by * 16 + 8);
+  rec->direction = 5;
+  rec->blkxpos = bx;
+  rec->blkypos = by;
+  rec->lasttime = GameTime;
   traces_[OppnSlot(rec)].clear();
   return rec;
 }
