@@ -47,6 +47,7 @@
 #include "screens/radar.h"
 #include "screens/screen_state.h"
 #include "screens/scrolling.h"
+#include "world/cursor.h"
 #include "world/flags.h"
 #include "world/game_data.h"
 #include "world/houses.h"
@@ -138,6 +139,7 @@ void ResetWorldState() {
   BufferID = 0;
   BufferIDLocal = 0x8000;
   CurrOppn = nullptr;
+  CursorOppn = nullptr;
   CurrentActivity = nullptr;
   PoliceResponse = 0;
   StartTriggers = 0;

@@ -10,6 +10,7 @@
 #include "city/house_blocks.h"
 #include "city/map_file_internal.h"
 #include "platform/spfx_types.h"
+#include "world/cursor.h"
 #include "world/team_data.h"
 #include "platform/game_globals.h"
 #include "platform/chunks.h"
@@ -195,6 +196,7 @@ void LoadMap(int32_t level, int32_t newGame) {
 
 void FreeMap() {
   OppnList = nullptr;
+  CursorOppn = nullptr;
   if (OppnArea) {
     for (uint32_t& word : OppnArea->freeBits) word = 0xFFFFFFFFu;
     OppnFreeCount = static_cast<int32_t>(kSharedSlots);

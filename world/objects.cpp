@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 
+#include "world/cursor.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "world/map_view.h"
@@ -242,6 +243,7 @@ void RunDestructor(DestructorRef destructor, OPPN* rec, int32_t parts) {
 
 void ResetOppnList() {
   OppnList = nullptr;
+  CursorOppn = nullptr;
   for (uint32_t& word : OppnArea->freeBits) word = 0xFFFFFFFFu;
   LocalOppnFreeCount = static_cast<int32_t>(kLocalSlots);
   OppnFreeCount = static_cast<int32_t>(kSharedSlots);

@@ -194,5 +194,99 @@ TEST_F(FightingTest, AnAttackerClosesInStrikesAtItsIntervalAndStopsWhenTheTarget
   EXPECT_LE(d, 20 + 16);
 }
 
+TEST_F(FightingTest, TheFenceLoopIsSkippedWithoutAPanelAndAStrokeEndsIt) {
+  HOUSE* house = AddHouse(2, kHouseBrick, 2, 1, 6, 4);
+  OPPN* p = AddPerson(kCharBruto, 1, 8, 2);
+  p->targetSite.set(house);
+  UseListArea({satChooseFencePosn, satStartMove, satAttackFence, satUntilFlag, satStartMove,
+               satStop, 0});
+  p->subaction = satChooseFencePosn;
+  p->subactionList = ActRef::At(1 * 4);
+  SubactionCall call;
+  SatChooseFencePosn(p, call);  // no fence on the plot: on past the loop
+  EXPECT_TRUE(call.again);
+  EXPECT_EQ(ListIndex(p->subactionList), 5u);
+
+  for (int32_t owner : {2, 3}) {
+    TEAMS[3].Computer = 1;
+    TEAMS[2].Computer = 0;
+    house->owner = owner;
+    p->subcount = 0;
+    p->taskcount = 5;
+    SubactionCall strike;
+    SatAttackFence(p, strike);
+    EXPECT_EQ(p->direction, 1);
+    EXPECT_EQ(p->subcount, 100);
+    EXPECT_EQ(p->taskcount, 9);
+    p->sqf_trigger = 1;
+    p->sqf_gp0 = 0;
+    SubactionCall stroke;
+    SatAttackFence(p, stroke);
+    EXPECT_EQ(p->sqf_gp0, 1);  // no intact panel left
+    EXPECT_EQ(p->sqf_trigger, 0);
+    EXPECT_TRUE(stroke.again);
+  }
+}
+
+TEST_F(FightingTest, AfterAKnockOutEachGoesItsWay) {
+  struct Case {
+    int32_t type;
+    int32_t task;
+    ActRef list;
+    int32_t taskAfter;
+  };
+  for (const Case& c : {Case{kCharWaster, 13, ListDoRounds, 13}, Case{kCharWaster, 0, ListLoiter, 0},
+                        Case{kCharWorker, 4, ListGoHome, 0}}) {
+    ResetWorld();
+    OPPN* p = AddPerson(c.type, 0, 3, 0);
+    p->task = c.task;
+    SubactionCall call;
+    SatAfterKnockout(p, call);
+    EXPECT_EQ(p->subactionLoop, c.list) << c.type;
+    EXPECT_EQ(p->task, c.taskAfter) << c.type;
+    EXPECT_TRUE(call.again);
+  }
+}
+
+TEST_F(FightingTest, AHoldUpHoldsTheVictimFacingTheWaylayerUntilTheTimeIsUp) {
+  OPPN* victim = AddPerson(kCharWorker, 2, 5, 0);
+  OPPN* p = AddPerson(kCharHoods, 1, 4, 0, ListWaylay);
+  p->destOppn.set(victim);
+  p->stopRange = 40;
+  // Past the walk and the signal to the undesirables, at the start of the hold-up's time.
+  p->subactionList = ListAt(ListIndex(ListWaylay) + 2);
+  bool held = false;
+  for (int32_t i = 0; i < 3000 && p->subactionLoop == ListWaylay; ++i) {
+    SubStep(1);
+    if (victim->subactionLoop == ListWaylaid) {
+      held = true;
+      EXPECT_EQ(victim->direction, 2);
+    }
+    if (p->subaction != satWaylay && held) break;
+  }
+  EXPECT_TRUE(held);
+  EXPECT_EQ(victim->sqf_gp0, 1);
+  EXPECT_EQ(p->task, 0);
+}
+
+TEST_F(FightingTest, TheSitesDogIsSentAfterTheFirstVisibleIntruder) {
+  HOUSE* site = AddHouse(1, kHouseBrick, 2, 1, 6, 4);
+  OPPN* dog = AddPerson(kCharDog, 1, 3, 2);
+  OPPN* hidden = AddPerson(kCharWorker, 2, 4, 2);
+  OPPN* seen = AddPerson(kCharWorker, 2, 5, 2);
+  OPPN* own = AddPerson(kCharWorker, 1, 4, 3);
+  for (OPPN* r : {dog, hidden, seen, own}) {
+    r->currSite.set(site);
+    r->flags = (r->flags | OF_CANBEHIT) & ~OF_NOINTRUDER;
+  }
+  hidden->invisibility = 5;
+  SubactionCall call;
+  SatFindUndesOnSite(dog, call);
+  EXPECT_EQ(recorder.Count("SendDogOut", seen), 1);
+  EXPECT_EQ(recorder.Count("SendDogOut"), 1);
+  EXPECT_FALSE(call.again);
+  EXPECT_EQ(dog->fetchNext, 1);
+}
+
 }  // namespace
 }  // namespace behaviourtest
