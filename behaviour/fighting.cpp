@@ -201,7 +201,8 @@ void SatAttackPerson(OPPN* p, SubactionCall& call) {
   }
   if (CountingDown(p)) return;
   const ToolType& tool = ToolOf(p);
-  if (tool.spawnRec >= 0 && tool.spawnRec < kSpawnRecs) {
+  // The projectile or flash of a blow is optional: none while the pool keeps its reserve.
+  if (tool.spawnRec >= 0 && tool.spawnRec < kSpawnRecs && OppnFreeCount >= kSpareSlots) {
     OPPN* spawned = SpawnFromRec(p, &SpawnRecTable[tool.spawnRec]);
     spawned->destOppn.set(target);
     spawned->aggressor.set(p);

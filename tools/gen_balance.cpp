@@ -565,6 +565,11 @@ static bool CheckFightValues(std::string& why) {
       return false;
     }
   }
+  for (const ToolType& row : TOOLS)
+    if (row.attackInterval <= 0) {
+      why = std::string("TOOLS: ") + row.name + " strikes again before its blow lands";
+      return false;
+    }
   for (const HouseType& row : HOUSES) {
     // The smallest plot around a building whose front corner is (x, y).
     const int32_t x = 100, y = 100;

@@ -57,6 +57,8 @@ void MiniWorld::SetUp() {
   savedCharacters_ = CHARACTERS;
   savedHouses_ = HOUSES;
   savedTeams_ = TEAMS;
+  savedTools_ = TOOLS;
+  savedUndesirables_ = UNDESIRABLES;
   savedLife_ = LifeCalls;
   savedFight_ = FightCalls;
   savedCity_ = CityCalls;
@@ -95,6 +97,8 @@ void MiniWorld::TearDown() {
   CHARACTERS = savedCharacters_;
   HOUSES = savedHouses_;
   TEAMS = savedTeams_;
+  TOOLS = savedTools_;
+  UNDESIRABLES = savedUndesirables_;
   LifeCalls = savedLife_;
   FightCalls = savedFight_;
   CityCalls = savedCity_;

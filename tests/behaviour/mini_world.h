@@ -119,6 +119,8 @@ class MiniWorld : public worldtest::ObjectsTest {
   std::array<CharType, kCharTypeCount> savedCharacters_;
   std::array<HouseType, kHouseTypeCount> savedHouses_;
   std::array<TeamInfo, kTeamCount> savedTeams_;
+  std::array<ToolType, kToolTypeCount> savedTools_;
+  std::array<UndesType, kUndesTypeCount> savedUndesirables_;
   LifeHooks savedLife_;
   FightHooks savedFight_;
   CityHooks savedCity_;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "behaviour/character_life.h"
+#include "behaviour/fighting.h"
+#include "behaviour/kills.h"
 #include "behaviour/person_internal.h"
 #include "city/game_state.h"
 #include "platform/balance.h"
@@ -185,6 +187,66 @@ TEST_F(StartCharTest, TheMapsLocalObjects) {
   ASSERT_NE(CursorOppn, nullptr);
   EXPECT_EQ(CursorOppn->xpos, 0x100000);
   CursorOppn = nullptr;
+}
+
+// Two teams start with their characters and their gangsters fight it out for sixty days: both runs
+// hash alike day by day, and persons die and spirits rise along the way.
+TEST_F(StartCharTest, SixtyDaysOfFightingHashAlikeTwice) {
+  auto run = [&](int32_t* alive, int32_t* kills) {
+    ResetWorld();
+    Map({"==============", "=.....==.....=", "=.....==.....=", "=.....==.....=", "=.....==.....=",
+         "=.....==.....=", "=============="});
+    HOUSE* hq1 = AddHouse(1, kHouseHomebase1, 1, 1, 5, 5);
+    HOUSE* hq2 = AddHouse(2, kHouseHomebase1, 8, 1, 12, 5);
+    TeamData[1].hq.set(hq1);
+    TeamData[2].hq.set(hq2);
+    for (int32_t t = 1; t < kTeamCount; ++t) TEAMS[static_cast<size_t>(t)].Active = t <= 2;
+    for (CharType& row : CHARACTERS) {
+      row.hitInterval = 6;
+      row.lives = 1;
+      row.baseForce = 4;
+    }
+    CHARACTERS[kCharWorker].startCountLow = 3;
+    CHARACTERS[kCharGangster].startCountLow = 3;
+    TOOLS[kToolHands].attackInterval = 30;
+    static bool demo = true;
+    CityCalls.demoGame = [] { return demo ? 1 : 0; };
+    LevelNo = 1;
+    MyTeam = 1;
+    CreateStartingChars();
+    // Gangsters of both teams meet on the road between the two estates.
+    std::vector<OPPN*> gangsters[3];
+    for (int32_t i = 0; i < 3; ++i)
+      for (int32_t team : {1, 2}) {
+        OPPN* g = CreatePerson(kCharGangster, team, team == 1 ? 1 + i : 10 + i, 6);
+        g->force = 8;
+        g->tool = kToolHands;
+        g->flags |= OF_CANBEHIT;
+        g->sqf_lives = team == 2 ? 0 : 1;
+        gangsters[team].push_back(g);
+      }
+    for (size_t i = 0; i < 3; ++i) {
+      SendToAttack(gangsters[1][i], gangsters[2][i], 0);
+      SendToAttack(gangsters[2][i], gangsters[1][2 - i], 0);
+    }
+    std::vector<uint64_t> hashes;
+    for (int32_t day = 0; day < 60; ++day) {
+      SubStep(20);
+      hashes.push_back(WorldHash());
+    }
+    *alive = 0;
+    for (OPPN* r : Characters()) *alive += r->htk > 0;
+    *kills = MissionCharKills[kCharGangster];
+    return hashes;
+  };
+  int32_t alive1 = 0, alive2 = 0, kills1 = 0, kills2 = 0;
+  const std::vector<uint64_t> first = run(&alive1, &kills1);
+  const std::vector<uint64_t> second = run(&alive2, &kills2);
+  EXPECT_EQ(first, second);
+  EXPECT_EQ(alive1, alive2);
+  EXPECT_EQ(kills1, kills2);
+  EXPECT_GT(kills1, 0);
+  EXPECT_EQ(alive1, 18 - kills1);
 }
 
 }  // namespace
