@@ -16,7 +16,6 @@ int32_t Fireball_prg(OPPN*) { return 0; }
 int32_t Flames_prg(OPPN*) { return 0; }
 int32_t Gunk_prg(OPPN*) { return 0; }
 int32_t Object_prg(OPPN*) { return 0; }
-int32_t Projectile_prg(OPPN*) { return 0; }
 int32_t Shrapnel_prg(OPPN*) { return 0; }
 int32_t SimpleIcon_prg(OPPN*) { return 0; }
 int32_t Winch_prg(OPPN*) { return 0; }

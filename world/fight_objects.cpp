@@ -1,10 +1,13 @@
-// The spirit over a person beaten for good: it hovers over the body while the body dies, then
-// rises and ends.
+// The objects of a fight: the projectile of a shot, which bursts where it meets a house, and the
+// spirit over a person beaten for good, which hovers over the body while it dies, then rises and
+// ends.
 #include "world/anim_frames.h"
 #include "world/houses.h"
+#include "world/maps.h"
 #include "world/objects.h"
 #include "world/oppn.h"
 #include "world/programs.h"
+#include "world/script_image.h"
 #include "world/scripts.h"
 #include "world/step_counters.h"
 
@@ -25,6 +28,22 @@ int SpiritRow(const OPPN* body) {
 }
 
 }  // namespace
+
+int32_t Projectile_prg(OPPN* rec) {
+  RunMov(rec);
+  if (!rec->sqf_trigger) {
+    const int32_t bx = rec->xpos >> 4;
+    const int32_t by = rec->ypos >> 4;
+    if (MapFlags && OnMap(bx, by) && (MapFlags[by * MapWidth + bx] & kMapHouse)) {
+      InitSeq(rec, SeqEntryRef(SE_seqExplosion));
+      SetMov(rec, SeqRef{0});
+      rec->sqf_trigger = 1;
+    }
+  }
+  RunSeq(rec);
+  if (!rec->seq_ptr) KillOppn(rec);
+  return 0;
+}
 
 int32_t Spirit_prg(OPPN* rec) {
   OPPN* body = rec->destOppn.get();
