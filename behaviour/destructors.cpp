@@ -3,6 +3,7 @@
 // the kinds' own destructors end with DESTR_Kill_Character.
 #include "behaviour/action_lists.h"
 #include "behaviour/character_life.h"
+#include "behaviour/house_places.h"
 #include "behaviour/people_commands.h"
 #include "behaviour/person_internal.h"
 #include "platform/balance.h"
@@ -144,10 +145,7 @@ void SiteDeathAndPanel(OPPN* rec) {
 
 // The abode's countdown from its undesirable kind's pair of days.
 void AbodeCountdown(HOUSE* abode, const int32_t (&days)[2]) {
-  const int32_t spread = days[1] - days[0];
-  abode->countdown = days[0] + (spread > 0 ? static_cast<int32_t>(SyncRandom(
-                                                 static_cast<uint32_t>(spread)))
-                                           : 0);
+  abode->countdown = days[0] + SyncDraw(days[1] - days[0]);
 }
 
 }  // namespace

@@ -168,10 +168,7 @@ int32_t SendToAttack(OPPN* p, OPPN* target, int32_t interrupt) {
   p->DestnY = target->ypos;
   SetDestOppn(p, target);
   const ToolType& tool = ToolOf(p);
-  p->stopRange = tool.attackReach +
-                 (tool.reachSpread > 0
-                      ? static_cast<int32_t>(SyncRandom(static_cast<uint32_t>(tool.reachSpread)))
-                      : 0);
+  p->stopRange = tool.attackReach + SyncDraw(tool.reachSpread);
   p->sqf_noresponse = 1;
   p->flags2 |= OF2_ATTACKHOUSE;
   return 1;
@@ -252,8 +249,7 @@ void SatChooseHseAttPosn(OPPN* p, SubactionCall& call) {
                                                          : nullptr;
   const int32_t a = type ? type->extentX - 8 : 0;
   const int32_t b = type ? type->extentY - 8 : 0;
-  const int32_t r =
-      (a + b > 0 ? static_cast<int32_t>(SyncRandom(static_cast<uint32_t>(a + b))) : 0) - a;
+  const int32_t r = SyncDraw(a + b) - a;
   if (r >= 0) {
     p->DestnX = house->x * 16 + 24;
     p->DestnY = house->y * 16 + 8 - r;

@@ -30,10 +30,9 @@ int32_t Draw(int32_t n, bool local) {
                                     : SyncRandom(static_cast<uint32_t>(n)));
 }
 
-// Draws n in 0 .. n - 1 from SyncRandom; 0 for n below 1.
-int32_t SyncDraw(int32_t n) { return n > 0 ? static_cast<int32_t>(SyncRandom(static_cast<uint32_t>(n))) : 0; }
-
 }  // namespace
+
+int32_t SyncDraw(int32_t n) { return n > 0 ? static_cast<int32_t>(SyncRandom(static_cast<uint32_t>(n))) : 0; }
 
 void NullRecordFatal(const OPPN* person, const char* what) {
   std::string text = std::string("NULL ") + what;

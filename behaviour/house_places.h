@@ -10,6 +10,9 @@
 struct OPPN;
 struct HOUSE;
 
+// Draws 0 .. n - 1 from SyncRandom; 0, and no draw, for n below 1.
+int32_t SyncDraw(int32_t n);
+
 // A null reference is fatal: "NULL " + what, then " of " + team and type for a person.
 [[noreturn]] void NullRecordFatal(const OPPN* person, const char* what);
 template <typename Ref>

@@ -6,7 +6,6 @@
 #include "behaviour/person_internal.h"
 #include "platform/balance.h"
 #include "platform/errors.h"
-#include "platform/random.h"
 #include "world/characters.h"
 #include "world/house_blocks.h"
 #include "world/houses.h"
@@ -28,8 +27,6 @@ constexpr int32_t kLevelHighCounts = 10;
 constexpr int32_t kGroupPartners = 2;
 constexpr uint32_t kGuard = kOppnSlots;
 
-int32_t Rnd(int32_t n) { return static_cast<int32_t>(SyncRandom(n > 0 ? static_cast<uint32_t>(n) : 0)); }
-
 int32_t Level() { return LifeCalls.levelNo ? LifeCalls.levelNo() : 0; }
 bool Demo() { return CityCalls.demoGame && CityCalls.demoGame(); }
 
@@ -39,8 +36,8 @@ void DrawOnPlot(const HOUSE* hq, int32_t shift, int32_t* x, int32_t* y) {
   const int32_t r = ((hq->plotW1 - 1) * 16) / 2;
   const int32_t s = (hq->plotY - hq->y) * 16 - 16;
   for (int32_t i = 0; i < kMaxDraws; ++i) {
-    const int32_t px = hq->plotX * 16 - (shift ? r : 0) - Rnd(r);
-    const int32_t py = hq->plotY * 16 - Rnd(s);
+    const int32_t px = hq->plotX * 16 - (shift ? r : 0) - SyncDraw(r);
+    const int32_t py = hq->plotY * 16 - SyncDraw(s);
     if (BlockFlags(px >> 4, py >> 4) & kStandable) {
       *x = px;
       *y = py;
@@ -63,8 +60,8 @@ void WasterPoint(const HOUSE* hq, const HOUSE* dest, int32_t* x, int32_t* y) {
     RandomPointNear(cx, cy, 64, 192, x, y);
   } else {
     for (int32_t i = 0; i < kMaxDraws && MapWidth > 0 && MapHeight > 0; ++i) {
-      const int32_t bx = Rnd(MapWidth);
-      const int32_t by = Rnd(MapHeight);
+      const int32_t bx = SyncDraw(MapWidth);
+      const int32_t by = SyncDraw(MapHeight);
       if (BlockFlags(bx, by) & kMapBorder) {
         *x = bx * 16 + 8;
         *y = by * 16 + 8;
@@ -150,7 +147,7 @@ void OneChar(int32_t team, int32_t type, HOUSE* hq, HOUSE* dest, int32_t tool) {
       p->flags2 |= kBrazierFlag2;
       break;
     case kCharWaster:
-      p->direction = Rnd(4);
+      p->direction = SyncDraw(4);
       if (dest) EnterStartHouse(p);
       StartTask(p, 0, ListLoiter);
       if (const CharType* row = CharTypeOf(p))
@@ -169,7 +166,7 @@ void OneChar(int32_t team, int32_t type, HOUSE* hq, HOUSE* dest, int32_t tool) {
       break;
     default:
       if (type == kCharCousin) p->cadettype = kCousinCadet;
-      p->direction = Rnd(4);
+      p->direction = SyncDraw(4);
       EnterStartHouse(p);
       StartTask(p, 0, ListWalkTo);
       if (dest) {

@@ -98,7 +98,7 @@ TEST_F(StartCharTest, EachTypeStartsWhereAndAsItShould) {
 }
 
 TEST_F(StartCharTest, ADestinationIsWalkedToAndAToolGiven) {
-  HOUSE* dest = AddHouse(1, kHouseBrick, 10, 1, 10, 5);
+  HOUSE* dest = AddHouse(1, kHouseBrick, 3, 2, 9, 5);
   StartChar(1, 1, kCharFixer, hq, dest, kToolDrill);
   OPPN* p = Characters().at(0);
   EXPECT_EQ(p->destSite.get(), dest);
