@@ -53,7 +53,7 @@ void StartDeath(OPPN* rec) {
   const int32_t type = rec->oppntype;
   if (type == kCharCousin || type == kCharTenantM || type == kCharTenantF) {
     if (HOUSE* home = rec->owner.get()) {
-      if (LifeCalls.removeTenant) LifeCalls.removeTenant(home, 0, 1);
+      if (LifeCalls.removeTenant) LifeCalls.removeTenant(home, SeqRef{0}, 1);
       home->tenantOppn.set(nullptr);
     }
   }

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "world/refs.h"
+
 struct OPPN;
 struct HOUSE;
 
@@ -46,7 +48,7 @@ struct LifeHooks {
   OPPN* (*createOppn)(int32_t team, int32_t type, int32_t x, int32_t y);
   void (*setTool)(OPPN* rec, int32_t tool);
   // Vacates the house; `gone` 1 when the tenant leaves the city.
-  OPPN* (*removeTenant)(HOUSE* house, int32_t script, int32_t gone);
+  OPPN* (*removeTenant)(HOUSE* house, SeqRef leaving, int32_t gone);
   void (*spendAnyway)(int32_t amount, int32_t team, int32_t category);
   void (*useHouseGadget)(HOUSE* house, int32_t product, int32_t charges);
   // Writes the EndGameForPlayer command (team, reason).

@@ -35,6 +35,3 @@ SeqRef SeqIfOwnerHouseCrime(OPPN*, SeqRef) { return kNone; }
 // Nobody settles yet: the knocked-out wait goes on to its other tests.
 SeqRef SeqWhileSettling(OPPN*, SeqRef) { return kNone; }
 SeqRef SeqNoteLoudness(OPPN*, SeqRef target) { return target; }
-void SeqClearSpfxAroundSite(OPPN*) {}
-void SeqClearSpfxUnderOppn(OPPN*) {}
-void SeqSetFenceRepeats(OPPN*) {}
