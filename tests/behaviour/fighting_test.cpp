@@ -10,6 +10,7 @@
 #include "platform/balance_file.h"
 #include "platform/game_globals.h"
 #include "tests/behaviour/mini_world.h"
+#include "tests/support/game_folder.h"
 #include "world/step_counters.h"
 
 namespace behaviourtest {
@@ -286,6 +287,31 @@ TEST_F(FightingTest, TheSitesDogIsSentAfterTheFirstVisibleIntruder) {
   EXPECT_EQ(recorder.Count("SendDogOut"), 1);
   EXPECT_FALSE(call.again);
   EXPECT_EQ(dog->fetchNext, 1);
+}
+
+TEST_F(FightingTest, AMissingRecordNamesItsFieldAndSubaction) {
+  struct Case {
+    SatHandler handler;
+    const char* text;
+  };
+  const Case cases[] = {
+      {SatAttackPerson, "NULL destOppn in satAttackPerson of "},
+      {SatAttackHouse, "NULL destSite in satAttackHouse of "},
+      {SatChooseHseAttPosn, "NULL targetSite in satChooseHseAttPosn of "},
+      {SatRepHouseDestroy, "NULL currSite in satRepHouseDestroy of "},
+      {SatChooseFencePosn, "NULL targetSite in satChooseFencePosn of "},
+      {SatAttackFence, "NULL targetSite in satAttackFence of "},
+      {SatWaylay, "NULL destOppn in satWaylay of "},
+  };
+  for (const Case& c : cases) {
+    std::string log = testsupport::ExpectFatal([&] {
+      ResetWorld();
+      OPPN* p = AddPerson(kCharBruto, 1, 3, 0);
+      SubactionCall call;
+      c.handler(p, call);
+    });
+    EXPECT_NE(log.find(c.text), std::string::npos) << c.text << " / " << log;
+  }
 }
 
 }  // namespace
