@@ -4,7 +4,7 @@
 #include "behaviour/action_lists.h"
 #include "behaviour/character_life.h"
 #include "behaviour/house_places.h"
-#include "behaviour/people_commands.h"
+#include "behaviour/groups.h"
 #include "behaviour/person_internal.h"
 #include "platform/balance.h"
 #include "platform/random.h"
