@@ -50,6 +50,7 @@
 #include "screens/radar.h"
 #include "screens/screen_state.h"
 #include "screens/scrolling.h"
+#include "world/cursor.h"
 #include "world/flags.h"
 #include "world/game_data.h"
 #include "world/houses.h"
@@ -143,10 +144,13 @@ void ResetWorldState() {
   BufferID = 0;
   BufferIDLocal = 0x8000;
   CurrOppn = nullptr;
+  CursorOppn = nullptr;
   CurrentActivity = nullptr;
   PoliceResponse = 0;
   StartTriggers = 0;
   for (int32_t& kills : MissionCharKills) kills = 0;
+  Level22Kills = 0;
+  Level27Attacks = 0;
   for (int32_t t = 0; t < kTeamCount; ++t) TeamOrder[t] = t;
   GameData = {};
 }
