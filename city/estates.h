@@ -10,5 +10,7 @@
 void CreateHouseList();
 // Clears the flag byte of every interior tile of a block.
 void DisableEstate(int32_t block);
+// The tile at the centre of a block's rectangle.
+void EstateCentre(int32_t block, int32_t* x, int32_t* y);
 // Centres the map view on a block.
 void CentreViewOnEstate(int32_t block);

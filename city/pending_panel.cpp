@@ -15,6 +15,12 @@ int32_t HouseTypeAllowed(int32_t type, int32_t, int32_t) {
   return type >= 0 && type < kHouseTypeCount && (HOUSES[type].flags & 1) ? 1 : 0;
 }
 
+int32_t HouseTenantLevel(int32_t type) {
+  if (type < 0 || type >= kHouseTypeCount) return 9;
+  const int32_t level = HOUSES[static_cast<size_t>(type)].tenantLevel;
+  return level >= 0 && level <= 4 ? level : 9;
+}
+
 int32_t TeamFigureWithBonus(int32_t product, int32_t team) {
   if (!TeamData || product < 0 || product >= kProductTypeCount || team < 0 || team >= kTeamRecords) return 0;
   return TeamData[team].productStock[product];

@@ -394,9 +394,10 @@ const char* PopupClipName(int32_t number) {
 
 int32_t ShowPopupNow(int32_t kind, int32_t subjectTeam, int32_t team, int32_t value1,
                      int32_t value2, int32_t textId, int32_t sound, int32_t picture,
-                     Button* buttons) {
+                     Button* buttons, int32_t placeholder) {
   MessageRecord& r = MessageRing[kSpareMessage];
   r = MakeMessage(kind, subjectTeam, team, value1, value2, textId, sound, picture);
+  r.placeholderValue = placeholder;
   givenList = buttons;
   r.buttonList = buttons ? kPopupListGiven : kPopupListStyle;
   AddUpdateRegn(PanelRect.x, PanelRect.y, PanelRect.width, PanelRect.height);
