@@ -107,7 +107,7 @@ void DrawInfoBox(OPPN* person, Font* font) {
       Bar(kBarY, p->htk, FullHealth(p), p->teamno);
       SecondBar(p);
     } else {
-      SetTextPos(kX, kBarY - FontHeight() / 2);
+      SetTextPos(kX, kBarY);
       PrintCentred(GetText(p->flags & kKnockedOut ? 699 : 700), kCentre);
     }
   }
