@@ -3,48 +3,23 @@
 // radar's picture of the whole map.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <memory>
 #include <string>
 
 #include "bench/map_support.h"
 #include "platform/screen_buffers.h"
 #include "screens/radar.h"
 #include "screens/world_radar.h"
-#include "tools/gen_sprites_internal.h"
 
 namespace {
 
-struct RadarMap {
-  std::filesystem::path folder;
-  std::unique_ptr<tools::GameDataSession> session;
-  bool ok = false;
+bool Load(std::string&) {
+  LoadCentredFirstMap();
+  SetRadarScale(0);
+  return true;
+}
 
-  RadarMap() {
-    folder = std::filesystem::temp_directory_path() / "kvbench-radar";
-    if (!WriteGameFolder(folder)) return;
-    std::string why;
-    session = std::make_unique<tools::GameDataSession>();
-    ok = session->Run(Load, why);
-    if (!ok) std::fprintf(stderr, "%s\n", why.c_str());
-  }
-  ~RadarMap() {
-    FreeMap();
-    session.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-  }
-
-  static bool Load(std::string&) {
-    LoadCentredFirstMap();
-    SetRadarScale(0);
-    return true;
-  }
-};
-
-RadarMap& Map() {
-  static RadarMap map;
+MapSession& Map() {
+  static MapSession map("kvbench-radar", Load);
   return map;
 }
 
