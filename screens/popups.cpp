@@ -37,6 +37,7 @@
 #include "screens/menus.h"
 #include "screens/modes.h"
 #include "screens/scrolling.h"
+#include "screens/world_radar.h"
 #include "world/objects.h"
 #include "world/script_image.h"
 
@@ -352,6 +353,7 @@ int32_t Show(MessageRecord& r, bool now) {
   if (bank) FreeSpriteBank(bank);
   ScreenLeave = 1;
   MapDirty = 1;
+  WorldRadarRedraw = 1;
   DrawDepth = w.depth;
   NoDepthTest = w.noDepthTest;
   WritePriority = w.writePriority;

@@ -6,7 +6,11 @@
 #include "platform/game_globals.h"
 #include "platform/window.h"
 #include "game/command_table.h"
+#include "host/events.h"
 #include "platform/mouse.h"
+#include "platform/settings.h"
+#include "platform/sound.h"
+#include "screens/panel_lists.h"
 #include "platform/screen_buffers.h"
 #include "screens/buttons.h"
 #include "screens/modes.h"
@@ -181,6 +185,34 @@ TEST_F(WorldRadarTest, APurchaseSendsItsCommandAndRefusalsSendNothing) {
   BuyEstate();
   EXPECT_EQ(Sent(), std::vector<uint16_t>{});
   EXPECT_EQ(MessageRing[kSpareMessage].textId, 0);
+}
+
+// The screen: it draws the picture once into the map buffer, puts it back under its marks every
+// frame, and a right click on the picture leaves it with the music turned back up.
+TEST_F(WorldRadarTest, TheScreenKeepsItsPictureAndARightClickLeavesIt) {
+  CurrHBlk = Block(24, 24, 40, 40, -1);
+  ClearModeStack();
+  ModeStack[++ModeDepth] = kModeScrollMap;
+  CurrentMode = kModeWorldRadar;
+  ModeChangeRequest = 0;
+  MusicVolume = 90;
+  ExclusiveAge = 0;
+  // The right click waits in the input queue: the screen sees it in its first frame.
+  Click(host::MouseButton::kRight, PanelRect.x + 200, PanelRect.y + 200);
+  WorldRadar();
+  EXPECT_EQ(CurrentMode, kModeScrollMap);
+  EXPECT_EQ(WorldRadarRedraw, 0);
+  EXPECT_EQ(MusicLevel, 90);
+  EXPECT_GE(ExclusiveAge, 1000);
+  EXPECT_EQ(Mouse->chain, panel_lists::Nothing);  // the panel closed
+  // The picture was kept in the map buffer 16 pixels right of the panel.
+  MapScroll += 32;
+  CopyMapToWork(PanelRect.x, PanelRect.y, PanelRect.width, PanelRect.height);
+  MapScroll -= 32;
+  const std::vector<uint16_t> kept = Pixels(PanelRect.x, PanelRect.y, PanelRect.width, PanelRect.height);
+  FillPixelRegn(PanelRect.x, PanelRect.y, PanelRect.width, PanelRect.height, 3);
+  DrawRadarMap();
+  EXPECT_EQ(Pixels(PanelRect.x, PanelRect.y, PanelRect.width, PanelRect.height), kept);
 }
 
 }  // namespace
