@@ -6,6 +6,7 @@
 #include "city/house_build.h"
 #include "city/house_economy.h"
 #include "platform/balance.h"
+#include "platform/clip_window.h"
 #include "platform/directories.h"
 #include "platform/flc.h"
 #include "platform/frame_map.h"
@@ -81,11 +82,20 @@ std::string RepairerLine(int32_t n) {
   return std::to_string(n) + " " + GetText(fixer.pluralText);
 }
 
+// A bank frame or a composite with the middle of its box on (x, y).
 void PrintCentredOn(int32_t id, int32_t x, int32_t y) {
-  const uint8_t* frame = GetSpriteFrame(id);
-  if (!frame) return;
-  const FrameHeader f = ReadFrameHeader(frame);
-  PrintSprite(id, x - f.dx - f.w / 2, y - f.dy - f.h / 2);
+  const int32_t composite = static_cast<int32_t>(static_cast<uint32_t>(id) & kSpriteNumberMask) - kCompositeBase;
+  CompositeBox box{};
+  if (composite >= 0) {
+    if (composite >= CompositeCount || !CompositeSprites[composite].box) return;
+    box = *CompositeSprites[composite].box;
+  } else if (const uint8_t* frame = GetSpriteFrame(id)) {
+    const FrameHeader f = ReadFrameHeader(frame);
+    box = {f.dx, f.dy, f.w, f.h};
+  } else {
+    return;
+  }
+  PrintSprite(id, x - box.x - box.w / 2, y - box.y - box.h / 2);
 }
 
 // The warning of a refused type or of the first building material MyTeam lacks for it.
@@ -161,10 +171,12 @@ void DrawEstateAgentView(Font* font) {
   }
   const HouseType& h = HOUSES[static_cast<size_t>(type)];
   const int32_t allowed = HouseTypeAllowed(type, -1, 0);
+  SetClipWindow(kX, kY, kSize, kSize, 0);
   if (allowed == 0) {
     PrintCentredOn(kLockedPicture, kCentreX, kCentreY);
   } else {
-    PrintSprite(h.picture, kX, kY);
+    // The house art stands on its ground point: its box is centred in the window.
+    PrintCentredOn(h.picture, kCentreX, kCentreY);
     for (int32_t i = 0; i < h.width; ++i)
       for (int32_t j = 0; j < h.depth; ++j)
         PrintSprite(kFootprintTile, kFootprintX + 6 * (i + j), kFootprintY + 3 * (i - j));
@@ -180,5 +192,6 @@ void DrawEstateAgentView(Font* font) {
     Centred(std::string(GetText(686)) + FormatNumber(HouseCostOnSite(&plot, MyTeam)), kNameY + kLineStep);
     if (OnRivalEstate(plot)) Centred(GetText(687), kNameY + 2 * kLineStep);
   }
+  SetClipWindow(0, 0, kScreenWidth, kScreenHeight, 0);
   FlashWarning(type, allowed);
 }

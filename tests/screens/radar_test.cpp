@@ -151,6 +151,24 @@ TEST_F(RadarDisplayTest, APersonOnTheLastColumnIsNotDrawnOneBeforeItCoversBoth) 
   SetViewLayout(0);
 }
 
+// The house the radar points out blinks in its owner's colour, while its record still holds it.
+TEST_F(RadarDisplayTest, TheViewedHouseBlinksUntilItsRecordIsReused) {
+  HOUSE* h = HouseOn(Block(2, 2, 30, 20, 2), 2, 20, 8, 22, 10);
+  ViewedHouse = h;
+  ViewedHouseID = h->id;
+  const RadarPair at = RadarTilePixel(21, 9);
+  SyncCount = 0;
+  DrawRadar(6);
+  EXPECT_EQ(RadarAt(at.x, at.y), Colour(TEAMS[2].colour));
+  SyncCount = 4;
+  DrawRadar(6);
+  EXPECT_EQ(RadarAt(at.x, at.y), 0);
+  h->id += 1;  // freed and taken by another house
+  SyncCount = 0;
+  DrawRadar(6);
+  EXPECT_EQ(RadarAt(at.x, at.y), Colour(7));  // only the estate shows
+}
+
 TEST_F(RadarDisplayTest, CrimeLevelsTakeTheirColours) {
   HOUSE* h = HouseOn(Block(2, 2, 30, 20, MyTeam), MyTeam, 20, 8, 22, 10);
   struct Case {

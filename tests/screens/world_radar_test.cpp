@@ -178,6 +178,20 @@ TEST_F(WorldRadarTest, APurchaseSendsItsCommandAndRefusalsSendNothing) {
   EXPECT_EQ(shown.textId, 331);
   EXPECT_EQ(shown.placeholderValue, 30);
   EXPECT_EQ(shown.kind & 0xFF, 9);
+  // A block under half built is named with its place for the go-to button.
+  EmptyHousePool();
+  StartHouseList();
+  NumHBlks = 0;
+  OwnedBlock(2, 2, 100);
+  OwnedBlock(30, 2, 40);
+  CurrHBlk = Block(24, 24, 40, 40, -1, 20000);
+  LastKey = 'y';
+  BuyEstate();
+  EXPECT_EQ(Sent(), std::vector<uint16_t>{});
+  EXPECT_EQ(shown.textId, 332);
+  EXPECT_EQ(shown.placeholderValue, 1);
+  EXPECT_EQ(shown.value1, (30 + 41) / 2);
+  EXPECT_EQ(shown.value2, (2 + 13) / 2);
   // Too little cash: the button's refusal, no pop-up, no command.
   TeamData[MyTeam].cash = 19999;
   TeamData[MyTeam].estateClaims = 1;
