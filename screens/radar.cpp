@@ -72,8 +72,8 @@ constexpr RadarContents kDisplays[] = {
 constexpr int32_t kDisplayCount = static_cast<int32_t>(std::size(kDisplays));
 static_assert(kDisplayCount == 7);
 
+// The view box's dashes: two pixels of colour 0, two of colour 1.
 uint16_t dashPattern[4];
-bool dashMade = false;
 
 int32_t Clamp32(int64_t v) {
   return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
@@ -341,11 +341,9 @@ void SetRadarScale(int32_t zoom) {
 
 void DrawRadar(int32_t state) {
   if (!WorkBuffer || !PaletteTables) return;
-  if (!dashMade) {
-    dashPattern[0] = dashPattern[1] = Colour(0);
-    dashPattern[2] = dashPattern[3] = Colour(1);
-    dashMade = true;
-  }
+  // Made afresh each time: the lookup table follows the display's pixel layout.
+  dashPattern[0] = dashPattern[1] = Colour(0);
+  dashPattern[2] = dashPattern[3] = Colour(1);
   const RadarContents& show = kDisplays[state >= 0 && state < kDisplayCount ? state : 0];
   if (state == 2) {
     ViewedHouse = CurrHouse;
