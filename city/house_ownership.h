@@ -1,7 +1,12 @@
-// Destruction and change of ownership of houses, and the radar's timed marks.
+// Destroying houses and passing them from team to team, and the radar's timed marks.
 #pragma once
 
 #include <cstdint>
+
+struct HOUSE;
+
+// Gives the house to `team` (0 the Council).
+void ChangeHouseOwner(HOUSE* house, int32_t team);
 
 // A timed mark on the radar: its pattern is a run of consecutive sprite ids, `pattern` the one
 // showing now (0: the entry is free), `duration` the frames left.

@@ -1,8 +1,24 @@
-// Placeholders for the estates and their ownership, until they land: the radar's ring of marks,
-// which nothing fills yet, and the centre of a block.
+// Placeholders for the estates and the owners of houses, until they land: each reports its call;
+// a change of owner and an estate's owner are only booked in the record. The radar's ring of
+// marks is there, which nothing fills yet, and a block's centre is the middle of its rectangle.
 #include "city/estates.h"
 #include "city/house_ownership.h"
+
+#include "behaviour/observer.h"
 #include "world/house_blocks.h"
+#include "world/houses.h"
+
+void ChangeHouseOwner(HOUSE* house, int32_t team) {
+  NotePending("ChangeHouseOwner", nullptr);
+  house->owner = team;
+}
+
+void ClaimEstate(int32_t, int32_t) { NotePending("ClaimEstate", nullptr); }
+
+void SetEstateOwner(int32_t block, int32_t team) {
+  NotePending("SetEstateOwner", nullptr);
+  HBlkList[block].owner = team;
+}
 
 RadarEvent RadarEvents[kRadarEventCount] = {};
 

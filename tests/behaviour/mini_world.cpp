@@ -12,6 +12,9 @@
 #include "platform/balance.h"
 #include "world/characters.h"
 #include "world/tasks.h"
+#include "game/command_streams.h"
+#include "game/executor.h"
+#include "game/step_clock.h"
 
 namespace behaviourtest {
 
@@ -51,6 +54,7 @@ void MiniWorld::SetUp() {
   savedSpfx_ = SpfxMap;
   savedBlocks_ = HBlkList;
   savedPolice_ = PoliceList;
+  for (int32_t t = 0; t < kDeliveryRings; ++t) savedRings_[t] = DeliveryBuffers[t];
   BehaviourWatch = &recorder;
   ResetWorld();
   Map({"="});
@@ -72,6 +76,9 @@ void MiniWorld::ResetWorld() {
   HBlkList = blocks_.data();
   NumHBlks = 0;
   NumTubeSites = 0;
+  rings_.assign(static_cast<size_t>(kDeliveryRings * kDeliveryEntries), DeliveryOrder{});
+  for (int32_t t = 0; t < kDeliveryRings; ++t)
+    DeliveryBuffers[t] = &rings_[static_cast<size_t>(t * kDeliveryEntries)];
   traces_.clear();
   recorder.calls.clear();
 }
@@ -85,6 +92,7 @@ void MiniWorld::TearDown() {
   SpfxMap = savedSpfx_;
   HBlkList = savedBlocks_;
   PoliceList = savedPolice_;
+  for (int32_t t = 0; t < kDeliveryRings; ++t) DeliveryBuffers[t] = savedRings_[t];
   NumHBlks = 0;
   MapWidth = MapHeight = 0;
   EmptyHousePool();
@@ -217,6 +225,18 @@ void MiniWorld::SubStep(int32_t n) {
       rows.push_back({rec->subaction, rec->task, rec->xpos, rec->ypos});
     }
   }
+}
+
+void MiniWorld::Execute(const std::vector<uint16_t>& words) {
+  if (!NetInBuffers[0]) AllocNetBuffers();
+  ResetNetInfo();
+  LocalNode.store(0);
+  ServerNode.store(0);
+  NumNodes.store(1);
+  for (uint16_t w : words) PutCommandWord(w);
+  SendCommands();
+  SyncCount.store(AllowedSyncCount);
+  DoCommands();
 }
 
 uint64_t MiniWorld::WorldHash() const { return HashSnapshot(TakeStateSnapshot()); }

@@ -15,6 +15,7 @@
 
 #include "behaviour/action_lists.h"
 #include "behaviour/observer.h"
+#include "city/deliveries.h"
 #include "world/house_blocks.h"
 #include "world/houses.h"
 #include "world/maps.h"
@@ -82,6 +83,13 @@ class MiniWorld : public worldtest::ObjectsTest {
   // mean nothing); the position of its first word.
   ActRef UseListArea(std::vector<uint32_t> words);
 
+  // Writes one command (its code first) through this machine's stream, as the screens do, and
+  // runs the executor over the merged stream.
+  void Execute(const std::vector<uint16_t>& words);
+
+  // The team's delivery ring (every team has one, zero-filled, head and tail at 0).
+  DeliveryOrder* Ring(int32_t team) { return DeliveryBuffers[team]; }
+
   // n sub-steps: LoopCounter, GameTime every 20, one object pass; no housekeeping events.
   void SubStep(int32_t n = 1);
   // One row per sub-step since the person was added.
@@ -105,6 +113,8 @@ class MiniWorld : public worldtest::ObjectsTest {
   uint8_t* savedControl_ = nullptr;
   HBlk* savedBlocks_ = nullptr;
   std::vector<PoliceRecord> police_;
+  std::vector<DeliveryOrder> rings_;
+  DeliveryOrder* savedRings_[kDeliveryRings] = {};
   PoliceRecord* savedPolice_ = nullptr;
 };
 

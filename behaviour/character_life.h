@@ -1,0 +1,7 @@
+// Characters' start, death and knock-out.
+#pragma once
+
+struct OPPN;
+
+// The person starts dying.
+void StartDeath(OPPN* person);

@@ -1,0 +1,7 @@
+// Placeholders for the characters' start and death, until they land: each reports its call and
+// changes nothing.
+#include "behaviour/character_life.h"
+
+#include "behaviour/observer.h"
+
+void StartDeath(OPPN* person) { NotePending("StartDeath", person); }
