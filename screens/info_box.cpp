@@ -30,10 +30,6 @@ constexpr uint32_t kKnockedOut = 0x4000000;
 constexpr int32_t kAttackHouseTask = 12;
 constexpr int32_t kBrazier = 22, kBeacon = 25, kBribe = 26;
 
-const TeamInfo& Team(int32_t team) {
-  return TEAMS[static_cast<size_t>(team >= 0 && team < kTeamCount ? team : 0)];
-}
-
 int32_t FullHealth(const OPPN* p) {
   return p->oppntype >= 0 && p->oppntype < kCharTypeCount ? CHARACTERS[static_cast<size_t>(p->oppntype)].maxHtk : 0;
 }
@@ -45,7 +41,7 @@ int32_t TypeNameText(const OPPN* p) {
 // A 132 x 6 bar framed in the team's bar colour and filled for `value` of `full`; a zero full
 // value leaves it empty.
 void Bar(int32_t y, int32_t value, int32_t full, int32_t team) {
-  const int32_t colour = Team(team).colour;
+  const int32_t colour = TeamRow(team).colour;
   DrawBoxThin(kBarX, y, kBarW, kBarH, colour);
   const int64_t w = full > 0 ? std::clamp<int64_t>(int64_t{value} * kBarW / full, 0, kBarW) : 0;
   if (w > 0) FillPixelRegn(kBarX, y, static_cast<int32_t>(w), kBarH, colour);
@@ -90,7 +86,7 @@ void DrawInfoBox(OPPN* person, Font* font) {
   const bool group = person == nullptr;
   OPPN* p = group ? GroupStandIn() : person;
   if (p && font) {
-    TextColour = Team(p->teamno).textColour;
+    TextColour = TeamRow(p->teamno).textColour;
     TextBackground = kTextNoBackground;
     DarkenRect(kX, kY, kSize, kTopBand);
     if (!group) {

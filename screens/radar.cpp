@@ -79,10 +79,6 @@ int32_t Clamp32(int64_t v) {
   return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
 }
 
-const TeamInfo& Team(int32_t team) {
-  return TEAMS[static_cast<size_t>(team >= 0 && team < kTeamCount ? team : 0)];
-}
-
 uint16_t Colour(int32_t n) { return PaletteTable(0)[n & 0xFF]; }
 
 uint16_t* RadarPixel(int32_t px, int32_t py) {
@@ -184,7 +180,7 @@ bool Stressed(const HOUSE* h) {
 
 void DrawHouses() {
   ForEachHouse([](HOUSE* h) {
-    const TeamInfo& owner = Team(h->owner);
+    const TeamInfo& owner = TeamRow(h->owner);
     int32_t colour = owner.houseColour;
     if ((h->flags & kResidential) && (h->flags & kStressSuspended)) {
       if (Blink()) return;
@@ -212,7 +208,7 @@ void DrawCrime() {
 void DrawViewedHouse() {
   const HOUSE* h = ViewedHouse;
   if (!h || h->id != ViewedHouseID) return;
-  PlotFootprint(h, Blink() ? uint16_t{0} : Colour(Team(h->owner).colour));
+  PlotFootprint(h, Blink() ? uint16_t{0} : Colour(TeamRow(h->owner).colour));
 }
 
 void PlotPerson(const OPPN* p, uint16_t pixel) {
@@ -240,7 +236,7 @@ void DrawPeople(uint32_t mask) {
   ForEachCharacter([&](OPPN* p) {
     if (!(p->flags & mask)) return;
     if (blinks && (p->flags & kBlinkingPerson)) return;
-    PlotPerson(p, Colour(Team(p->teamno).colour));
+    PlotPerson(p, Colour(TeamRow(p->teamno).colour));
   });
 }
 

@@ -57,10 +57,6 @@ constexpr int32_t kMapBufferShift = 32;  // bytes: the picture lies 16 pixels ri
 constexpr int32_t kTaxOverdueDays = 360;
 constexpr int32_t kSampleOffsets[16] = {0, 20, 56, 108, 12, 48, 100, 164, 40, 92, 156, 208, 84, 148, 200, 236};
 
-const TeamInfo& Team(int32_t team) {
-  return TEAMS[static_cast<size_t>(team >= 0 && team < kTeamCount ? team : 0)];
-}
-
 uint16_t Colour(int32_t n) { return PaletteTable(0)[n & 0xFF]; }
 
 void Dot(int32_t x, int32_t y, uint16_t pixel) {
@@ -84,7 +80,7 @@ void BlockBorder(const HBlkRect& r, uint16_t pixel) {
 int32_t Blocks() { return HBlkList ? std::min(NumHBlks, kMaxHBlks) : 0; }
 
 void MarkHouse(const HOUSE* h) {
-  const uint16_t pixel = Colour(Team(h->owner).houseColour);
+  const uint16_t pixel = Colour(TeamRow(h->owner).houseColour);
   const int32_t fx = 16 * h->plotX + 15, fy = 16 * h->plotY + 15;
   const int32_t w = 16 * (h->plotW1 + 1), d = 16 * (h->plotD1 + 1);
   for (int32_t j = 0; j <= h->plotD1; ++j)
@@ -195,7 +191,7 @@ void DrawRadarMarks() {
   for (int32_t b = 0; b < Blocks(); ++b) {
     const HBlk& k = HBlkList[b];
     if (k.owner <= 0) continue;
-    const uint16_t pixel = Colour(Team(k.owner).houseColour);
+    const uint16_t pixel = Colour(TeamRow(k.owner).houseColour);
     for (int32_t y = 16 * k.rect.y0 + 16; y < 16 * k.rect.y1; y += 32)
       for (int32_t x = 16 * k.rect.x0 + 16; x < 16 * k.rect.x1; x += 32) Dot(x, y, pixel);
   }
