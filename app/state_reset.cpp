@@ -33,6 +33,7 @@
 #include "platform/settings.h"
 #include "platform/sound.h"
 #include "platform/sprites.h"
+#include "platform/text.h"
 #include "platform/text_print.h"
 #include "platform/timer.h"
 #include "platform/window.h"
@@ -67,6 +68,7 @@ void ResetReadState() {
   for (char* dir : {SettingsDir, SaveDir, DataDir, PaletteDir, SfxDir, LangSfxDir, GfxDir, FlicsDir})
     dir[0] = '\0';
   Language = 0;
+  ThousandsChar = ',';  // the first language's, until its texts load
   fAutoScroll = fUndesFlics = fPauseWait = fCDFlics = 0;
   fIgnoreHelpMess = fIgnoreHints = fIgnoreHelpBox = 0;
   ScrollSpeed = MusicVolume = DisplayAnims = 0;
