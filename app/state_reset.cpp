@@ -7,6 +7,8 @@
 #include "city/computer_opponents.h"
 #include "city/estates.h"
 #include "city/game_state.h"
+#include "city/house_ownership.h"
+#include "city/level_setup.h"
 #include "city/level_tables.h"
 #include "city/maps.h"
 #include "game/command_streams.h"
@@ -68,7 +70,6 @@ void ResetReadState() {
   for (char* dir : {SettingsDir, SaveDir, DataDir, PaletteDir, SfxDir, LangSfxDir, GfxDir, FlicsDir})
     dir[0] = '\0';
   Language = 0;
-  ThousandsChar = ',';  // the first language's, until its texts load
   fAutoScroll = fUndesFlics = fPauseWait = fCDFlics = 0;
   fIgnoreHelpMess = fIgnoreHints = fIgnoreHelpBox = 0;
   ScrollSpeed = MusicVolume = DisplayAnims = 0;
@@ -116,6 +117,8 @@ void ResetPlatformState() {
   TextColour = 0;
   TextBackground = kTextNoBackground;
   TextShadow = 1;
+  ThousandsChar = ',';
+  CurrencyChar = '$';
 
   ClipInterrupted = 0;
   LastKey = 0;
@@ -161,6 +164,10 @@ void ResetCityState() {
   CurrComplaint = 0;
   ComplaintCycle = 0;
   OutsideWorkTime = 0;
+  PoliceHQ = nullptr;
+  for (int32_t& block : HQBlocks) block = -1;
+  ClearMarkers();
+  ClearRadarEvents();
   ResetGameState(1);
 }
 

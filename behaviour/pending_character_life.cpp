@@ -4,4 +4,7 @@
 
 #include "behaviour/observer.h"
 
+void StartChar(int32_t, int32_t, int32_t, HOUSE*, HOUSE*, int32_t) {
+  NotePending("StartChar", nullptr);
+}
 void StartDeath(OPPN* person) { NotePending("StartDeath", person); }

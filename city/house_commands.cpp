@@ -17,6 +17,7 @@
 #include "world/house_blocks.h"
 #include "world/houses.h"
 #include "world/maps.h"
+#include "world/on_screen.h"
 #include "world/oppn.h"
 #include "world/sound_objects.h"
 #include "world/script_image.h"
@@ -61,8 +62,7 @@ bool PlotFree(const HousePlot& plot) {
 
 bool CmdPlaceHouseCheck(const CommandWords& w) {
   const HousePlot plot = PlotOf(w);
-  return IsTeamWord(w[0]) && InTable(plot.type, kHouseTypeCount) && InTable(plot.facing, 4) &&
-         PlotFree(plot);
+  return IsTeamWord(w[0]) && HousePlotFits(&plot) && PlotFree(plot);
 }
 
 void CmdPlaceHouseApply(const CommandWords& w) {

@@ -1,33 +1,19 @@
-// Placeholders for the estates and the owners of houses, until they land: each reports its call;
-// a change of owner and an estate's owner are only booked in the record. The radar's ring of
-// marks is there, which nothing fills yet, and a block's centre is the middle of its rectangle.
-#include "city/estates.h"
-#include "city/house_ownership.h"
-
+// Placeholders for the routines of the houses' protection and gadgets, team elimination and the
+// computer opponents that the estates and the house ends call, until those land: each is noted
+// and changes nothing.
 #include "behaviour/observer.h"
-#include "world/house_blocks.h"
-#include "world/houses.h"
+#include "city/complaints.h"
+#include "city/computer_opponents.h"
+#include "city/entering.h"
 
-void ChangeHouseOwner(HOUSE* house, int32_t team) {
-  NotePending("ChangeHouseOwner", nullptr);
-  house->owner = team;
+void ProtectAdd(HOUSE*) { NotePending("ProtectAdd", nullptr); }
+int32_t ProtectRemove(HOUSE*) {
+  NotePending("ProtectRemove", nullptr);
+  return 0;
 }
-
-void ClaimEstate(int32_t, int32_t) { NotePending("ClaimEstate", nullptr); }
-
-void SetEstateOwner(int32_t block, int32_t team) {
-  NotePending("SetEstateOwner", nullptr);
-  HBlkList[block].owner = team;
+int32_t TeamEliminated(int32_t) {
+  NotePending("TeamEliminated", nullptr);
+  return 0;
 }
-
-RadarEvent RadarEvents[kRadarEventCount] = {};
-
-void EstateCentre(int32_t block, int32_t* x, int32_t* y) {
-  if (!HBlkList || block < 0 || block >= NumHBlks) {
-    *x = *y = 0;
-    return;
-  }
-  const HBlkRect& r = HBlkList[block].rect;
-  *x = (r.x0 + r.x1) / 2;
-  *y = (r.y0 + r.y1) / 2;
-}
+void InitAI(int32_t) { NotePending("InitAI", nullptr); }
+void UseHouseGadget(HOUSE*, int32_t, int32_t) { NotePending("UseHouseGadget", nullptr); }

@@ -262,12 +262,16 @@ void DrawEvents() {
       e.pattern = 0;
       continue;
     }
+    // The frames shown so far are dropped from the duration: the one showing now is the
+    // pattern's frame count less what is left.
     e.stamp += 2 * d;
     e.duration -= d;
-    e.pattern += d;
+    const RadarPattern& pattern = RadarPatternOf(e.pattern);
+    const int32_t frame = pattern.frames - e.duration;
+    if (frame < 0 || frame >= pattern.frames) continue;
     const RadarPair at = RadarTilePixel(e.x, e.y);
     SpriteRemap = e.arg;
-    PrintSprite(e.pattern, kRadarX + at.x, kRadarY + at.y);
+    PrintSprite(pattern.sprites[frame], kRadarX + at.x, kRadarY + at.y);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "world/maps.h"
+#include "world/map_view.h"
 #include "world/game_data.h"
 #include "world/tube_sites.h"
 #include "world/team_data.h"
@@ -52,10 +53,27 @@ void MiniWorld::SetUp() {
   savedFlags_ = MapFlags;
   savedControl_ = ControlAreaMap;
   savedSpfx_ = SpfxMap;
+  savedTiles_ = MapTiles;
+  savedBrushes_ = BrushPointers;
+  savedOrigin_[0] = Xorigin;
+  savedOrigin_[1] = Yorigin;
+  brushes_.clear();
+  for (uint16_t b = 0; b < kBrushSlots; ++b)
+    brushes_.insert(brushes_.end(), {2, 1, static_cast<uint16_t>(kBrushTile * b + 1),
+                                     static_cast<uint16_t>(kBrushTile * b + 2)});
+  // The border ring's brush as the map files have it: two variants of 20 tiles.
+  const size_t ring = brushes_.size();
+  brushes_.insert(brushes_.end(), {20, 2});
+  for (uint16_t i = 0; i < 40; ++i) brushes_.push_back(static_cast<uint16_t>(kRingTile + i));
+  brushPointers_.clear();
+  for (size_t b = 0; b < kBrushSlots; ++b) brushPointers_.push_back(brushes_.data() + 4 * b);
+  brushPointers_[kBrushBorderRing] = brushes_.data() + ring;
+  BrushPointers = brushPointers_.data();
   savedBlocks_ = HBlkList;
   savedPolice_ = PoliceList;
   for (int32_t t = 0; t < kDeliveryRings; ++t) savedRings_[t] = DeliveryBuffers[t];
   BehaviourWatch = &recorder;
+  EmptyStreams();
   ResetWorld();
   Map({"="});
 }
@@ -90,6 +108,10 @@ void MiniWorld::TearDown() {
   MapFlags = savedFlags_;
   ControlAreaMap = savedControl_;
   SpfxMap = savedSpfx_;
+  MapTiles = savedTiles_;
+  BrushPointers = savedBrushes_;
+  Xorigin = savedOrigin_[0];
+  Yorigin = savedOrigin_[1];
   HBlkList = savedBlocks_;
   PoliceList = savedPolice_;
   for (int32_t t = 0; t < kDeliveryRings; ++t) DeliveryBuffers[t] = savedRings_[t];
@@ -109,6 +131,10 @@ void MiniWorld::Map(const std::vector<std::string>& rows) {
   MapFlags = flags_.data();
   spfx_.assign(flags_.size(), 0);
   SpfxMap = spfx_.data();
+  tiles_.assign(flags_.size(), 0);
+  MapTiles = tiles_.data();
+  Xorigin = 100000;  // every tile left of the view
+  Yorigin = 0;
   control_.assign(
       static_cast<size_t>((MapWidth + 2 * kControlBorder) * (MapHeight + 2 * kControlBorder)), 0);
   ControlAreaMap = control_.data();
@@ -227,12 +253,16 @@ void MiniWorld::SubStep(int32_t n) {
   }
 }
 
-void MiniWorld::Execute(const std::vector<uint16_t>& words) {
+void MiniWorld::EmptyStreams() {
   if (!NetInBuffers[0]) AllocNetBuffers();
   ResetNetInfo();
   LocalNode.store(0);
   ServerNode.store(0);
   NumNodes.store(1);
+}
+
+void MiniWorld::Execute(const std::vector<uint16_t>& words) {
+  EmptyStreams();
   for (uint16_t w : words) PutCommandWord(w);
   SendCommands();
   SyncCount.store(AllowedSyncCount);

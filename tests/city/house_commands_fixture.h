@@ -94,7 +94,7 @@ class HouseCommandsTest : public AccountsTest {
   // PlaceHouse of a `type` plot of `w1` + 1 by `d1` + 1 tiles whose corner is (x, y), the
   // building flush with the corner, not sized on the map.
   static std::vector<uint16_t> Place(int32_t team, int32_t type, int32_t x, int32_t y,
-                                     int32_t w1 = 2, int32_t d1 = 2, int32_t facing = 0) {
+                                     int32_t w1 = 2, int32_t d1 = 3, int32_t facing = 0) {
     auto u = [](int32_t v) { return static_cast<uint16_t>(v); };
     return {655, u(team), u(type), 0, 0, u(facing), 0, 0, 1, 1, u(x), u(y), 0, 0, u(w1), u(d1),
             0, 0};

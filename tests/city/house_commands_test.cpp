@@ -29,15 +29,16 @@ TEST_F(HouseCommandsTest, PlaceHouseMakesASiteAndPaysTheEstatesOwnerHalf) {
     int32_t x, y;       // plot corner
     int32_t owner;      // of the block under it
     int32_t siteValue;  // the price of a plot sized off the map
+    int32_t cost;       // doubled on another player's estate
     int32_t ownerGets;
   };
   const Case cases[] = {
-      {"ownEstate", kTeamGreen, 11, 10, kTeamGreen, 1001, 0},
-      {"rivalsEstateOddCost", kTeamGreen, 22, 10, kTeamRed, 1001, 500},
-      {"rivalsEstateEvenCost", kTeamGreen, 22, 10, kTeamRed, 800, 400},
-      {"councilsEstate", kTeamGreen, 22, 10, kTeamCouncil, 1001, 500},
-      {"unownedEstate", kTeamGreen, 22, 10, -1, 1001, 0},
-      {"computerOnThePlayersEstate", kTeamRed, 11, 10, kTeamGreen, 1001, 500},
+      {"ownEstate", kTeamGreen, 11, 10, kTeamGreen, 1001, 1001, 0},
+      {"rivalsEstate", kTeamGreen, 22, 10, kTeamRed, 1001, 2002, 1001},
+      {"rivalsEstateEvenCost", kTeamGreen, 22, 10, kTeamRed, 800, 1600, 800},
+      {"councilsEstateOddCost", kTeamGreen, 22, 10, kTeamCouncil, 1001, 1001, 500},
+      {"unownedEstate", kTeamGreen, 22, 10, -1, 1001, 1001, 0},
+      {"computerOnThePlayersEstate", kTeamRed, 11, 10, kTeamGreen, 1001, 2002, 1001},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -62,7 +63,7 @@ TEST_F(HouseCommandsTest, PlaceHouseMakesASiteAndPaysTheEstatesOwnerHalf) {
     EXPECT_EQ(site->state, 0);
     EXPECT_EQ(site->fence, kFenceSite);
     EXPECT_EQ(site->owner, c.team);
-    EXPECT_EQ(TeamData[c.team].cash, cash[c.team] - c.siteValue);
+    EXPECT_EQ(TeamData[c.team].cash, cash[c.team] - c.cost);
     for (int32_t t = 0; t < kTeamRecords; ++t) {
       if (t == c.team) continue;
       EXPECT_EQ(TeamData[t].cash, cash[t] + (t == c.owner ? c.ownerGets : 0)) << "team " << t;
@@ -231,9 +232,15 @@ TEST_F(HouseCommandsTest, WakeTenantSendsALetHousesTenantIntoItsFrontGarden) {
 }
 
 TEST_F(HouseCommandsTest, UpgradeStartsTheWorksAndAsksForThePanel) {
+  HOUSES[kHouseDiner2].siteValue = TeamData[kTeamGreen].cash + 1;
   Execute(OnHouse(574, diner));
-  EXPECT_EQ(recorder.Count("UpgradeHouse"), 1);
-  EXPECT_EQ(shown.upgraded, std::vector<const HOUSE*>{diner});
+  EXPECT_EQ(diner->state, kHouseComplete);  // refused: the player sees why
+  EXPECT_EQ(shown.feedback, std::vector<int32_t>{294});
+  HOUSES[kHouseDiner2].siteValue = 1000;
+  Execute(OnHouse(574, diner));
+  EXPECT_EQ(diner->state, 5);
+  EXPECT_EQ(diner->fence, kFenceConstruct);
+  EXPECT_EQ(shown.upgraded, (std::vector<const HOUSE*>{diner, diner}));
 }
 
 TEST_F(HouseCommandsTest, PayBribeFillsOneCarrierAtTheHeadquartersDoorUpToTwentyThousand) {
@@ -390,8 +397,11 @@ TEST_F(HouseCommandsTest, ToolsCadetsAndEstatesGoToTheirRoutines) {
 
   Execute({843, kTeamGreen, kCadetGangsters});
   EXPECT_EQ(recorder.Count("AddCadet"), 1);
+  HBlkList[redBlock].owner = -1;
+  HBlkList[redBlock].price = 500;
   Execute({705, kTeamGreen, static_cast<uint16_t>(redBlock)});
-  EXPECT_EQ(recorder.Count("ClaimEstate"), 1);
+  EXPECT_EQ(HBlkList[redBlock].owner, kTeamGreen);
+  EXPECT_EQ(TeamData[kTeamGreen].cash, 99750 - 500);
   EXPECT_EQ(shown.screenLeaves, 2);  // the tool and the cadets; the estate shows its own text
 }
 

@@ -83,7 +83,8 @@ TEST_F(ControlPanelTest, EveryPanelIdInstallsItsButtonsAndAnUnknownOneKeepsThePr
       {"police", kPanelPolice, 1, 0, {565}, {642}},
       {"prison, an inmate", kPanelPrison, 1, 0, {646, 557, 565}, {}},
       {"messages", kPanelMessages, 0, 0, {649, 650, 651, 565}, {647}},
-      {"estate agent", kPanelEstateAgent, 0, 0, {654, 657, 658, 659, 660, 661, 653, 565}, {656}},
+      // Level 0 offers only the first diner, of the first businesses' set.
+      {"estate agent", kPanelEstateAgent, 0, 0, {654, 658, 653, 565}, {656}},
       {"all men, nobody selected", kPanelAllMen, 20, 3, {692, 693, 565}, {690}},
       {"homebase", kPanelHomebase, 0, 0,
        {567, 701, 699, 700, 702, 703, 631, 557, 565, 677, 678, 680, 589}, {541}},

@@ -33,7 +33,7 @@ void RadarTest::SetUp() {
   std::memset(blocks_, 0, sizeof blocks_);
   HBlkList = blocks_;
   NumHBlks = 0;
-  std::memset(RadarEvents, 0, sizeof RadarEvents);
+  ClearRadarEvents();
   DrawMap(std::vector<std::string>(kMapSize, std::string(kMapSize, '.')));
   ViewedHouse = nullptr;
   ViewedHouseID = 0;
@@ -49,7 +49,7 @@ void RadarTest::TearDown() {
   TileCount = 0;
   HBlkList = nullptr;
   NumHBlks = 0;
-  std::memset(RadarEvents, 0, sizeof RadarEvents);
+  ClearRadarEvents();
   ViewedHouse = nullptr;
   CurrHBlk = 0;
   RadarZoom = kRadarZoomOut;

@@ -55,7 +55,7 @@ class RadarDisplayTest : public RadarTest {
     Walker(1, MyTeam, 16 * 20, 16 * 16, kShown | kWorkforce);
     Walker(16, 0, 16 * 30, 16 * 14, kShown | kPolice);
     Walker(2, 2, 16 * 26, 16 * 10, kShown | kWorkforce);
-    RadarEvents[0] = {0, kRadarBuiltCount, kRadarBuiltFirst, 12, 20, 1};
+    RadarEvents[0] = {0, kRadarBuiltCount, kRadarHouseBuilt, 12, 20, 1};
   }
 };
 
@@ -66,7 +66,7 @@ TEST_F(RadarDisplayTest, EachDisplayMatchesItsGolden) {
     SyncCount = 0;
     RadarEvents[0].stamp = 0;
     RadarEvents[0].duration = kRadarBuiltCount;
-    RadarEvents[0].pattern = kRadarBuiltFirst;
+    RadarEvents[0].pattern = kRadarHouseBuilt;
     SetRadarScale(0);
     DrawRadar(state);
     const std::string diff = testsupport::CompareWithGolden(
@@ -224,18 +224,21 @@ TEST_F(RadarDisplayTest, ANewSelectionFlickersUpTo42ThenStays) {
 }
 
 TEST_F(RadarDisplayTest, AMarkShowsOneSpritePerTwoStepsAndEndsAtItsDuration) {
-  RadarEvents[5] = {10, 6, kRadarBuiltFirst, 20, 20, 2};
-  SyncCount = 15;
-  DrawRadar(1);
-  EXPECT_EQ(RadarEvents[5].pattern, kRadarBuiltFirst + 2);
-  EXPECT_EQ(RadarEvents[5].stamp, 14);
-  EXPECT_EQ(RadarEvents[5].duration, 4);
-  SyncCount = 16;
-  DrawRadar(1);
-  EXPECT_EQ(RadarEvents[5].pattern, kRadarBuiltFirst + 3);
-  SyncCount = 23;
-  DrawRadar(1);
-  EXPECT_EQ(RadarEvents[5].pattern, 0);
+  RadarEvents[5] = {10, 6, kRadarHouseDestroyed, 20, 20, 2};
+  struct Step {
+    int32_t syncCount;
+    int32_t stamp, duration;  // 0 duration: freed
+  } steps[] = {{10, 10, 6}, {11, 10, 6}, {15, 14, 4}, {16, 16, 3}, {21, 20, 1}, {22, 0, 0}};
+  for (const Step& s : steps) {
+    SyncCount = s.syncCount;
+    DrawRadar(1);
+    if (s.duration == 0) {
+      EXPECT_EQ(RadarEvents[5].pattern, 0u) << s.syncCount;
+      continue;
+    }
+    EXPECT_EQ(RadarEvents[5].stamp, s.stamp) << s.syncCount;
+    EXPECT_EQ(RadarEvents[5].duration, s.duration) << s.syncCount;
+  }
 }
 
 TEST_F(RadarDisplayTest, TheEstateNameKeepsAwayFromThePointer) {
