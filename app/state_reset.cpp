@@ -130,6 +130,7 @@ void ResetPlatformState() {
   SpoolLooped = 0;
   bSpoolReady = 0;
   ClipFinished = 0;
+  ClipStarting = 0;
   fSfxOn = 1;
   fMusicOn = 1;
 }
