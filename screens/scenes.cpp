@@ -146,6 +146,7 @@ void DrawLevelName() {
 void StartScene() {
   scene = &SceneOf(CurrentMode);
   savedBox = {};
+  SceneTextShown[0] = '\0';
   if (scene->text == SceneText::kBriefing) CheckMissionGoal(MyTeam, 0);
   InitSpoolFlic(FlicsDir, ClipOf(*scene), 0, 0, 0);
   const char* speech = SpeechOf(*scene);
