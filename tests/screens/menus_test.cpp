@@ -95,6 +95,41 @@ TEST_F(MenuRunnerTest, APressOfAButtonThatActsEndsTheFrameAndRedraws) {
   EXPECT_EQ(fAutoScroll, 0);
 }
 
+// Left alone, the main menu shows in turn the introduction text, the title and the demo game;
+// a moving pointer does not count as input, a key does.
+TEST_F(MenuRunnerTest, TheIdleMainMenuShowsItsAttractSequence) {
+  AttractCounter = 0;
+  DemoCount = 0;
+  struct Case {
+    int32_t mode;
+    bool moveAt600, keyAt600;
+  };
+  for (const Case& c : {Case{kModeIntroText, true, false}, Case{kModeShowTitle, false, true},
+                        Case{kModeNetGame, false, false}}) {
+    SCOPED_TRACE(GameModes[c.mode].name);
+    ClearModeStack();
+    ModeStack[++ModeDepth] = kModeExit2Dos;
+    Enter(kModeMainMenu);
+    LastActivityTime = InternalClock;
+    if (c.moveAt600) After(600, [] { MoveTo(100, 100); });
+    if (c.keyAt600) After(600, [] { Key('x'); });
+    const int32_t start = InternalClock;
+    RunMenuScreen(menu_lists::MainMenu, nullptr, nullptr, nullptr, nullptr);
+    const int32_t idle = c.keyAt600 ? 600 + kIdleTicks : kIdleTicks;
+    EXPECT_GT(InternalClock - start, idle);
+    EXPECT_LE(InternalClock - start, idle + 63);
+    EXPECT_EQ(CurrentMode, c.mode);
+    EXPECT_EQ(ModeStack[ModeDepth], kModeMainMenu);
+    work_.clear();
+  }
+  EXPECT_EQ(AttractCounter, 3);
+  EXPECT_EQ(LevelNo, kDemoLevel);
+  EXPECT_EQ(DemoGame, 1);
+  EXPECT_EQ(DemoCount, 1);
+  DemoGame = 0;
+  LevelNo = 0;
+}
+
 class MenuButtonTest : public MenuTest {
  protected:
   void SetUp() override {
