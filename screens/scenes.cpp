@@ -253,6 +253,8 @@ void LevelComplete() {
 
 void ShowEndGame() {
   FlushInput();
+  // The game's clock stands behind the end of the game, as behind every scene.
+  MenuPause.store(1);
   const int32_t reason = EndReason;
   const EndGameRow* row = EndRowOf(reason);
   endText[0] = '\0';
