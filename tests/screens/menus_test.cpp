@@ -16,6 +16,7 @@
 #include "platform/settings.h"
 #include "platform/sprites.h"
 #include "platform/timer.h"
+#include "platform/window.h"
 #include "screens/buttons.h"
 #include "screens/menu_buttons.h"
 #include "screens/menus.h"
@@ -328,6 +329,28 @@ TEST_F(MenuTest, LeavingTheInGameOptionsGivesThePanelPaletteAndPointerBack) {
   EXPECT_EQ(FindButton(GamePanelList[0].id), &GamePanelList[0]);
   EXPECT_EQ(MenuPause.load(), 0);
   FreeMap();
+}
+
+// Input before InputNotBefore is taken but not answered; a press of either button counts.
+TEST_F(MenuTest, InputCountsFromInputNotBeforeOn) {
+  InputNotBefore = InternalClock + 5;
+  Key('a');
+  EXPECT_EQ(AnyInputOrTimeout(), 0);
+  EXPECT_EQ(LastKey, 0) << "the early key is lost";
+  InputNotBefore = InternalClock;
+  EXPECT_EQ(AnyInputOrTimeout(), 0) << "no input";
+  for (host::MouseButton button : {host::MouseButton::kLeft, host::MouseButton::kRight}) {
+    Click(button, 100, 100);
+    PumpMessages();
+    EXPECT_EQ(AnyInputOrTimeout(), 1);
+  }
+  // Clearing the clicks forgets a press and ends this machine's pause.
+  GamePaused.store(1);
+  Click(host::MouseButton::kLeft, 100, 100);
+  PumpMessages();
+  ClearMouseClicks();
+  EXPECT_EQ(AnyInputOrTimeout(), 0);
+  EXPECT_EQ(GamePaused.load(), 0);
 }
 
 // Every menu button's row has a caption or a press, no id twice, and every listed button a row.
