@@ -56,7 +56,7 @@ void FollowHeldSlider() {
 
 void RunMenuScreen(Button* list, const char* dir, const char* stem, Font* font,
                    MenuCallback callback) {
-  BackgroundPic = stem ? LoadFile(dir, stem, LoadBuffer, kLoadBufferSize) : nullptr;
+  BackgroundPic = stem ? LoadFile(dir, stem, LoadBuffer, kLoadBufferDataSize) : nullptr;
   DetachAllButtonLists(Mouse);
   InitButtonList(list);
   if (Mouse) {

@@ -45,7 +45,7 @@ void ShowTitlePicture(const char* dir, const char* stem, int32_t minSeconds, int
     ScreenTransition('U', 0, 0, 0, 0, 0);
     LastSwap = InternalClock;
   }
-  BackgroundPic = dir && stem ? LoadFile(dir, stem, LoadBuffer, kLoadBufferSize) : nullptr;
+  BackgroundPic = dir && stem ? LoadFile(dir, stem, LoadBuffer, kLoadBufferDataSize) : nullptr;
   // The system's pointer stays out of the game's window from the title on.
   if (!systemPointerHidden) {
     host::HideSystemCursor();
@@ -67,7 +67,7 @@ void ShowTitlePicture(const char* dir, const char* stem, int32_t minSeconds, int
 void ShowTitle() {
   if (Mouse) HideMouse(Mouse);
   RevealBlack();
-  BackgroundPic = LoadFile(GfxDir, "TITLE.", LoadBuffer, kLoadBufferSize);
+  BackgroundPic = LoadFile(GfxDir, "TITLE.", LoadBuffer, kLoadBufferDataSize);
   ShowTitlePicture(GfxDir, "BGVARNO.", 0, 4);
   ShowTitlePicture(GfxDir, "KESTRAV.", 0, 4);
   ShowTitlePicture(nullptr, nullptr, 0, 4);

@@ -208,13 +208,13 @@ std::vector<Picture> Pictures() {
 
 bool CheckOne(const MenuPictureStem& s, const Picture* drawn, std::string& why) {
   const char* dir = std::string(s.folder) == kGfxFolder ? GfxDir : FlicsDir;
-  // Backgrounds are loaded into the shared load buffer: they must fit it.
-  const bool background = dir == GfxDir;
-  uint8_t* data = static_cast<uint8_t*>(
-      LoadFile(dir, s.stem.c_str(), nullptr, background ? kLoadBufferSize - 4 : 0));
+  uint8_t* data = static_cast<uint8_t*>(LoadFile(dir, s.stem.c_str(), nullptr, 0));
   bool ok = true;
+  // Backgrounds are loaded into the shared load buffer: they must fit it whole.
+  if (dir == GfxDir && LoadedSize(data) > kLoadBufferDataSize)
+    ok = Fail(why, s.stem + " does not fit the load buffer");
   const int32_t frames = FlcHalf(data, kFlcFramesAt);
-  if (drawn && (FlcHalf(data, kFlcWidthAt) != drawn->w || FlcHalf(data, kFlcHeightAt) != drawn->h ||
+  if (ok && drawn && (FlcHalf(data, kFlcWidthAt) != drawn->w || FlcHalf(data, kFlcHeightAt) != drawn->h ||
                 frames != drawn->frames))
     ok = Fail(why, s.stem + " has the wrong size or frame count");
   if (ok) {
