@@ -39,6 +39,9 @@ constexpr int32_t kClipUnskippable = 0x1000;
 // Plays a clip full screen until it ends or, unless kClipUnskippable, a key or click.
 void PlaySpoolModal(const char* dir, const char* name, int32_t flags);
 
+// The clip that stands in for a missing clip of an underscore name (graphics directory).
+inline constexpr const char* kDefaultClipStem = "DEFLT_KV.";
+
 // Until the clip streamer lands (platform/pending_clips.cpp) a clip is the still first frame of
 // its FLC file (stem + "FLC"; a missing clip whose name has an underscore falls back to
 // "DEFLT_KV." of the graphics directory), finishing 120 ticks after it was shown.

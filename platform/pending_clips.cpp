@@ -20,7 +20,6 @@
 namespace {
 
 constexpr int32_t kStillTicks = 120;
-constexpr char kFallbackClip[] = "DEFLT_KV.";
 
 uint8_t* clip = nullptr;     // the loaded FLC, or none
 int32_t shownAt = -1;        // InternalClock at its first frame, -1 before it
@@ -79,7 +78,7 @@ void InitSpoolFlic(const char* dir, const char* name, int32_t flags, int32_t x, 
   // A clip of an underscore name that is missing falls back to the default clip.
   if (!ClipExists(dir, SpoolName) && std::strchr(SpoolName, '_')) {
     dir = GfxDir;
-    name = kFallbackClip;
+    name = kDefaultClipStem;
   } else {
     name = SpoolName;
   }

@@ -18,6 +18,7 @@
 #include "platform/transitions.h"
 #include "game/step_clock.h"
 #include "screens/frame_display.h"
+#include "screens/front_end_pictures.h"
 #include "screens/menus.h"
 #include "screens/mode_handlers.h"
 #include "screens/modes.h"
@@ -132,7 +133,7 @@ int32_t Text_prg(OPPN* rec) {
 
 void IntroText() {
   std::snprintf(introText, sizeof introText, "%s", GetText(kTextIntroduction));
-  InitSpoolFlic(FlicsDir, "KV_TITLE.", 0, 0, 0);
+  InitSpoolFlic(FlicsDir, kTitleClip, 0, 0, 0);
   ResetOppnList();
   ScreenOriginX = ScreenOriginY = 0;
   ViewRect.y = 0;

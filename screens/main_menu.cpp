@@ -15,6 +15,7 @@
 #include "platform/sound.h"
 #include "platform/sprites.h"
 #include "screens/control_panel.h"
+#include "screens/front_end_pictures.h"
 #include "screens/menus.h"
 #include "screens/mode_handlers.h"
 #include "screens/modes.h"
@@ -42,7 +43,7 @@ void MainMenu() {
 
 void ChangeOpts() {
   PlayMusic(nullptr, 1);
-  RunMenuScreen(menu_lists::Options, GfxDir, "BGSYSTMN.", nullptr, nullptr);
+  RunMenuScreen(menu_lists::Options, GfxDir, kOptionsBackground, nullptr, nullptr);
   StopMusic();
 }
 
@@ -52,7 +53,7 @@ void ToInGameOpts() {
   SetMode(kModeInGameOpts);
 }
 
-void InGameOpts() { RunMenuScreen(menu_lists::InGameOptions, GfxDir, "BGGAMEMN.", nullptr, nullptr); }
+void InGameOpts() { RunMenuScreen(menu_lists::InGameOptions, GfxDir, kInGameOptionsBackground, nullptr, nullptr); }
 
 void FromInGameOpts() {
   SetupGamePanel();

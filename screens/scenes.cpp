@@ -22,6 +22,7 @@
 #include "platform/timer.h"
 #include "screens/boxes.h"
 #include "screens/buttons.h"
+#include "screens/front_end_pictures.h"
 #include "screens/hotkeys.h"
 #include "screens/menus.h"
 #include "screens/mode_handlers.h"
@@ -61,7 +62,7 @@ const SceneRow& SceneOf(int32_t mode) {
 
 const char* ClipOf(const SceneRow& s) {
   if (s.clip) return s.clip;
-  if (!CurrentMap) return "DEFLT_KV.";
+  if (!CurrentMap) return kDefaultClipStem;
   return s.text == SceneText::kMapEnd ? CurrentMap->endClip : CurrentMap->introClip;
 }
 
@@ -191,7 +192,7 @@ const EndGameRow* EndRowOf(int32_t reason) {
 
 void PlayFinalClip(int32_t flags) {
   PlayTrack(LangSfxDir, "V_END.WAV", 1, 0);
-  PlaySpoolModal(FlicsDir, "COMPLETE.", flags);
+  PlaySpoolModal(FlicsDir, kFinalClip, flags);
   StopTrack();
 }
 

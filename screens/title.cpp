@@ -13,6 +13,7 @@
 #include "platform/transitions.h"
 #include "platform/window.h"
 #include "screens/control_panel.h"
+#include "screens/front_end_pictures.h"
 #include "screens/mode_handlers.h"
 #include "screens/modes.h"
 #include "screens/title.h"
@@ -67,9 +68,9 @@ void ShowTitlePicture(const char* dir, const char* stem, int32_t minSeconds, int
 void ShowTitle() {
   if (Mouse) HideMouse(Mouse);
   RevealBlack();
-  BackgroundPic = LoadFile(GfxDir, "TITLE.", LoadBuffer, kLoadBufferDataSize);
-  ShowTitlePicture(GfxDir, "BGVARNO.", 0, 4);
-  ShowTitlePicture(GfxDir, "KESTRAV.", 0, 4);
+  BackgroundPic = LoadFile(GfxDir, kTitlePictures[0], LoadBuffer, kLoadBufferDataSize);
+  ShowTitlePicture(GfxDir, kTitlePictures[1], 0, 4);
+  ShowTitlePicture(GfxDir, kTitlePictures[2], 0, 4);
   ShowTitlePicture(nullptr, nullptr, 0, 4);
   RevealBlack();
   if (Mouse) ShowMouse(Mouse);

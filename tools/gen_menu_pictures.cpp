@@ -4,10 +4,13 @@
 #include <functional>
 
 #include "city/level_tables.h"
+#include "platform/clips.h"
 #include "platform/directories.h"
 #include "platform/files.h"
 #include "platform/flc.h"
 #include "platform/screen_buffers.h"
+#include "screens/front_end_pictures.h"
+#include "screens/scenes.h"
 #include "tools/art_canvas.h"
 #include "tools/art_inks.h"
 #include "tools/flc_writer.h"
@@ -130,31 +133,31 @@ void CityClip(Canvas& c, int32_t frame, uint32_t seed, int32_t hue) {
 
 std::vector<Picture> Pictures() {
   std::vector<Picture> p = {
-      {kGfxFolder, "TITLE.", kW, kH, 1,
+      {kGfxFolder, kTitlePictures[0], kW, kH, 1,
        [](Canvas& c, int32_t) {
          Sky(c, kHueIndigo, 0, kH, 0, 7);
          Skyline(c, kH, 1, 0, kHueIndigo);
          Title(c, "KESTRAV", 200, 14, inks.Ramp(kHueRed, 11));
        }},
-      {kGfxFolder, "BGVARNO.", kW, kH, 1,
+      {kGfxFolder, kTitlePictures[1], kW, kH, 1,
        [](Canvas& c, int32_t) {
          c.Fill(0, 0, kW, kH, inks.Grey(0));
          Emblem(c, kW / 2, kH / 2, 150, kHueGold);
        }},
-      {kGfxFolder, "KESTRAV.", kW, kH, 1,
+      {kGfxFolder, kTitlePictures[2], kW, kH, 1,
        [](Canvas& c, int32_t) {
          Sky(c, kHueRed, 0, kH, 1, 5);
          Houses(c, 300, 7, 0, kHueOrange);
          Title(c, "KESTRAV", 120, 16, inks.Ramp(kHueGold, 13));
        }},
-      {kGfxFolder, "BGSYSTMN.", kW, kH, 1, [](Canvas& c, int32_t) { MenuBoard(c, kHueSea, 110, 350); }},
-      {kGfxFolder, "BGGAMEMN.", kW, kH, 1, [](Canvas& c, int32_t) { MenuBoard(c, kHuePurple, 190, 270); }},
-      {kGfxFolder, "DEFLT_KV.", kDefaultClipSize, kDefaultClipSize, 1,
+      {kGfxFolder, kOptionsBackground, kW, kH, 1, [](Canvas& c, int32_t) { MenuBoard(c, kHueSea, 110, 350); }},
+      {kGfxFolder, kInGameOptionsBackground, kW, kH, 1, [](Canvas& c, int32_t) { MenuBoard(c, kHuePurple, 190, 270); }},
+      {kGfxFolder, kDefaultClipStem, kDefaultClipSize, kDefaultClipSize, 1,
        [](Canvas& c, int32_t) {
          c.Fill(0, 0, c.w(), c.h(), inks.Grey(1));
          Emblem(c, c.w() / 2, c.h() / 2, 56, kHueSky);
        }},
-      {kFlicsFolder, "KV_TITLE.", kW, kH, kClipFrames,
+      {kFlicsFolder, kTitleClip, kW, kH, kClipFrames,
        [](Canvas& c, int32_t f) {
          Sky(c, kHueBlue, 0, kTitleClipHeight, 0, 6);
          Skyline(c, kTitleClipHeight, 3, f, kHueBlue);
@@ -163,21 +166,21 @@ std::vector<Picture> Pictures() {
          Sky(c, kHueIndigo, kTitleClipHeight, kH, 3, 1);
          for (int32_t y = kTitleClipHeight + 16; y < kH; y += 32) c.Fill(0, y, kW, 1, inks.Ramp(kHueIndigo, 4));
        }},
-      {kFlicsFolder, "MISSION_.", kW, kH, kClipFrames,
+      {kFlicsFolder, kBriefingClip, kW, kH, kClipFrames,
        [](Canvas& c, int32_t f) {
          Sky(c, kHueOrange, 0, kH, 2, 4);
          c.Disc(660, 120, 60 + f * 2, inks.Ramp(kHueGold, 12));  // the lamp
          Paper(c, 208, 270, 384, 230);
          c.Fill(0, 540, kW, 60, inks.Ramp(kHueOrange, 1));
        }},
-      {kFlicsFolder, "DIE_.", kW, kH, kClipFrames,
+      {kFlicsFolder, kEndOfGameClip, kW, kH, kClipFrames,
        [](Canvas& c, int32_t f) {
          Sky(c, kHueRed, 0, kH, 0, 3 + f % 2);
          c.Ellipse(kW / 2, 270, 210, 110, inks.Grey(6));  // the stone's top
          c.Fill(190, 270, 420, 300, inks.Grey(6));
          Paper(c, 214, 280, 372, 200);
        }},
-      {kFlicsFolder, "COMPLETE.", kW, kH, kClipFrames,
+      {kFlicsFolder, kFinalClip, kW, kH, kClipFrames,
        [](Canvas& c, int32_t f) {
          Sky(c, kHueIndigo, 0, kH, 0, 5);
          for (int32_t k = 0; k < 6; ++k) {
@@ -244,12 +247,14 @@ bool CheckLoaded(std::string& why) {
 }  // namespace
 
 std::vector<MenuPictureStem> MenuPictureStems() {
-  std::vector<MenuPictureStem> stems = {
-      {kGfxFolder, "TITLE."},     {kGfxFolder, "BGVARNO."},   {kGfxFolder, "KESTRAV."},
-      {kGfxFolder, "BGSYSTMN."},  {kGfxFolder, "BGGAMEMN."},  {kGfxFolder, "DEFLT_KV."},
-      {kFlicsFolder, "KV_TITLE."}, {kFlicsFolder, "MISSION_."}, {kFlicsFolder, "DIE_."},
-      {kFlicsFolder, "COMPLETE."},
-  };
+  std::vector<MenuPictureStem> stems;
+  for (const char* stem : kTitlePictures) stems.push_back({kGfxFolder, stem});
+  for (const char* stem : {kOptionsBackground, kInGameOptionsBackground, kDefaultClipStem})
+    stems.push_back({kGfxFolder, stem});
+  // The scenes' clips, the closing clip and the map table's clips.
+  for (int32_t i = 0; i < SceneRowCount; ++i)
+    if (SceneRows[i].clip) stems.push_back({kFlicsFolder, SceneRows[i].clip});
+  stems.push_back({kFlicsFolder, kFinalClip});
   for (const MapRecord& map : MapTable)
     for (const char* stem : {map.introClip, map.endClip}) stems.push_back({kFlicsFolder, stem});
   return stems;

@@ -1,14 +1,15 @@
 // The scenes of the menu runner's frame callback, and the end of the game by its reason.
+#include "screens/front_end_pictures.h"
 #include "screens/modes.h"
 #include "screens/scenes.h"
 
 const SceneRow SceneRows[] = {
-    {kModeShowEndGame, "DIE_.", SceneText::kEndOfGame, 224, 290, 352, 0, 3, 0, 0, 0, 0},
-    {kModeBriefing, "MISSION_.", SceneText::kBriefing, 224, 290, 352, 0, 3, 0, 0, 0, 1},
-    {kModeBriefing2, "MISSION_.", SceneText::kBriefing, 224, 290, 352, 0, 3, 0, 0, 0, 1},
+    {kModeShowEndGame, kEndOfGameClip, SceneText::kEndOfGame, 224, 290, 352, 0, 3, 0, 0, 0, 0},
+    {kModeBriefing, kBriefingClip, SceneText::kBriefing, 224, 290, 352, 0, 3, 0, 0, 0, 1},
+    {kModeBriefing2, kBriefingClip, SceneText::kBriefing, 224, 290, 352, 0, 3, 0, 0, 0, 1},
     {kModeMapIntro, nullptr, SceneText::kMapIntro, 64, 360, 672, 112, 2, 48, 352, 704, 0},
     {kModeLevelComplete, nullptr, SceneText::kMapEnd, 64, 424, 672, 112, 3, 48, 416, 704, 0},
-    {-1, "KV_TITLE.", SceneText::kNone, 0, 0, 0, 0, 3, 0, 0, 0, 0},
+    {-1, kTitleClip, SceneText::kNone, 0, 0, 0, 0, 3, 0, 0, 0, 0},
 };
 const int32_t SceneRowCount = sizeof SceneRows / sizeof SceneRows[0];
 
