@@ -45,6 +45,7 @@
 #include "screens/modes.h"
 #include "screens/popups.h"
 #include "screens/radar.h"
+#include "screens/scenes.h"
 #include "screens/screen_state.h"
 #include "screens/scrolling.h"
 #include "world/flags.h"
@@ -228,6 +229,14 @@ void ResetScreenState() {
   CurrObject = 0;
   GadgetOffset = 0;
   NumSelected = 0;
+  // The front end.
+  AttractCounter = 0;
+  DemoCount = 0;
+  InputNotBefore = 0;
+  MenuScreenStart = 0;
+  TextReveal = 1;
+  EndSpeech = "?";
+  SceneTextShown[0] = '\0';
 }
 
 }  // namespace
