@@ -15,6 +15,7 @@
 #include "tools/install_store.h"
 #include "tools/map_pictures.h"
 #include "tools/popup_pictures.h"
+#include "tools/site_pictures.h"
 
 namespace tools {
 
@@ -30,6 +31,7 @@ const Generator kGenerators[] = {
     {"sprite banks", BuildSprites, CheckSprites},
     {"help texts", BuildNoFiles, CheckHelpTexts},
     {"map pictures", BuildMapPictures, CheckMapPictures},
+    {"site pictures", BuildNoFiles, CheckSitePictures},
     {"pop-up pictures", BuildPopupPictures, CheckPopupPictures},
     {"sounds", BuildSounds, CheckSounds},
     {"contact sheets", BuildContactSheets, WriteContactSheets},
