@@ -19,8 +19,17 @@ namespace {
 
 std::map<int32_t, std::function<void()>>* tickWork = nullptr;
 
+// A screen that the test's input did not end is ended here, as a failure, so that no test hangs.
+int32_t deadline = 0;
+constexpr int32_t kCeilingTicks = 20000;
+
 void RunTickWork() {
   if (!tickWork) return;
+  if (InternalClock - deadline > 0) {
+    ADD_FAILURE() << "a screen ran past the test's ceiling";
+    deadline = InternalClock + kCeilingTicks;
+    ModeChangeRequest = 1;
+  }
   auto it = tickWork->find(InternalClock);
   if (it == tickWork->end()) return;
   std::function<void()> action = std::move(it->second);
@@ -36,6 +45,7 @@ void MenuTest::SetUp() {
   savedRing_ = MessageRing;
   MessageRing = ring_;
   tickWork = &work_;
+  deadline = InternalClock + kCeilingTicks;
   TimerHook.netTick = RunTickWork;
   TransitionPause = [](int32_t) {};
   DetachAllButtonLists(Mouse);
