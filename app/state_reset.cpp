@@ -82,6 +82,7 @@ void ResetPlatformState() {
   RndSeed2 = kRndSeed2Start;
   SeqStep = 3;
   GTU = 60;
+  PointerAnim = nullptr;
   PointerAnimSprite = 0;
   ScreenshotCounter = 0;
 

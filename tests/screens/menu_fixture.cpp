@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/command_streams.h"
 #include "host/events.h"
 #include "platform/clips.h"
 #include "platform/mouse.h"
@@ -51,6 +52,8 @@ void MenuTest::SetUp() {
   DetachAllButtonLists(Mouse);
   ClearModeStack();
   Enter(kModeMainMenu);
+  // Commands another test left in the streams would run in the game step behind a screen.
+  ResetNetInfo();
 }
 
 void MenuTest::TearDown() {
