@@ -10,8 +10,6 @@ void DESTR_Kill_Tenant(OPPN*, int32_t) {}
 void DESTR_Kill_Delivery(OPPN*, int32_t) {}
 void DESTR_Kill_Undes(OPPN*, int32_t) {}
 void DESTR_Kill_Child(OPPN*, int32_t) {}
-void DESTR_Kill_House(OPPN*, int32_t) {}
-void DESTR_Earthquake(OPPN*, int32_t) {}
 void DESTR_Kill_Zeppelin(OPPN*, int32_t) {}
 void DESTR_Kill_Cockroach(OPPN*, int32_t) {}
 void DESTR_Kill_Dog(OPPN*, int32_t) {}
@@ -20,7 +18,6 @@ int32_t AnimHseObj_prg(OPPN*) { return 0; }
 int32_t Bomb_prg(OPPN*) { return 0; }
 int32_t Cage_prg(OPPN*) { return 0; }
 int32_t Cursor_prg(OPPN*) { return 0; }
-int32_t Fireball_prg(OPPN*) { return 0; }
 int32_t Flames_prg(OPPN*) { return 0; }
 int32_t Gunk_prg(OPPN*) { return 0; }
 int32_t Object_prg(OPPN*) { return 0; }

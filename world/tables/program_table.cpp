@@ -7,6 +7,7 @@
 #define KV_PRG(fn) {.row = PRG_##fn, .program = fn, .destructor = nullptr, .name = #fn}
 // A program of a folder above world, installed by app/.
 #define KV_INSTALLED_PRG(fn) {.row = PRG_##fn, .program = nullptr, .destructor = nullptr, .name = #fn}
+#define KV_INSTALLED_DESTR(fn) KV_INSTALLED_PRG(fn)
 
 namespace {
 
@@ -19,7 +20,7 @@ constexpr std::array<ProgramEntry, kProgramRows + 1> kBuiltIn = {{
     KV_DESTR(DESTR_Kill_Undes),
     KV_DESTR(DESTR_Kill_Child),
     KV_DESTR(DESTR_Kill_House),
-    KV_DESTR(DESTR_Earthquake),
+    KV_INSTALLED_DESTR(DESTR_Earthquake),
     KV_DESTR(DESTR_Kill_Zeppelin),
     KV_DESTR(DESTR_Kill_Cockroach),
     KV_DESTR(DESTR_Kill_Dog),
