@@ -51,6 +51,7 @@
 #include "screens/radar.h"
 #include "screens/view_panel.h"
 #include "screens/world_radar.h"
+#include "screens/scenes.h"
 #include "screens/screen_state.h"
 #include "screens/scrolling.h"
 #include "world/cursor.h"
@@ -88,6 +89,7 @@ void ResetPlatformState() {
   RndSeed2 = kRndSeed2Start;
   SeqStep = 3;
   GTU = 60;
+  PointerAnim = nullptr;
   PointerAnimSprite = 0;
   ScreenshotCounter = 0;
 
@@ -139,6 +141,7 @@ void ResetPlatformState() {
   SpoolLooped = 0;
   bSpoolReady = 0;
   ClipFinished = 0;
+  ClipStarting = 0;
   fSfxOn = 1;
   fMusicOn = 1;
 }
@@ -249,6 +252,14 @@ void ResetScreenState() {
   CurrObject = 0;
   GadgetOffset = 0;
   NumSelected = 0;
+  // The front end.
+  AttractCounter = 0;
+  DemoCount = 0;
+  InputNotBefore = 0;
+  MenuScreenStart = 0;
+  TextReveal = 1;
+  EndSpeech = "?";
+  SceneTextShown[0] = '\0';
 }
 
 }  // namespace

@@ -25,14 +25,25 @@ extern int32_t SpoolEnded;
 void InitSpoolFlic(const char* dir, const char* name, int32_t flags, int32_t x, int32_t y);
 // Shows what is ready of the current clip.
 void PlaySpoolFrame(int32_t framesPerStep);
+// Set from a clip's start until its first frame has been shown.
+extern int32_t ClipStarting;
 
-// What start-up and shutdown call of the clip player (placeholders until it lands,
-// platform/pending_startup.cpp). ClipFinished is set when the current clip has shown its last
-// frame (also by PopMode and ReturnToMode, so that a screen starts its clip afresh); StopSpool
-// closes the current clip.
+// Set when the current clip has shown its last frame (also by PopMode and ReturnToMode, so that a
+// screen starts its clip afresh); cleared when a clip starts. StopSpool closes the current clip.
 extern int32_t ClipFinished;
 void StopSpool();
-// Set between a clip's start and its first frame.
-extern int32_t SpoolStart;
 // Whether the current clip's sound plays; the view window switches it off while a building idles.
 extern int32_t SpoolSoundOn;
+
+// PlaySpoolModal's flags: the screen cleared to colour 0 first; keys and clicks do not end it.
+constexpr int32_t kClipClearFirst = 0x400;
+constexpr int32_t kClipUnskippable = 0x1000;
+// Plays a clip full screen until it ends or, unless kClipUnskippable, a key or click.
+void PlaySpoolModal(const char* dir, const char* name, int32_t flags);
+
+// The clip that stands in for a missing clip of an underscore name (graphics directory).
+inline constexpr const char* kDefaultClipStem = "DEFLT_KV.";
+
+// Until the clip streamer lands (platform/pending_clips.cpp) a clip is the still first frame of
+// its FLC file (stem + "FLC"; a missing clip whose name has an underscore falls back to
+// "DEFLT_KV." of the graphics directory), finishing 120 ticks after it was shown.

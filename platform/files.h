@@ -14,9 +14,10 @@ extern std::atomic<int32_t> FileLoadDepth;
 constexpr size_t kFilePathSize = 320;
 extern char FilePath[kFilePathSize];
 
-// The shared load buffer and its size; a file loaded into it holds at most kLoadBufferSize - 4
-// data bytes.
+// The shared load buffer and its size; a file loaded into it holds at most kLoadBufferDataSize
+// data bytes (the size word comes first).
 constexpr uint32_t kLoadBufferSize = 501760;
+constexpr uint32_t kLoadBufferDataSize = kLoadBufferSize - 4;
 extern uint8_t* LoadBuffer;
 
 // Loads `dir` + `name` whole. A name ending in a full stop loads the FLC file of that stem. With a

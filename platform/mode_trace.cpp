@@ -32,3 +32,5 @@ void TraceModeWaiting() {
   waited = true;
   Append("wait");
 }
+
+void TracePopupWaiting() { Append("popup"); }

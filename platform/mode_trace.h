@@ -3,6 +3,8 @@
 // a mode starts and one when that mode first waits for input:
 //   start <mode name>
 //   wait <mode name>
+// and one each time a pop-up message has opened over the mode and waits for its answer:
+//   popup <mode name>
 // Each line is written and the file closed at once, so a reader never sees half a line.
 #pragma once
 
@@ -11,3 +13,5 @@ void TraceModeStart(const char* name);
 // A screen's frame loop as it reaches its wait for a key or click; only the first since the mode
 // started is written.
 void TraceModeWaiting();
+// A pop-up, once it is shown and about to wait for its answer.
+void TracePopupWaiting();

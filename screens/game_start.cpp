@@ -37,6 +37,8 @@ void ClearWorkBuffer() {
 
 void StartGame() {
   const bool loaded = RestorePending != 0;
+  // A game abandoned from the in-game options or ended after the last level left the clock held.
+  MenuPause.store(0);
   ClearWorkBuffer();
   ResetPanelButtons();
   if (WorkBuffer && IconSaveArea)

@@ -1,6 +1,5 @@
 // Placeholder handlers of the game modes, until the screens that own them land. Each shows its
-// mode's name and ends as a one-shot handler does, with PopMode: the title after
-// a key or a few seconds, the main menu on Escape, every other mode after a key or two seconds.
+// mode's name and ends as a one-shot handler does, with PopMode, after a key or two seconds.
 // Each deletes its own handler here when it lands.
 #include <cstdint>
 
@@ -23,10 +22,7 @@ namespace {
 constexpr int32_t kBandY = 250, kBandHeight = 100;
 constexpr int32_t kBackground = 1, kBand = 2;
 constexpr int32_t kTitleColour = 0x70;  // the title ramp of the fonts' palette
-constexpr int32_t kEscape = 27;
-constexpr int32_t kTitleTicks = 180;  // about three seconds
 constexpr int32_t kScreenTicks = 120;
-constexpr int32_t kTitleTrackRepeats = 9999;
 
 // The mode's name in the title font on a band across the middle of the screen.
 void DrawName(const char* name) {
@@ -41,11 +37,9 @@ void DrawName(const char* name) {
   FullUpdate = 1;
 }
 
-enum class Leave { kAnyKey, kEscape };
-
-// Shows the mode's name until the way out is taken (then pops) or a mode change is asked for
-// (then the mode loop starts whatever mode is current again); a time-out of 0 never ends.
-void PlaceholderScreen(Leave leave, int32_t timeoutTicks) {
+// Shows the mode's name until a key or the time-out (then pops) or a mode change is asked for
+// (then the mode loop starts whatever mode is current again).
+void PlaceholderScreen(int32_t timeoutTicks) {
   if (WorkBuffer) {
     DrawName(GameModes[CurrentMode].name);
     PresentFrame();
@@ -56,31 +50,20 @@ void PlaceholderScreen(Leave leave, int32_t timeoutTicks) {
     PumpMessages();
     int32_t key = LastKey;
     LastKey = 0;
-    bool taken = leave == Leave::kEscape ? key == kEscape : key != 0;
-    if (taken || (timeoutTicks > 0 && InternalClock - start >= timeoutTicks)) {
+    if (key != 0 || InternalClock - start >= timeoutTicks) {
       PopMode();
       return;
     }
     TraceModeWaiting();
-    // A screen without a time-out has only events to wait for.
-    if (timeoutTicks > 0) host::WaitForTickOrEvent(kTimerPeriodMs);
-    else host::WaitForEvent(1000);
+    host::WaitForTickOrEvent(kTimerPeriodMs);
   }
 }
 
-void OneShot() { PlaceholderScreen(Leave::kAnyKey, kScreenTicks); }
+void OneShot() { PlaceholderScreen(kScreenTicks); }
 
 }  // namespace
 
 int32_t EstateAgentWide = 0;
-
-void ShowTitle() { PlaceholderScreen(Leave::kAnyKey, kTitleTicks); }
-// The title track plays while the menu is up.
-void MainMenu() {
-  PlayTrack(SfxDir, "TITLE.WAV", 1, kTitleTrackRepeats);
-  PlaceholderScreen(Leave::kEscape, 0);
-  StopTrack();
-}
 
 // Until saved games land the start of a mission is not saved, so neither the restart nor the
 // save screen is offered.
@@ -109,13 +92,3 @@ void AssignTenant() { OneShot(); }
 void ToolData() { OneShot(); }
 void UndesAbodes() { OneShot(); }
 void Utility() { OneShot(); }
-void ShowEndGame() { OneShot(); }
-void ChangeOpts() { OneShot(); }
-void ToInGameOpts() { OneShot(); }
-void InGameOpts() { OneShot(); }
-void FromInGameOpts() { OneShot(); }
-void Briefing() { OneShot(); }
-void Briefing2() { OneShot(); }
-void MapIntro() { OneShot(); }
-void LevelComplete() { OneShot(); }
-void IntroText() { OneShot(); }

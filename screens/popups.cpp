@@ -34,6 +34,7 @@
 #include "screens/game_events.h"
 #include "screens/game_flow.h"
 #include "screens/hotkeys.h"
+#include "platform/mode_trace.h"
 #include "screens/menus.h"
 #include "screens/modes.h"
 #include "screens/scrolling.h"
@@ -322,6 +323,7 @@ int32_t Show(MessageRecord& r, bool now) {
   Action action = Action::kNone;
   int32_t answer = -1;
   const int32_t opened = InternalClock;
+  TracePopupWaiting();
   while (answer < 0) {
     int32_t event = fGameActive ? HandleGameEvent(CheckMouse(KeyHotkeys(1))) : CheckMouse(TakeKey());
     answer = AnswerOf(event, s, action);

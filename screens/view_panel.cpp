@@ -64,7 +64,7 @@ void NextFrame() { PlaySpoolFrame(1); }
 // A working building's clip runs with sound; an idle one stands still and silent.
 void DrawWorkingClip() {
   const bool working = CurrHouse && (CurrHouse->flags & kHouseWorking);
-  if (working || SpoolStart) {
+  if (working || ClipStarting) {
     if (!SpoolSoundOn) SpoolSoundOn = 1;
     NextFrame();
   } else if (SpoolSoundOn) {
@@ -95,7 +95,7 @@ void DrawPersonPicture() {
   if (!p) return;
   p->sqf_update = 0;
   RestoreAnimWindow(0, kSize);
-  if (bSpoolReady && SpoolStart) NextFrame();
+  if (bSpoolReady && ClipStarting) NextFrame();
   DrawInfoBox(p, PanelFont());
 }
 

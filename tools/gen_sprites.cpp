@@ -12,6 +12,7 @@
 #include "platform/palettes.h"
 #include "platform/screen_buffers.h"
 #include "platform/sprites.h"
+#include "screens/menus.h"
 #include "screens/panel_lists.h"
 #include "tools/gen_palettes.h"
 #include "tools/gen_settings.h"
@@ -84,17 +85,19 @@ bool CheckLoadedBanks(std::string& why) {
           (f.w > kPointerMaxWidth || f.h > kPointerMaxHeight))
         return Fail(why, std::string(named.name) + ": pointer image too large");
     }
-  for (Button* const* list = AllPanelLists; *list; ++list)
-    for (const Button* b = *list; b->pointerSprite != 0; ++b) {
-      const int32_t pictures = b->flags & (kButtonSinglePicture | kButtonSlider) ? 1 : 4;
-      for (int32_t k = 0; b->sprite && k < pictures; ++k)
-        if (!OwnFrame(b->sprite + k))
-          return Fail(why, "button " + std::to_string(b->id) + " lacks picture " + HexId(b->sprite + k));
-      if (b->sprite2 && !OwnFrame(b->sprite2))
-        return Fail(why, "button " + std::to_string(b->id) + " lacks " + HexId(b->sprite2));
-      if (b->pointerSprite > 0 && !OwnFrame(b->pointerSprite))
-        return Fail(why, "button " + std::to_string(b->id) + " lacks pointer " + HexId(b->pointerSprite));
-    }
+  for (Button* const* lists : {AllPanelLists, AllMenuLists}) {
+    for (Button* const* list = lists; *list; ++list)
+      for (const Button* b = *list; b->pointerSprite != 0; ++b) {
+        const int32_t pictures = b->flags & (kButtonSinglePicture | kButtonSlider) ? 1 : 4;
+        for (int32_t k = 0; b->sprite && k < pictures; ++k)
+          if (!OwnFrame(b->sprite + k))
+            return Fail(why, "button " + std::to_string(b->id) + " lacks picture " + HexId(b->sprite + k));
+        if (b->sprite2 && !OwnFrame(b->sprite2))
+          return Fail(why, "button " + std::to_string(b->id) + " lacks " + HexId(b->sprite2));
+        if (b->pointerSprite > 0 && !OwnFrame(b->pointerSprite))
+          return Fail(why, "button " + std::to_string(b->id) + " lacks pointer " + HexId(b->pointerSprite));
+      }
+  }
   for (int32_t type = 0; type < kHouseTypeCount; ++type)
     for (int32_t k = 0; k < kHouseFramesPerType; ++k)
       if (!OwnFrame(HouseFrame(type) + k) || !OwnFrame(HouseShadowFrame(type) + k))

@@ -4,6 +4,7 @@
 #include "tools/gen_balance.h"
 #include "tools/gen_help_check.h"
 #include "tools/gen_maps.h"
+#include "tools/gen_menu_pictures.h"
 #include "tools/gen_palettes.h"
 #include "tools/gen_pictures.h"
 #include "tools/gen_settings.h"
@@ -27,6 +28,7 @@ const Generator kGenerators[] = {
     {"texts", BuildTexts, CheckTexts},
     {"maps", BuildMaps, CheckMaps},
     {"pictures", BuildPictures, CheckPictures},
+    {"menu pictures", BuildMenuPictures, CheckMenuPictures},
     {"sprite banks", BuildSprites, CheckSprites},
     {"view window clips", BuildViewClips, CheckViewClips},
     {"help texts", BuildNoFiles, CheckHelpTexts},

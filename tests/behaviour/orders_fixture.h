@@ -52,6 +52,7 @@ class OrdersTest : public MiniWorld {
 
   void SetUp() override {
     MiniWorld::SetUp();
+    UseGameGraphics();  // a selection's panel starts the view window's default clip
     savedMyTeam_ = MyTeam;
     MyTeam = kMe;
     BuildCity();

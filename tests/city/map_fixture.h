@@ -25,6 +25,7 @@ class MapTest : public testsupport::GameFolderTest {
  protected:
   void SetUp() override {
     GameFolderTest::SetUp();
+    UseGameGraphics();
     std::snprintf(DataDir, sizeof DataDir, "c:\\data\\");
     DataFfs = nullptr;
     EstateCostPerTile = 40;

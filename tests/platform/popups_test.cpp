@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/command_streams.h"
+#include "platform/clips.h"
 #include "game/control_commands.h"
 #include "game/step_clock.h"
 #include "host/events.h"
@@ -252,6 +253,11 @@ TEST_F(PopupTest, AnswersComeFromKeysAndButtons) {
 }
 
 TEST_F(PopupTest, TheClipPopUpIgnoresARightClickAndPlacesItsButtonsInAColumn) {
+  // The pop-up's clip is the default clip of the graphics folder.
+  testsupport::CopyFolder(std::string(KV_GAME_DIR) + "/gfx", Native("gfx"));
+  std::snprintf(GfxDir, sizeof GfxDir, "c:\\gfx\\");
+  GfxFfs = FfsOpen("c:\\gfx\\DATA.FIL", 2, kFfsDirectAccess);
+  ASSERT_NE(GfxFfs, nullptr);
   std::vector<int32_t> ys;
   After(11, [&] {
     for (int32_t id : {kPopupAccept, kPopupCancel}) {
@@ -265,6 +271,10 @@ TEST_F(PopupTest, TheClipPopUpIgnoresARightClickAndPlacesItsButtonsInAColumn) {
   EXPECT_EQ(ShowPopupNow(3, 0, 2, 0, 0, 1, 0, 1, PopupButtonList(kPopupListAcceptCancel)), 1);
   // (416 - (-2) - 40) / (2 + 3) x (i + 1) below the top at 32.
   EXPECT_EQ(ys, (std::vector<int32_t>{32 + 75 * 2, 32 + 75 * 3}));
+  EXPECT_EQ(ClipStarting, 0) << "the clip showed";
+  StopSpool();
+  FfsClose(GfxFfs);
+  GfxFfs = nullptr;
 }
 
 TEST_F(PopupTest, TheGoToButtonShowsOnlyForAPlace) {

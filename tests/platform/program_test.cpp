@@ -124,17 +124,78 @@ class RealWindowTest : public ProgramTest {
         kCeilingSeconds);
     return drawn ? now : std::vector<uint32_t>{};
   }
-  void PressEscape() {
-    EXPECT_EQ(RunProgram({"/bin/sh", "-c", "xdotool windowfocus --sync " + window_ +
-                                               " && xdotool key Escape"},
+  // Sends keys (xdotool's names) to the window.
+  void Keys(const std::string& keys) {
+    EXPECT_EQ(RunProgram({"/bin/sh", "-c", "xdotool windowfocus --sync " + window_ + " key " + keys},
                          {{"DISPLAY", display_}}, "", kCeilingSeconds)
                   .exitCode,
               0);
+  }
+  void PressEscape() { Keys("Escape"); }
+  // A left click at a point of the game's screen, which the window shows at its centre.
+  void ClickAt(int32_t x, int32_t y) {
+    int width = 0;
+    const std::vector<uint32_t> pixels = WindowPixels(display_.c_str(), std::stoul(window_), &width);
+    ASSERT_GT(width, 0);
+    const int height = static_cast<int>(pixels.size()) / width;
+    const std::string at = std::to_string(x + (width - kGameWidth) / 2) + " " +
+                           std::to_string(y + (height - kGameHeight) / 2);
+    EXPECT_EQ(RunProgram({"/bin/sh", "-c", "xdotool mousemove --window " + window_ + " " + at +
+                                               " && xdotool click 1"},
+                         {{"DISPLAY", display_}}, "", kCeilingSeconds)
+                  .exitCode,
+              0);
+  }
+  // The game's screen as the window shows it (0xRRGGBB, 800 x 600); empty when it cannot be read.
+  std::vector<uint32_t> GameScreen() {
+    int width = 0;
+    const std::vector<uint32_t> pixels = WindowPixels(display_.c_str(), std::stoul(window_), &width);
+    if (width < kGameWidth || pixels.size() < static_cast<size_t>(width) * kGameHeight) return {};
+    const int height = static_cast<int>(pixels.size()) / width;
+    const int left = (width - kGameWidth) / 2, top = (height - kGameHeight) / 2;
+    std::vector<uint32_t> screen;
+    for (int y = 0; y < kGameHeight; ++y)
+      screen.insert(screen.end(), pixels.begin() + (top + y) * width + left,
+                    pixels.begin() + (top + y) * width + left + kGameWidth);
+    return screen;
+  }
+  // The pixels of a rectangle of the game's screen.
+  static std::vector<uint32_t> Area(const std::vector<uint32_t>& screen, int x, int y, int w, int h) {
+    std::vector<uint32_t> area;
+    for (int row = y; row < y + h && !screen.empty(); ++row)
+      area.insert(area.end(), screen.begin() + row * kGameWidth + x, screen.begin() + row * kGameWidth + x + w);
+    return area;
+  }
+  // Waits until the trace holds `line` at least `times` times; false when the game ends first or
+  // the ceiling passes.
+  bool WaitForLine(const std::string& line, int times = 1) {
+    auto reached = [&] {
+      const std::string trace = Trace();
+      int found = 0;
+      for (size_t at = trace.find(line + "\n"); at != std::string::npos; at = trace.find(line + "\n", at + 1))
+        if (at == 0 || trace[at - 1] == '\n') ++found;
+      return found >= times;
+    };
+    WaitUntil([&] { return reached() || !GameRunning(); }, kCeilingSeconds);
+    return reached();
+  }
+  // The title's three pictures, each skipped by a key once it shows, then the main menu waiting.
+  bool SkipTheTitle() {
+    if (!WaitForTrace("start ShowTitle\nwait ShowTitle\n")) return false;
+    std::vector<uint32_t> shown = DrawnScreen({});
+    for (int picture = 0; picture < 3 && Trace().find("start MainMenu") == std::string::npos; ++picture) {
+      Keys("space");
+      WaitUntil([&] { return Trace().find("start MainMenu") != std::string::npos || DrawnScreen({}) != shown; },
+                kCeilingSeconds);
+      shown = DrawnScreen({});
+    }
+    return WaitForLine("wait MainMenu");
   }
   bool GameRunning() { return ::waitpid(game_.pid, nullptr, WNOHANG) == 0; }
 
   // Generous: the run is watched, never timed.
   static constexpr int kCeilingSeconds = 120;
+  static constexpr int kGameWidth = 800, kGameHeight = 600;
   testsupport::VirtualDisplay xvfb_;
   std::string display_;
   std::string window_;
@@ -142,23 +203,68 @@ class RealWindowTest : public ProgramTest {
   int output_ = -1;
 };
 
-// A whole run: the window appears with its title, the first Escape ends the title, the second
-// ends the main menu and with it the program. Each key goes in once the trace shows the screen
-// that takes it waiting for it.
-TEST_F(RealWindowTest, EscapeFromTheMainMenuEndsTheGame) {
+// A whole run: the window appears with its title, keys skip the title's pictures, the main menu
+// answers the campaign button with the demo pop-up, and Escape then 'y' end the program. Each key
+// or click goes in once the trace or the window shows the screen that takes it waiting for it.
+TEST_F(RealWindowTest, TheTitleAndTheMainMenuShowAndEscapeEndsTheGame) {
   if (StartDisplay().empty()) GTEST_SKIP() << "no X server can be started here (Xvfb, xdotool)";
   ASSERT_FALSE(StartGame().empty()) << "no window titled Kestrav";
-  ASSERT_TRUE(WaitForTrace("start ShowTitle\nwait ShowTitle\n")) << Trace();
-  PressEscape();
-  ASSERT_TRUE(WaitForTrace("start ShowTitle\nwait ShowTitle\nstart MainMenu\nwait MainMenu\n"))
-      << Trace();
+  ASSERT_TRUE(SkipTheTitle()) << Trace();
   EXPECT_FALSE(DrawnScreen({}).empty()) << "the main menu shows nothing";
-  EXPECT_TRUE(GameRunning()) << "the game ended from the title";
+  // The campaign is not in the demo: its pop-up, closed by Escape, and the menu again.
+  ClickAt(418 + 168, 433 + 18);
+  ASSERT_TRUE(WaitForLine("popup MainMenu")) << Trace();
   PressEscape();
+  ASSERT_TRUE(WaitForLine("wait MainMenu", 2)) << Trace();
+  EXPECT_TRUE(GameRunning());
+  PressEscape();
+  ASSERT_TRUE(WaitForLine("popup MainMenu", 2)) << Trace();
+  Keys("y");
   EXPECT_EQ(testsupport::WaitProgram(game_.pid, kCeilingSeconds), 0);
   EXPECT_EQ(testsupport::ReadAll(output_), "Exiting OK.\n");
   EXPECT_TRUE(SettingsWrittenBack());
-  EXPECT_EQ(Trace(), "start ShowTitle\nwait ShowTitle\nstart MainMenu\nwait MainMenu\n");
+  EXPECT_EQ(Trace().rfind("start ShowTitle\nwait ShowTitle\nstart MainMenu\nwait MainMenu\n", 0), 0u)
+      << Trace();
+}
+
+// A new game from the main menu: the map's introduction and the briefing are clicked through,
+// the map screen runs with its panel and a moving date, Escape and 'y' leave it for the menu, and
+// Escape and 'y' there end the program.
+TEST_F(RealWindowTest, ANewGameStartsFromTheMenuAndPlaysOnTheMap) {
+  if (StartDisplay().empty()) GTEST_SKIP() << "no X server can be started here (Xvfb, xdotool)";
+  ASSERT_FALSE(StartGame().empty()) << "no window titled Kestrav";
+  ASSERT_TRUE(SkipTheTitle()) << Trace();
+  ClickAt(34 + 168, 433 + 18);  // the new game
+  ASSERT_TRUE(WaitForLine("wait MapIntro")) << Trace();
+  ClickAt(325 + 75, 552 + 11);  // continue
+  ASSERT_TRUE(WaitForLine("wait Briefing")) << Trace();
+  ClickAt(325 + 75, 552 + 11);
+  ASSERT_TRUE(WaitForLine("start ScrollMap")) << Trace();
+  EXPECT_NE(Trace().find("start NetGame\nstart StartGame\nstart StartMission\nstart SaveStart\n"
+                         "start ReStartMission\nstart MapIntro\nwait MapIntro\nstart Briefing\n"
+                         "wait Briefing\nstart FromInGameOpts\nstart ScrollMap\n"),
+            std::string::npos)
+      << Trace();
+  // The panel under the map view is drawn, and the top bar's date moves on.
+  std::vector<uint32_t> bar;
+  ASSERT_TRUE(WaitUntil([&] {
+    const std::vector<uint32_t> screen = GameScreen();
+    const std::vector<uint32_t> panel = Area(screen, 0, 448, 800, 152);
+    bar = Area(screen, 0, 0, 800, 32);
+    return !panel.empty() && std::any_of(panel.begin(), panel.end(), [&](uint32_t p) { return p != panel[0]; });
+  }, kCeilingSeconds));
+  EXPECT_TRUE(WaitUntil([&] { return Area(GameScreen(), 0, 0, 800, 32) != bar; }, kCeilingSeconds))
+      << "the date stands still";
+  PressEscape();
+  ASSERT_TRUE(WaitForLine("popup ScrollMap")) << Trace();
+  Keys("y");
+  ASSERT_TRUE(WaitForLine("wait MainMenu", 2)) << Trace();
+  EXPECT_NE(Trace().find("start ExitGame\nstart EndGame\nstart MainMenu\n"), std::string::npos) << Trace();
+  PressEscape();
+  ASSERT_TRUE(WaitForLine("popup MainMenu")) << Trace();
+  Keys("y");
+  EXPECT_EQ(testsupport::WaitProgram(game_.pid, kCeilingSeconds), 0);
+  EXPECT_EQ(testsupport::ReadAll(output_), "Exiting OK.\n");
 }
 
 // Closing the window ends the game at once, with code 0 and the settings written back.

@@ -24,7 +24,7 @@ namespace {
 int IgnoreError(Display*, XErrorEvent*) { return 0; }
 }  // namespace
 
-std::vector<uint32_t> WindowPixels(const char* display, unsigned long window) {
+std::vector<uint32_t> WindowPixels(const char* display, unsigned long window, int* width) {
   std::vector<uint32_t> pixels;
   Display* d = XOpenDisplay(display);
   if (!d) return pixels;
@@ -34,6 +34,7 @@ std::vector<uint32_t> WindowPixels(const char* display, unsigned long window) {
     if (XImage* image = XGetImage(d, window, 0, 0, static_cast<unsigned>(a.width),
                                   static_cast<unsigned>(a.height), AllPlanes, ZPixmap)) {
       pixels.reserve(static_cast<size_t>(a.width) * static_cast<size_t>(a.height));
+      if (width) *width = a.width;
       for (int y = 0; y < a.height; ++y)
         for (int x = 0; x < a.width; ++x)
           pixels.push_back(static_cast<uint32_t>(XGetPixel(image, x, y)) & 0xFFFFFFu);

@@ -9,6 +9,6 @@
 // False when the display cannot be opened or the message cannot be sent.
 bool SendWindowClose(const char* display, unsigned long window);
 
-// The window's pixels as 0xRRGGBB, row by row; empty when the display or the window cannot be
-// read.
-std::vector<uint32_t> WindowPixels(const char* display, unsigned long window);
+// The window's pixels as 0xRRGGBB, row by row, and its width; empty when the display or the
+// window cannot be read.
+std::vector<uint32_t> WindowPixels(const char* display, unsigned long window, int* width = nullptr);

@@ -145,7 +145,15 @@ TEST_F(GameFlowTest, ALoadedGameSkipsTheMissionStart) {
 TEST_F(GameFlowTest, TheDemoGameSkipsTheIntroductionAndTheBriefing) {
   LevelNo = kDemoLevel;
   DemoGame = 1;
+  // Held by the menus of the game before, which the demo game's missing briefing cannot release.
+  MenuPause.store(1);
+  int32_t pauseOnMap = -1;
+  standIn[kMap] = [&] {
+    pauseOnMap = MenuPause.load();
+    while (CurrentMode != kModeExitGame) PopMode();
+  };
   RunFromMenu(kModeNetGame);
+  EXPECT_EQ(pauseOnMap, 0);
   EXPECT_EQ(trace, Then({kMenu, kModeNetGame, kModeStartGame, kModeStartMission, kModeSaveStart,
                          kModeReStartMission},
                         kEnd));

@@ -37,7 +37,13 @@ void SelectHouse() {
   CurrHouseID = 77;
 }
 
-class ModeStackTest : public testsupport::GameFolderTest {};
+class ModeStackTest : public testsupport::GameFolderTest {
+ protected:
+  void SetUp() override {
+    GameFolderTest::SetUp();
+    UseGameGraphics();  // the panels start the view window's default clip
+  }
+};
 
 struct Sequence {
   const char* name;

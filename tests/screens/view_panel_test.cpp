@@ -38,7 +38,7 @@ class ViewPanelTest : public testsupport::RadarTest {
     ViewPanelOppnID = 0;
     ClipFinished = 0;
     bSpoolReady = 0;
-    SpoolStart = 0;
+    ClipStarting = 0;
     SpoolSoundOn = 1;
     CurrentFont = TextFont;
   }
@@ -157,17 +157,18 @@ TEST_F(ViewPanelTest, AnIdleBuildingFreezesAndMutesItsClip) {
   } steps[] = {{0, 1, 1}, {0, 0, 0}, {0, 0, 0}, {0x800, 0, 1}, {0x800, 0, 1}, {0, 0, 0}};
   for (const Step& s : steps) {
     factory->flags = kHouseStanding | s.flags;
-    SpoolStart = s.starting;
+    ClipStarting = s.starting;
     DrawViewPanel();
     EXPECT_EQ(SpoolSoundOn, s.sound) << s.flags << " " << s.starting;
   }
 }
 
 TEST_F(ViewPanelTest, TheStemKeepsFifteenCharacters) {
-  SetViewPanelMode('P', 0, nullptr, GfxDir, "ABCDEFGHIJKLMNO");
-  EXPECT_STREQ(ViewClipStem, "ABCDEFGHIJKLMNO");
-  SetViewPanelMode('P', 0, nullptr, GfxDir, "ABCDEFGHIJKLMNOPQRS");
-  EXPECT_STREQ(ViewClipStem, "ABCDEFGHIJKLMNO");
+  // Missing clips of underscore names fall back to the default clip.
+  SetViewPanelMode('P', 0, nullptr, GfxDir, "ABCDEFG_IJKLMNO");
+  EXPECT_STREQ(ViewClipStem, "ABCDEFG_IJKLMNO");
+  SetViewPanelMode('P', 0, nullptr, GfxDir, "ABCDEFG_IJKLMNOPQRS");
+  EXPECT_STREQ(ViewClipStem, "ABCDEFG_IJKLMNO");
 }
 
 // The caption box of a person or a group, against golden images.

@@ -31,7 +31,19 @@ void GameFolderTest::SetUp() {
   host::SetTerminator(Throw);
 }
 
+void GameFolderTest::UseGameGraphics() {
+  CopyFolder(std::string(KV_GAME_DIR) + "/gfx", Native("gfx"));
+  std::snprintf(GfxDir, sizeof GfxDir, "c:\\gfx\\");
+  GfxFfs = FfsOpen("c:\\gfx\\DATA.FIL", 2, kFfsStreamAccess);
+  ownsGfx_ = GfxFfs != nullptr;
+}
+
 void GameFolderTest::TearDown() {
+  if (ownsGfx_ && GfxFfs) {
+    FfsClose(GfxFfs);
+    GfxFfs = nullptr;
+  }
+  ownsGfx_ = false;
   host::ResetExitState();
   host::SetTerminator(nullptr);
   std::error_code ec;

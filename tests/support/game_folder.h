@@ -24,8 +24,12 @@ class GameFolderTest : public StateTest {
   void WriteText(const std::string& relative, const std::string& text) const;
   std::string ReadText(const std::string& relative) const;
   bool Exists(const std::string& relative) const;
+  // Copies the game folder's graphics container into this folder and opens it as "c:\gfx\",
+  // for screens that start the view window's default clip; closed again at TearDown.
+  void UseGameGraphics();
 
   std::string folder_;
+  bool ownsGfx_ = false;
 };
 
 // Copies a whole folder tree (the default game folder into a test's folder, say); links are
