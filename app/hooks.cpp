@@ -3,6 +3,7 @@
 #include "behaviour/action_lists.h"
 #include "behaviour/person_program.h"
 #include "behaviour/house_places.h"
+#include "behaviour/object_programs.h"
 #include "city/entering.h"
 #include "city/figures.h"
 #include "city/house_build.h"
@@ -10,6 +11,7 @@
 #include "city/level_tables.h"
 #include "city/maps.h"
 #include "city/markers.h"
+#include "city/people.h"
 #include "city/teams.h"
 #include "game/control_commands.h"
 #include "game/missions.h"
@@ -43,6 +45,9 @@ void InstallHooks() {
   MapShowsEstateMarkers = [] { return CurrentMode == kModeEstateAgent; };
   LogOppnHouse = NetLogOppnHouse;
   ProgramTable[PRG_Intelligence_prg].program = Intelligence_prg;
+  ProgramTable[PRG_Gunk_prg].program = Gunk_prg;
+  ProgramTable[PRG_Zeppelin_prg].program = Zeppelin_prg;
+  ProgramTable[PRG_Bomb_prg].program = Bomb_prg;
   SofAct = BuiltInActionArea().data();
   EofAct = BuiltInActionArea().data() + BuiltInActionArea().size();
   DeathLists = {ListDie, ListKnockOut};
@@ -74,5 +79,6 @@ void InstallHooks() {
   };
   CityCalls = {.enterHouse = EnterHouse,
                .setMapMarker = SetMapMarker,
-               .demoGame = [] { return DemoGame; }};
+               .demoGame = [] { return DemoGame; },
+               .createOppn = CreateOppn};
 }

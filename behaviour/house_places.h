@@ -74,5 +74,7 @@ struct CityHooks {
   void (*setMapMarker)(int32_t x, int32_t y, int32_t kind);
   // Nonzero in the self-running demonstration game.
   int32_t (*demoGame)();
+  // A new person of `type` for `team` at map point (x, y); null when none was made.
+  OPPN* (*createOppn)(int32_t team, int32_t type, int32_t x, int32_t y);
 };
 extern CityHooks CityCalls;

@@ -16,17 +16,7 @@ void DESTR_Kill_Zeppelin(OPPN*, int32_t) {}
 void DESTR_Kill_Cockroach(OPPN*, int32_t) {}
 void DESTR_Kill_Dog(OPPN*, int32_t) {}
 
-int32_t AnimHseObj_prg(OPPN*) { return 0; }
-int32_t Bomb_prg(OPPN*) { return 0; }
-int32_t Cage_prg(OPPN*) { return 0; }
 int32_t Cursor_prg(OPPN*) { return 0; }
 int32_t Fireball_prg(OPPN*) { return 0; }
-int32_t Flames_prg(OPPN*) { return 0; }
-int32_t Gunk_prg(OPPN*) { return 0; }
-int32_t Object_prg(OPPN*) { return 0; }
 int32_t Projectile_prg(OPPN*) { return 0; }
-int32_t Shrapnel_prg(OPPN*) { return 0; }
-int32_t SimpleIcon_prg(OPPN*) { return 0; }
 int32_t Spirit_prg(OPPN*) { return 0; }
-int32_t Winch_prg(OPPN*) { return 0; }
-int32_t Zeppelin_prg(OPPN*) { return 0; }

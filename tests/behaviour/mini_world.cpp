@@ -12,6 +12,7 @@
 #include "world/step_counters.h"
 #include "platform/balance.h"
 #include "world/characters.h"
+#include "world/scripts.h"
 #include "world/tasks.h"
 #include "game/command_streams.h"
 #include "game/executor.h"
@@ -215,6 +216,15 @@ OPPN* MiniWorld::AddPerson(int32_t type, int32_t team, int32_t bx, int32_t by, A
   SetNormalSpeed(rec);
   StartTask(rec, task, list);
   traces_[OppnSlot(rec)].clear();
+  return rec;
+}
+
+OPPN* MiniWorld::AddObject(int32_t x, int32_t y, ProgramRow row, SeqRef stream, OPPN* parent) {
+  OPPN* rec = AllocOppn();
+  AddOppn(&ProtoOppn, rec, x, y);
+  rec->main_prg.set(row);
+  InitSeq(rec, stream);
+  rec->destOppn.set(parent);
   return rec;
 }
 

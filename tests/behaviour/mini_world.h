@@ -81,6 +81,12 @@ class MiniWorld : public worldtest::ObjectsTest {
   OPPN* AddPerson(int32_t type, int32_t team, int32_t bx, int32_t by, ActRef list = ListIdle,
                   int32_t task = 0);
 
+  // A shared object at map point (x, y) running `row` over `stream` (none: no stream), with
+  // `parent` as its destOppn; second in the main list, so it runs in the next pass.
+  OPPN* AddObject(int32_t x, int32_t y, ProgramRow row, SeqRef stream = {}, OPPN* parent = nullptr);
+  // True once the record has been ended (its slot may already be free again).
+  static bool Ended(const OPPN* rec) { return rec->id == 0; }
+
   // Gives the world its 32 police records, all empty (no officer, beacon or paying team), until
   // the test ends; the first record.
   PoliceRecord* UsePoliceList();

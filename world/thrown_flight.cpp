@@ -1,0 +1,33 @@
+#include "world/thrown_flight.h"
+
+#include <algorithm>
+
+#include "world/oppn.h"
+#include "world/programs.h"
+#include "world/scripts.h"
+
+namespace {
+
+constexpr int32_t kMaxDrop = 20;
+
+int32_t Along(int32_t start, int32_t end, int32_t done, int32_t flight) {
+  return start + static_cast<int32_t>(static_cast<int64_t>(end - start) * done / flight);
+}
+
+}  // namespace
+
+void FlyThrown(OPPN* rec, SeqRef splash, void (*landed)(OPPN* rec)) {
+  const int32_t flight = rec->subcount > 0 ? rec->subcount : 1;
+  rec->xpos = Along(rec->saDestX, rec->DestnX, rec->count, flight);
+  rec->ypos = Along(rec->saDestY, rec->DestnY, rec->count, flight);
+  if (rec->gfx != 0) rec->zadjust -= std::min(rec->intellicount, kMaxDrop);
+  rec->intellicount -= 2;
+  if (rec->zadjust > 0) {
+    rec->zadjust = 0;
+    rec->main_prg.set(PRG_Animate_prg);
+    InitSeq(rec, splash);
+    if (landed) landed(rec);
+  }
+  ++rec->count;
+  RunSeq(rec);
+}
