@@ -1,18 +1,25 @@
 #include "app/hooks.h"
 
+#include "app/game_words.h"
 #include "behaviour/action_lists.h"
 #include "behaviour/person_program.h"
 #include "behaviour/house_places.h"
 #include "behaviour/object_programs.h"
+#include "behaviour/people_commands.h"
+#include "city/complaints.h"
 #include "city/entering.h"
+#include "city/estates.h"
 #include "city/figures.h"
 #include "city/house_build.h"
 #include "city/house_commands.h"
+#include "city/house_ownership.h"
+#include "city/level_setup.h"
 #include "city/level_tables.h"
 #include "city/maps.h"
 #include "city/markers.h"
 #include "city/people.h"
 #include "city/teams.h"
+#include "game/command_streams.h"
 #include "game/control_commands.h"
 #include "game/missions.h"
 #include "game/network.h"
@@ -23,11 +30,15 @@
 #include "platform/window.h"
 #include "screens/frame_display.h"
 #include "screens/modes.h"
+#include "screens/popups.h"
+#include "screens/scrolling.h"
+#include "screens/view_panel.h"
 #include "screens/radar.h"
 #include "screens/introduction.h"
 #include "screens/screen_state.h"
 #include "world/action_area.h"
 #include "world/house_blocks.h"
+#include "world/houses.h"
 #include "world/map_view.h"
 #include "world/objects.h"
 #include "world/oppn.h"
@@ -81,4 +92,32 @@ void InstallHooks() {
                .setMapMarker = SetMapMarker,
                .demoGame = [] { return DemoGame; },
                .createOppn = CreateOppn};
+  EstateCalls = {.setViewOrigin = SetViewOrigin};
+  HouseEndCalls = {.showText = [](int32_t text) {
+                     ShowPopupNow(0, 0, MyTeam, 0, 0, text, 0, 0, nullptr);
+                   },
+                   .networkGame = [] { return NumNodes.load() > 1 ? 1 : 0; },
+                   .quakeMissionMet = [] {
+                     ++MissCount[0];
+                     TimeOfCompletion = GameTime;
+                   }};
+  ProgramTable[PRG_DESTR_Earthquake].destructor = DESTR_Earthquake;
+  LevelSetupCalls = {.clearGameWords = ClearGameWords, .clearLevelWords = ClearLevelWords};
+  HouseRecordEnding = [](const HOUSE* house) {
+    if (VPmode == 0x48 && CurrHouse == house) SetViewPanelMode(0, 0, nullptr, nullptr, nullptr);
+  };
+  // What an order shows this machine's player waits for the screens as a local event.
+  PeopleOrderCalls = {
+      .sendOutUndesirables = SendOutUndesirables,
+      .undesirableSent =
+          [](OPPN* p) {
+            PostLocalEvent({LocalEventKind::kSelectSent, p ? static_cast<int32_t>(OppnSlot(p)) : 0,
+                            p ? p->id : 0});
+          },
+      .toolChanged =
+          [](OPPN* p) {
+            PostLocalEvent(
+                {LocalEventKind::kPersonViewAgain, static_cast<int32_t>(OppnSlot(p)), p->id});
+          },
+      .groupFormed = [] { ScreenLeave = 1; }};
 }

@@ -7,6 +7,8 @@
 #include "city/computer_opponents.h"
 #include "city/estates.h"
 #include "city/game_state.h"
+#include "city/house_ownership.h"
+#include "city/level_setup.h"
 #include "city/level_tables.h"
 #include "city/maps.h"
 #include "game/command_streams.h"
@@ -33,6 +35,7 @@
 #include "platform/settings.h"
 #include "platform/sound.h"
 #include "platform/sprites.h"
+#include "platform/text.h"
 #include "platform/text_print.h"
 #include "platform/timer.h"
 #include "platform/window.h"
@@ -111,6 +114,8 @@ void ResetPlatformState() {
   TextColour = 0;
   TextBackground = kTextNoBackground;
   TextShadow = 1;
+  ThousandsChar = ',';
+  CurrencyChar = '$';
 
   ClipInterrupted = 0;
   LastKey = 0;
@@ -156,6 +161,10 @@ void ResetCityState() {
   CurrComplaint = 0;
   ComplaintCycle = 0;
   OutsideWorkTime = 0;
+  PoliceHQ = nullptr;
+  for (int32_t& block : HQBlocks) block = -1;
+  ClearMarkers();
+  ClearRadarEvents();
   ResetGameState(1);
 }
 

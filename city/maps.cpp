@@ -6,6 +6,7 @@
 
 #include "behaviour/territory.h"
 #include "city/estates.h"
+#include "city/level_setup.h"
 #include "city/game_state.h"
 #include "city/house_blocks.h"
 #include "city/map_file_internal.h"

@@ -10,13 +10,10 @@ void DESTR_Kill_Tenant(OPPN*, int32_t) {}
 void DESTR_Kill_Delivery(OPPN*, int32_t) {}
 void DESTR_Kill_Undes(OPPN*, int32_t) {}
 void DESTR_Kill_Child(OPPN*, int32_t) {}
-void DESTR_Kill_House(OPPN*, int32_t) {}
-void DESTR_Earthquake(OPPN*, int32_t) {}
 void DESTR_Kill_Zeppelin(OPPN*, int32_t) {}
 void DESTR_Kill_Cockroach(OPPN*, int32_t) {}
 void DESTR_Kill_Dog(OPPN*, int32_t) {}
 
 int32_t Cursor_prg(OPPN*) { return 0; }
-int32_t Fireball_prg(OPPN*) { return 0; }
 int32_t Projectile_prg(OPPN*) { return 0; }
 int32_t Spirit_prg(OPPN*) { return 0; }

@@ -76,7 +76,6 @@ void DESTR_Kill_Delivery(OPPN* rec, int32_t parts);
 void DESTR_Kill_Undes(OPPN* rec, int32_t parts);
 void DESTR_Kill_Child(OPPN* rec, int32_t parts);
 void DESTR_Kill_House(OPPN* rec, int32_t parts);
-void DESTR_Earthquake(OPPN* rec, int32_t parts);
 void DESTR_Kill_Zeppelin(OPPN* rec, int32_t parts);
 void DESTR_Kill_Cockroach(OPPN* rec, int32_t parts);
 void DESTR_Kill_Dog(OPPN* rec, int32_t parts);

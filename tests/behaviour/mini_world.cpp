@@ -62,13 +62,19 @@ void MiniWorld::SetUp() {
   for (uint16_t b = 0; b < kBrushSlots; ++b)
     brushes_.insert(brushes_.end(), {2, 1, static_cast<uint16_t>(kBrushTile * b + 1),
                                      static_cast<uint16_t>(kBrushTile * b + 2)});
+  // The border ring's brush as the map files have it: two variants of 20 tiles.
+  const size_t ring = brushes_.size();
+  brushes_.insert(brushes_.end(), {20, 2});
+  for (uint16_t i = 0; i < 40; ++i) brushes_.push_back(static_cast<uint16_t>(kRingTile + i));
   brushPointers_.clear();
   for (size_t b = 0; b < kBrushSlots; ++b) brushPointers_.push_back(brushes_.data() + 4 * b);
+  brushPointers_[kBrushBorderRing] = brushes_.data() + ring;
   BrushPointers = brushPointers_.data();
   savedBlocks_ = HBlkList;
   savedPolice_ = PoliceList;
   for (int32_t t = 0; t < kDeliveryRings; ++t) savedRings_[t] = DeliveryBuffers[t];
   BehaviourWatch = &recorder;
+  EmptyStreams();
   ResetWorld();
   Map({"="});
 }
@@ -257,12 +263,16 @@ void MiniWorld::SubStep(int32_t n) {
   }
 }
 
-void MiniWorld::Execute(const std::vector<uint16_t>& words) {
+void MiniWorld::EmptyStreams() {
   if (!NetInBuffers[0]) AllocNetBuffers();
   ResetNetInfo();
   LocalNode.store(0);
   ServerNode.store(0);
   NumNodes.store(1);
+}
+
+void MiniWorld::Execute(const std::vector<uint16_t>& words) {
+  EmptyStreams();
   for (uint16_t w : words) PutCommandWord(w);
   SendCommands();
   SyncCount.store(AllowedSyncCount);

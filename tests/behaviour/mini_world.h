@@ -58,9 +58,15 @@ class MiniWorld : public worldtest::ObjectsTest {
   void Map(const std::vector<std::string>& rows);
   // The tile of block (bx, by) (MapTiles). Brush b of the sixteen is two tiles wide and one high,
   // tiles kBrushTile * b + 1 and kBrushTile * b + 2, so a tile laid by position shows its brush
-  // and whether its x is even.
+  // and whether its x is even; only the border ring's brush (7) is two rows of 20, tiles
+  // kRingTile + 20 * variant + i.
   uint16_t& Tile(int32_t bx, int32_t by) { return tiles_[static_cast<size_t>(by * MapWidth + bx)]; }
   static constexpr uint16_t kBrushTile = 10;
+  static constexpr uint16_t kRingTile = 1000;
+  // The tile brush b lays at (x, y) by position.
+  static uint16_t BrushTile(int32_t brush, int32_t x, int32_t y) {
+    return BrushTileAt(BrushPointers[brush], x, y);
+  }
   // Marks the territory cell of block (bx, by) as `team`'s.
   void Territory(int32_t bx, int32_t by, int32_t team);
   // The overlay value of block (bx, by) (SpfxMap, all 0 after Map()).
@@ -98,6 +104,9 @@ class MiniWorld : public worldtest::ObjectsTest {
   // Writes one command (its code first) through this machine's stream, as the screens do, and
   // runs the executor over the merged stream.
   void Execute(const std::vector<uint16_t>& words);
+  // Empty command streams on one machine, as each test starts with, for the commands a test
+  // writes itself.
+  void EmptyStreams();
 
   // The team's delivery ring (every team has one, zero-filled, head and tail at 0).
   DeliveryOrder* Ring(int32_t team) { return DeliveryBuffers[team]; }

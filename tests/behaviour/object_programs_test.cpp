@@ -68,6 +68,19 @@ class ObjectProgramsTest : public MiniWorld {
     return heli;
   }
 
+  // A fireball as a destroyed house throws it: from (x0, y0) to (x1, y1) in 40 passes.
+  OPPN* Fireball(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+    OPPN* ball = AddObject(x0, y0, PRG_Fireball_prg, Stream(SE_seqFireballB));
+    ball->saDestX = x0;
+    ball->saDestY = y0;
+    ball->DestnX = x1;
+    ball->DestnY = y1;
+    ball->subcount = 40;
+    ball->intellicount = 30;
+    ball->count = 0;
+    return ball;
+  }
+
   // The first living record running `row` whose destOppn is `parent`.
   static OPPN* Child(ProgramRow row, const OPPN* parent) {
     for (OPPN* rec : MainList())
@@ -174,6 +187,7 @@ TEST_F(ObjectProgramsTest, EachObjectEndsWhenWhatItBelongsToEndsAndNotBefore) {
        false, false, true},
       {"Gunk_prg", [&] { return Made{AddObject(300, 300, PRG_Gunk_prg, SpawnRecTable[11].anim), nullptr, nullptr}; },
        false, false, false},
+      {"Fireball_prg", [&] { return Made{Fireball(200, 200, 400, 300), nullptr, nullptr}; }, false, false, false},
       {"Animate_prg", [&] { return Made{AddObject(300, 300, PRG_Animate_prg, loop), nullptr, nullptr}; }, false,
        false, true},
       {"Highlight_prg",
@@ -389,6 +403,30 @@ TEST_F(ObjectProgramsTest, GunkFliesItsArcToTheNearestGhostAndSplashesIt) {
   EXPECT_EQ(recorder.Count("AbortUndesAction", ghost), 1);
   SubStep(40);
   EXPECT_TRUE(Ended(gunk));
+}
+
+TEST_F(ObjectProgramsTest, AFireballFliesItsArcAndBurstsQuietly) {
+  OPPN* ball = Fireball(200, 200, 400, 300);
+  for (int pass = 1; pass < 30; ++pass) {
+    SubStep(1);
+    ASSERT_EQ(ball->main_prg.row(), PRG_Fireball_prg) << "pass " << pass;
+    EXPECT_EQ(ball->xpos, 200 + 200 * (pass - 1) / 40);
+    EXPECT_EQ(ball->ypos, 200 + 100 * (pass - 1) / 40);
+    if (pass == 21) {
+      EXPECT_EQ(ball->xpos, 300);  // halfway along
+    }
+    if (pass == 16) {
+      EXPECT_EQ(ball->zadjust, -190);  // the top of the arc
+    }
+  }
+  SubStep(1);
+  EXPECT_EQ(ball->main_prg.row(), PRG_Animate_prg);
+  EXPECT_EQ(ball->xpos, 200 + 200 * 29 / 40);
+  EXPECT_EQ(ball->zadjust, 0);
+  EXPECT_EQ(ball->frameno, anim::EffectSprite(anim::kFxExplosion, 0));
+  EXPECT_EQ(ball->seq_start, Stream(SE_seqExplosionQuiet));
+  SubStep(40);
+  EXPECT_TRUE(Ended(ball));
 }
 
 TEST_F(ObjectProgramsTest, GunkSpoilsOnlyAGhostStillOnItsActionWhereItLands) {

@@ -8,6 +8,7 @@
 // A program of a folder above world (the person program and the gunk, helicopter and bomb of
 // behaviour/, the introduction's letters of screens/), installed by app/.
 #define KV_INSTALLED_PRG(fn) {.row = PRG_##fn, .program = nullptr, .destructor = nullptr, .name = #fn}
+#define KV_INSTALLED_DESTR(fn) KV_INSTALLED_PRG(fn)
 
 namespace {
 
@@ -20,7 +21,7 @@ constexpr std::array<ProgramEntry, kProgramRows + 1> kBuiltIn = {{
     KV_DESTR(DESTR_Kill_Undes),
     KV_DESTR(DESTR_Kill_Child),
     KV_DESTR(DESTR_Kill_House),
-    KV_DESTR(DESTR_Earthquake),
+    KV_INSTALLED_DESTR(DESTR_Earthquake),
     KV_DESTR(DESTR_Kill_Zeppelin),
     KV_DESTR(DESTR_Kill_Cockroach),
     KV_DESTR(DESTR_Kill_Dog),
