@@ -225,15 +225,6 @@ OPPN* MiniWorld::AddPerson(int32_t type, int32_t team, int32_t bx, int32_t by, A
   return rec;
 }
 
-OPPN* MiniWorld::AddObject(int32_t x, int32_t y, ProgramRow row, SeqRef stream, OPPN* parent) {
-  OPPN* rec = AllocOppn();
-  AddOppn(&ProtoOppn, rec, x, y);
-  rec->main_prg.set(row);
-  InitSeq(rec, stream);
-  rec->destOppn.set(parent);
-  return rec;
-}
-
 PoliceRecord* MiniWorld::UsePoliceList() {
   police_.assign(kPoliceRecords, PoliceRecord{});
   for (PoliceRecord& r : police_) {
@@ -249,6 +240,15 @@ ActRef MiniWorld::UseListArea(std::vector<uint32_t> words) {
   SofAct = area_.data();
   EofAct = area_.data() + area_.size();
   return ActRef::At(0);
+}
+
+OPPN* MiniWorld::AddObject(int32_t x, int32_t y, ProgramRow row, SeqRef stream, OPPN* parent) {
+  OPPN* rec = AllocOppn();
+  AddOppn(&ProtoOppn, rec, x, y);
+  rec->main_prg.set(row);
+  InitSeq(rec, stream);
+  rec->destOppn.set(parent);
+  return rec;
 }
 
 void MiniWorld::SubStep(int32_t n) {
