@@ -35,7 +35,7 @@ int32_t Bomb_prg(OPPN* rec) {
   RunSeq(rec);
   if (!rec->sqf_gp0) {
     rec->taskcount = std::clamp(rec->taskcount + 1, 0, kTopFallSpeed);
-    rec->zadjust += rec->taskcount;
+    rec->zadjust = std::min(rec->zadjust, INT32_MAX - kTopFallSpeed) + rec->taskcount;
     if (rec->zadjust > kGround) Land(rec);
   }
   if (!rec->seq_ptr) KillOppn(rec);

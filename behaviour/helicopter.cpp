@@ -50,30 +50,39 @@ void SoundWhenDrawn(const OPPN* heli, int32_t sample) {
   if (heli->pRegion) PlaySfx(sample, heli->scalevolume);
 }
 
-int32_t Abs(int32_t v) { return v < 0 ? -v : v; }
+// No flight ever goes faster (m / 8 below 100 units is at most 12); a damaged record's speed and
+// velocity are held to it.
+constexpr int32_t kSpeedLimit = 16;
+
+// A coordinate moved by one pass's velocity, wrapping as the depth key does.
+int32_t Moved(int32_t at, int32_t velocity) {
+  const int32_t v = std::clamp(velocity, -kSpeedLimit, kSpeedLimit);
+  return static_cast<int32_t>(static_cast<uint32_t>(at) + static_cast<uint32_t>(v));
+}
 
 Next Fly(OPPN* heli, OPPN*) {
-  heli->xpos += heli->saDestX;
-  heli->ypos += heli->saDestY;
-  const int32_t dx = heli->DestnX + 2 - heli->xpos, dy = heli->DestnY + 2 - heli->ypos;
-  const int32_t m = std::max(Abs(dx), Abs(dy));
-  if (m > kFacingRange) heli->direction = Direction(0, 0, dx, dy, nullptr);
+  heli->xpos = Moved(heli->xpos, heli->saDestX);
+  heli->ypos = Moved(heli->ypos, heli->saDestY);
+  const int64_t dx = int64_t{heli->DestnX} + 2 - heli->xpos, dy = int64_t{heli->DestnY} + 2 - heli->ypos;
+  const int64_t m = std::max(dx < 0 ? -dx : dx, dy < 0 ? -dy : dy);
+  auto fit = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, -(1 << 30), 1 << 30)); };
+  if (m > kFacingRange) heli->direction = Direction(0, 0, fit(dx), fit(dy), nullptr);
   const int32_t top = heli->task == kLiftState ? kLiftTopSpeed : kTopSpeed;
-  int32_t speed = std::max(heli->count, 0);
+  int64_t speed = std::clamp(heli->count, 0, kSpeedLimit);
   if (m > 100) {
-    speed = std::min(speed + 1, top);
+    speed = std::min<int64_t>(speed + 1, top);
   } else {
     speed = std::max(speed - 2, m / 8);
-    if (m > 4) speed = std::max(speed, 2);
-    if (m > 0) speed = std::max(speed, 1);
+    if (m > 4) speed = std::max<int64_t>(speed, 2);
+    if (m > 0) speed = std::max<int64_t>(speed, 1);
   }
-  heli->count = speed;
+  heli->count = static_cast<int32_t>(speed);
   if (m == 0) {
     heli->saDestX = heli->saDestY = 0;
     return Next::Advance;
   }
-  heli->saDestX = static_cast<int32_t>(static_cast<int64_t>(dx) * speed / m);
-  heli->saDestY = static_cast<int32_t>(static_cast<int64_t>(dy) * speed / m);
+  heli->saDestX = static_cast<int32_t>(dx * speed / m);
+  heli->saDestY = static_cast<int32_t>(dy * speed / m);
   return Next::Stay;
 }
 

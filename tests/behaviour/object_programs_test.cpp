@@ -681,6 +681,14 @@ TEST_F(ObjectProgramsTest, DamagedRecordsEndOrAreClampedWithoutHarm) {
          return h;
        },
        false},
+      {"helicopter far beyond every edge at full speed",
+       [&] {
+         OPPN* h = Heli(0x7FFFFFF0, -0x7FFFFFF0, 9, -0x7FFFFFFF, 0x7FFFFFFF, nullptr);
+         h->count = 0x7FFFFFFF;
+         h->saDestX = 0x7FFFFFFF;
+         return h;
+       },
+       false},
       {"carried object on a house animation",
        [&] {
          OPPN* anim = AddObject(0, 0, PRG_AnimHseObj_prg, Stream(SE_seqCarriedObject));
@@ -701,8 +709,11 @@ TEST_F(ObjectProgramsTest, DamagedRecordsEndOrAreClampedWithoutHarm) {
          OPPN* g = AddObject(200, 200, PRG_Gunk_prg, SpawnRecTable[11].anim);
          g->gfx = 1;  // past its first pass
          g->subcount = 0;
-         g->DestnX = 1 << 30;
-         g->count = 1 << 20;
+         g->DestnX = INT32_MAX;
+         g->saDestX = INT32_MIN;
+         g->count = INT32_MAX;
+         g->intellicount = INT32_MIN;
+         g->zadjust = INT32_MIN;
          return g;
        },
        false},
@@ -710,6 +721,7 @@ TEST_F(ObjectProgramsTest, DamagedRecordsEndOrAreClampedWithoutHarm) {
        [&] {
          OPPN* b = AddObject(200, 200, PRG_Bomb_prg, Stream(SE_seqFallingBomb));
          b->taskcount = -1000000;
+         b->zadjust = INT32_MIN;
          return b;
        },
        false},
