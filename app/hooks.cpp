@@ -1,7 +1,17 @@
 #include "app/hooks.h"
 
 #include "app/game_words.h"
+#include <utility>
+
 #include "behaviour/action_lists.h"
+#include "behaviour/character_life.h"
+#include "behaviour/fighting.h"
+#include "city/game_state.h"
+#include "city/people.h"
+#include "city/tenants.h"
+#include "game/command_streams.h"
+#include "game/command_table.h"
+#include "screens/person_panel.h"
 #include "behaviour/person_program.h"
 #include "behaviour/house_places.h"
 #include "behaviour/object_programs.h"
@@ -17,7 +27,6 @@
 #include "city/level_tables.h"
 #include "city/maps.h"
 #include "city/markers.h"
-#include "city/people.h"
 #include "city/teams.h"
 #include "game/command_streams.h"
 #include "game/control_commands.h"
@@ -65,12 +74,45 @@ void InstallHooks() {
   ProgramTable[PRG_Text_prg].program = Text_prg;
   MapLoadCalls = {.loadSlot = LoadSlot,
                   .resetScreens = ResetScreensForLevel,
-                  .setRadarScale = SetRadarScale};
+                  .setRadarScale = [](int32_t) { SetRadarScale(RadarZoom); }};
   AccountCalls = {.endGameForPlayer = PostEndGameForPlayer};
   ShowStatusLine = [](const char* text) {
     StatusText = text;
     ShownStatusText = "";
   };
+  for (const auto& [row, fn] : {std::pair<ProgramRow, DestructorFn>{PRG_DESTR_Kill_Council, DESTR_Kill_Council},
+                                 {PRG_DESTR_Kill_Character, DESTR_Kill_Character},
+                                 {PRG_DESTR_Kill_Police, DESTR_Kill_Police},
+                                 {PRG_DESTR_Kill_Tenant, DESTR_Kill_Tenant},
+                                 {PRG_DESTR_Kill_Delivery, DESTR_Kill_Delivery},
+                                 {PRG_DESTR_Kill_Undes, DESTR_Kill_Undes},
+                                 {PRG_DESTR_Kill_Child, DESTR_Kill_Child},
+                                 {PRG_DESTR_Kill_Cockroach, DESTR_Kill_Cockroach},
+                                 {PRG_DESTR_Kill_Dog, DESTR_Kill_Dog}})
+    ProgramTable[row].destructor = fn;
+  FightCalls = {.setMapMarker = SetMapMarker,
+                .fleeList = ListReturnHome,
+                .addExperience = AddExperience,
+                .disassociate = Disassociate,
+                .killAccounting = KillAccounting,
+                .knockOut = KnockOut};
+  LifeCalls = {.createOppn = CreateOppn,
+               .setTool = SetTool,
+               .removeTenant = RemoveTenant,
+               .spendAnyway = SpendAnyway,
+               .useHouseGadget = UseHouseGadget,
+               .endGameForPlayer =
+                   [](int32_t team, int32_t reason) {
+                     PutCommandWord(Cmd::EndGameForPlayer);
+                     PutCommandWord(static_cast<uint16_t>(team));
+                     PutCommandWord(static_cast<uint16_t>(reason));
+                     SendCommands();
+                   },
+               .panelShowsPerson = PanelShowsPerson,
+               .panelPersonEnded = PanelPersonEnded,
+               .levelNo = [] { return LevelNo; },
+               .difficulty = [] { return Difficulty; },
+               .defenceFactor = [] { return CurrAIProfile ? CurrAIProfile->defenceFactor : 100; }};
   HouseCommandCalls = {
       .screenLeave = [] { ScreenLeave = 1; },
       .houseChanged = [](const HOUSE* house) {
@@ -90,8 +132,7 @@ void InstallHooks() {
   };
   CityCalls = {.enterHouse = EnterHouse,
                .setMapMarker = SetMapMarker,
-               .demoGame = [] { return DemoGame; },
-               .createOppn = CreateOppn};
+               .demoGame = [] { return DemoGame; }};
   EstateCalls = {.setViewOrigin = SetViewOrigin};
   HouseEndCalls = {.showText = [](int32_t text) {
                      ShowPopupNow(0, 0, MyTeam, 0, 0, text, 0, 0, nullptr);

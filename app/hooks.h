@@ -8,8 +8,10 @@
 //   platform/text_sources.h    EstateNameSource, TalkBufferSource, SubGoalSource   world/, game/
 //   world/map_view.h           MapShowsEstateMarkers             screens/ current mode
 //   world/scripts.h            LogOppnHouse                      game/ network log
-//   world/programs.h           ProgramTable rows Intelligence_prg, Text_prg, DESTR_Earthquake
-//                                                                 behaviour/, screens/, city/
+//   world/programs.h           ProgramTable rows Intelligence_prg, Text_prg, DESTR_Earthquake, the
+//                              character destructors             behaviour/, screens/, city/
+//   world/fighting.h           FightCalls                        city/ markers, behaviour/ life
+//   behaviour/character_life.h LifeCalls                         city/, game/ commands, screens/
 //   behaviour/house_places.h   CityCalls                         city/ entering, markers
 //   city/maps.h                MapLoadCalls                      game/ saves, screens/
 //   city/estates.h             EstateCalls                       screens/ view origin

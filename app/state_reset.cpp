@@ -42,14 +42,18 @@
 #include "screens/buttons.h"
 #include "screens/control_panel.h"
 #include "screens/frame_display.h"
+#include "screens/game_events.h"
 #include "screens/game_flow.h"
 #include "screens/help_boxes.h"
 #include "screens/menus.h"
 #include "screens/modes.h"
 #include "screens/popups.h"
 #include "screens/radar.h"
+#include "screens/view_panel.h"
+#include "screens/world_radar.h"
 #include "screens/screen_state.h"
 #include "screens/scrolling.h"
+#include "world/cursor.h"
 #include "world/flags.h"
 #include "world/game_data.h"
 #include "world/houses.h"
@@ -143,10 +147,13 @@ void ResetWorldState() {
   BufferID = 0;
   BufferIDLocal = 0x8000;
   CurrOppn = nullptr;
+  CursorOppn = nullptr;
   CurrentActivity = nullptr;
   PoliceResponse = 0;
   StartTriggers = 0;
   for (int32_t& kills : MissionCharKills) kills = 0;
+  Level22Kills = 0;
+  Level27Attacks = 0;
   for (int32_t t = 0; t < kTeamCount; ++t) TeamOrder[t] = t;
   GameData = {};
 }
@@ -220,8 +227,14 @@ void ResetScreenState() {
   PendingViewCentre = nullptr;
   ScrollDeltaX = ScrollDeltaY = 0;
   VPmode = 0;
+  ViewPanelOppn = nullptr;
+  ViewPanelOppnID = 0;
+  ViewClipStem[0] = 0;
   RadarType = 0;
   SetRadarDisplay(0);
+  RadarZoom = kRadarZoomOut;
+  RadarDrag = 0;
+  WorldRadarRedraw = 0;
   CurrOppnID = 0;
   CurrHouse = nullptr;
   CurrHouseID = 0;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "behaviour/action_lists.h"
-#include "behaviour/house_places.h"
+#include "behaviour/character_life.h"
 #include "behaviour/object_programs.h"
 #include "platform/balance.h"
 #include "world/objects.h"
@@ -21,9 +21,9 @@ constexpr int32_t kBombOffset = 8;
 void Land(OPPN* rec) {
   rec->zadjust = kGround;
   InitSeq(rec, SeqEntryRef(SE_seqExplosion));
-  OPPN* bomb = CityCalls.createOppn ? CityCalls.createOppn(rec->teamno, kCharBomb, rec->xpos + kBombOffset,
-                                                           rec->ypos + kBombOffset)
-                                    : nullptr;
+  OPPN* bomb = LifeCalls.createOppn
+                   ? LifeCalls.createOppn(rec->teamno, kCharBomb, rec->xpos + kBombOffset, rec->ypos + kBombOffset)
+                   : nullptr;
   if (bomb) StartTask(bomb, 0, ListBombCountdown);
   rec->sqf_gp0 = 1;
 }

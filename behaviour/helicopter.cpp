@@ -17,8 +17,7 @@
 #include "world/objects.h"
 #include "world/oppn.h"
 #include "world/programs.h"
-#include "world/fighting.h"  // ClearDestOppn
-#include "world/script_callbacks.h"
+#include "world/fighting.h"
 #include "world/script_image.h"
 #include "world/scripts.h"
 #include "world/tasks.h"

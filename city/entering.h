@@ -4,6 +4,7 @@
 #include <cstdint>
 
 struct OPPN;
+struct HOUSE;
 
 // Settles the character's arrival at its currSite (`visit` 1 for a mere visit): 1 when it is at
 // the house, 0 when the house took it away. A character off-site is fatal.
@@ -14,5 +15,5 @@ struct HOUSE;
 void ProtectAdd(HOUSE* house);
 // Takes the house out of that list: 1 when it was marked as protected, else 0.
 int32_t ProtectRemove(HOUSE* house);
-// Uses `charges` of the product installed in the house.
+// Uses `charges` charges of the house's installed `product`.
 void UseHouseGadget(HOUSE* house, int32_t product, int32_t charges);

@@ -8,13 +8,18 @@
 //   '#' blocked 0
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "behaviour/action_lists.h"
+#include "behaviour/character_life.h"
+#include "behaviour/house_places.h"
 #include "behaviour/observer.h"
+#include "platform/balance.h"
+#include "world/fighting.h"
 #include "city/deliveries.h"
 #include "world/house_blocks.h"
 #include "world/houses.h"
@@ -87,6 +92,10 @@ class MiniWorld : public worldtest::ObjectsTest {
   OPPN* AddPerson(int32_t type, int32_t team, int32_t bx, int32_t by, ActRef list = ListIdle,
                   int32_t task = 0);
 
+  // A person made as the game makes one (CreateOppn: its team's count, destructor, tool and
+  // lists) at the centre of block (bx, by), idle.
+  OPPN* CreatePerson(int32_t type, int32_t team, int32_t bx, int32_t by);
+
   // Gives the world its 32 police records, all empty (no officer, beacon or paying team), until
   // the test ends; the first record.
   PoliceRecord* UsePoliceList();
@@ -143,6 +152,18 @@ class MiniWorld : public worldtest::ObjectsTest {
   std::vector<DeliveryOrder> rings_;
   DeliveryOrder* savedRings_[kDeliveryRings] = {};
   PoliceRecord* savedPolice_ = nullptr;
+  // Tables, hooks and settings a test may change, put back when it ends.
+  std::array<CharType, kCharTypeCount> savedCharacters_;
+  std::array<HouseType, kHouseTypeCount> savedHouses_;
+  std::array<TeamInfo, kTeamCount> savedTeams_;
+  std::array<ToolType, kToolTypeCount> savedTools_;
+  std::array<UndesType, kUndesTypeCount> savedUndesirables_;
+  LifeHooks savedLife_;
+  FightHooks savedFight_;
+  CityHooks savedCity_;
+  int32_t savedMyTeam_ = 0;
+  int32_t savedCurtain_ = 0;
+  int32_t savedKnockout_ = 0;
 };
 
 }  // namespace behaviourtest

@@ -10,6 +10,7 @@
 #include "platform/random.h"
 #include "tests/behaviour/mini_world.h"
 #include "world/anim_frames.h"
+#include "world/maps.h"
 #include "world/objects.h"
 #include "world/oppn.h"
 #include "world/programs.h"
@@ -188,6 +189,19 @@ TEST_F(ObjectProgramsTest, EachObjectEndsWhenWhatItBelongsToEndsAndNotBefore) {
       {"Gunk_prg", [&] { return Made{AddObject(300, 300, PRG_Gunk_prg, SpawnRecTable[11].anim), nullptr, nullptr}; },
        false, false, false},
       {"Fireball_prg", [&] { return Made{Fireball(200, 200, 400, 300), nullptr, nullptr}; }, false, false, false},
+      {"Projectile_prg",
+       [&] {
+         OPPN* shot = AddObject(100, 100, PRG_Projectile_prg, SpawnRecTable[4].anim);
+         SetMov(shot, SpawnRecTable[4].mov);
+         return Made{shot, nullptr, nullptr};
+       },
+       false, false, true},
+      {"Spirit_prg",  // a spirit whose body is gone rises a while before it ends
+       [&] {
+         OPPN* body = Still(kCharWorker, 1, 10, 10);
+         return Made{AddObject(0, 0, PRG_Spirit_prg, Stream(SE_seqCarriedObject), body), body, nullptr};
+       },
+       false, false, false},
       {"Animate_prg", [&] { return Made{AddObject(300, 300, PRG_Animate_prg, loop), nullptr, nullptr}; }, false,
        false, true},
       {"Highlight_prg",
@@ -427,6 +441,31 @@ TEST_F(ObjectProgramsTest, AFireballFliesItsArcAndBurstsQuietly) {
   EXPECT_EQ(ball->seq_start, Stream(SE_seqExplosionQuiet));
   SubStep(40);
   EXPECT_TRUE(Ended(ball));
+}
+
+TEST_F(ObjectProgramsTest, AShotBurstsOnTheFirstHouseBlockItMeets) {
+  const int32_t bx = 12, by = 6;
+  MapFlags[by * MapWidth + bx] |= kMapHouse;
+  OPPN* shot = AddObject(bx * 16 - 40, by * 16 + 8, PRG_Projectile_prg, SpawnRecTable[4].anim);
+  SetMov(shot, SpawnRecTable[4].mov);
+  int hitAt = 0;
+  for (int pass = 1; pass <= 16 && !hitAt; ++pass) {
+    SubStep(1);
+    if (shot->sqf_trigger) hitAt = pass;
+  }
+  EXPECT_EQ(hitAt, 10);  // 4 units a pass from 40 short of the block
+  EXPECT_EQ(shot->xpos >> 4, bx);
+  EXPECT_FALSE(shot->mov_ptr);
+  EXPECT_EQ(shot->seq_start, Stream(SE_seqExplosion));
+  SubStep(12);
+  EXPECT_TRUE(Ended(shot));
+  // Without a house in its way the shot ends with its flight.
+  OPPN* miss = AddObject(16, 300, PRG_Projectile_prg, SpawnRecTable[4].anim);
+  SetMov(miss, SpawnRecTable[4].mov);
+  SubStep(16);
+  EXPECT_FALSE(Ended(miss));
+  SubStep(1);
+  EXPECT_TRUE(Ended(miss));
 }
 
 TEST_F(ObjectProgramsTest, GunkSpoilsOnlyAGhostStillOnItsActionWhereItLands) {
@@ -736,9 +775,7 @@ TEST_F(ObjectProgramsTest, DamagedRecordsEndOrAreClampedWithoutHarm) {
   }
 }
 
-// Attacks and blasts on the town make ten thousand effects; every one of them ends. The
-// projectile's program comes with the fights.
-constexpr int kProjectileRow = 4;
+// Attacks and blasts on the town make ten thousand effects; every one of them ends.
 TEST_F(ObjectProgramsTest, TenThousandEffectsEndAndFreeEverySlot) {
   std::vector<OPPN*> people;
   for (int i = 0; i < 8; ++i) people.push_back(Still(i % 2 ? kCharGangster : kCharGhost, 1 + i % 3, 4 + 4 * i, 8));
@@ -748,9 +785,7 @@ TEST_F(ObjectProgramsTest, TenThousandEffectsEndAndFreeEverySlot) {
     ASSERT_LT(pass, 20000) << "the pool stayed full";
     for (int k = 0; k < 12 && OppnFreeCount > 2 * kSpareSlots && made < 10000; ++k, ++made) {
       OPPN* parent = people[static_cast<size_t>(made % 8)];
-      const int row = made % kSpawnRecs;
-      if (row == kProjectileRow) continue;
-      OPPN* fx = SpawnFromRec(parent, &SpawnRecTable[row]);
+      OPPN* fx = SpawnFromRec(parent, &SpawnRecTable[made % kSpawnRecs]);
       fx->destOppn.set(parent);
       if (made % 5 == 0) NewAnimOppnAt(parent->xpos, parent->ypos, Stream(SE_seqExplosion));
     }

@@ -196,7 +196,11 @@ TEST_F(HousesTest, AnUpgradeRestoresTheOwnEstateStrengthOnARivalsEstate) {
   EXPECT_EQ(TeamData[kTeamRed].housesByType[kType + 1], 1);
   EXPECT_EQ(TeamData[kTeamRed].completedByType[kType + 1], 1);
   EXPECT_EQ(GameData.typeCount[kType + 1], 1);
-  EXPECT_EQ(recorder.Count("StartChar"), 1);  // a Waster for the first level-2 house
+  // A Waster of the council for the first level-2 house.
+  int32_t wasters = 0;
+  for (OPPN* r = OppnList->nextchar.get(); r && r->nextchar; r = r->nextchar.get())
+    wasters += r->oppntype == kCharWaster && r->teamno == kTeamCouncil;
+  EXPECT_EQ(wasters, 1);
 }
 
 TEST_F(HousesTest, TheFinishedPlotIsLaidOneTileAPass) {

@@ -96,7 +96,8 @@ TEST_F(HouseEndTest, TheRecordIsFreedWhenTheCollapseEndsWithEveryCountBack) {
   going->destSite.set(h);
 
   DestroyHouse(h, 0);
-  EXPECT_EQ(recorder.Count("StartDeath", inside), 1);
+  EXPECT_EQ(inside->htk, 0);  // dying
+  EXPECT_EQ(inside->subactionLoop, ListDie);
   EXPECT_EQ(inside->currSite.get(), nullptr);
   EXPECT_EQ(inside->sqf_inhouse, 0);
   EXPECT_EQ(going->destSite.get(), nullptr);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "city/maps.h"
+#include "platform/balance.h"
 #include "platform/balance_file.h"
 #include "platform/directories.h"
 #include "platform/memory.h"
@@ -27,6 +28,9 @@ class MapTest : public testsupport::GameFolderTest {
     std::snprintf(DataDir, sizeof DataDir, "c:\\data\\");
     DataFfs = nullptr;
     EstateCostPerTile = 40;
+    // The balance file is not read here: the starting characters a level makes need their hits.
+    for (CharType& row : CHARACTERS)
+      if (row.maxHtk == 0) row.maxHtk = 10;
     OppnArea = static_cast<OppnAreaBlock*>(MemAlloc(sizeof(OppnAreaBlock), "oppn buffers"));
     ResetOppnList();
     // The loader writes the map's palette and its stains into the lookup tables.
