@@ -14,6 +14,7 @@
 #include "screens/person_panel.h"
 #include "behaviour/person_program.h"
 #include "behaviour/house_places.h"
+#include "behaviour/object_programs.h"
 #include "behaviour/people_commands.h"
 #include "city/complaints.h"
 #include "city/entering.h"
@@ -64,6 +65,9 @@ void InstallHooks() {
   MapShowsEstateMarkers = [] { return CurrentMode == kModeEstateAgent; };
   LogOppnHouse = NetLogOppnHouse;
   ProgramTable[PRG_Intelligence_prg].program = Intelligence_prg;
+  ProgramTable[PRG_Gunk_prg].program = Gunk_prg;
+  ProgramTable[PRG_Zeppelin_prg].program = Zeppelin_prg;
+  ProgramTable[PRG_Bomb_prg].program = Bomb_prg;
   SofAct = BuiltInActionArea().data();
   EofAct = BuiltInActionArea().data() + BuiltInActionArea().size();
   DeathLists = {ListDie, ListKnockOut};

@@ -124,10 +124,6 @@ HOUSE* TeamHeadquarters(const OPPN* p) {
   return ValidTeam(p->teamno) ? TeamData[p->teamno].hq.get() : nullptr;
 }
 
-HOUSE* PoliceHeadquarters() {
-  return FirstHouse([](const HOUSE* h) { return h->type == kHousePolice && h->state < kHouseDying; });
-}
-
 // The home of satGoHome and satGoHomeMaybe with the destination at its door; null without one.
 // `newList` tells that the person was given another list instead.
 HOUSE* GoHome(OPPN* p, bool& newList) {

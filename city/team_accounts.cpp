@@ -49,10 +49,6 @@ enum StatColumn { kStatCash, kStatHouses, kStatStress, kStatArea, kStatAggressio
 
 bool IsHuman(int32_t team) { return TEAMS[team].Active && !TEAMS[team].Computer; }
 
-HOUSE* PoliceHQ() {
-  return FirstHouse([](HOUSE* h) { return h->type == kHousePolice && h->state < 6; });
-}
-
 void MonthlyAccounts() {
   for (int32_t team = kTeamGreen; team <= kTeamYellow; ++team) {
     if (!IsHuman(team)) continue;
@@ -85,7 +81,7 @@ void ReleaseOfficer(OPPN* officer) {
     }
   }
   HOUSE* home = officer->owner.get();
-  if (!home) home = PoliceHQ();
+  if (!home) home = PoliceHeadquarters();
   if (!home) home = TeamData[kTeamCouncil].hq.get();
   officer->teamremap = kTeamCouncil;
   officer->flags2 &= ~kFlag2OnDuty;
@@ -110,7 +106,7 @@ void StartPatrol(OPPN* officer, const OPPN* beacon) {
 }
 
 void PostOfficer(PoliceRecord& r, int32_t index, int32_t payer) {
-  HOUSE* station = PoliceHQ();
+  HOUSE* station = PoliceHeadquarters();
   if (!station) station = TeamData[kTeamCouncil].hq.get();
   if (!station) return;  // nowhere to post one from
   int32_t x = 0, y = 0;

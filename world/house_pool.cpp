@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "world/houses.h"
+#include "platform/balance.h"
 #include "platform/errors.h"
 
 namespace {
@@ -35,6 +36,10 @@ uint32_t SlotOf(const HOUSE* house) {
 HOUSE* pHouseList = nullptr;
 
 HOUSE* HouseSlot(int32_t slot) { return &area.slots[slot]; }
+
+HOUSE* PoliceHeadquarters() {
+  return FirstHouse([](const HOUSE* h) { return h->type == kHousePolice && h->state < kHouseDying; });
+}
 
 void EmptyHousePool() {
   std::memset(static_cast<void*>(area.slots), 0, sizeof area.slots);

@@ -271,6 +271,9 @@ extern int32_t OutsideWorkTime;
 // the table.
 int32_t HousePrice(const HOUSE* house, int32_t delta);
 
+// The first Police HQ of the house list that is not dying, or null.
+HOUSE* PoliceHeadquarters();
+
 // The record of house-pool slot `slot` (0 .. kHouseSlots - 1).
 HOUSE* HouseSlot(int32_t slot);
 

@@ -63,8 +63,9 @@ struct ProgramEntry {
 };
 
 // Not const: tests stand programs of their own in a row, and app/ installs the programs of the
-// folders above world (the person program and the character destructors of behaviour/, the
-// introduction's letters of screens/), whose rows are empty until then.
+// folders above world (the person program, the character destructors and the gunk, helicopter
+// and bomb of behaviour/, the introduction's letters of screens/), whose rows are empty until
+// then.
 extern std::array<ProgramEntry, kProgramRows + 1> ProgramTable;
 
 // Destructors of objects that are not persons; the characters' are behaviour/character_life.h.
@@ -75,13 +76,11 @@ void DESTR_Kill_Zeppelin(OPPN* rec, int32_t parts);
 int32_t Animate_prg(OPPN* rec);
 int32_t AnimHouse_prg(OPPN* rec);
 int32_t AnimHseObj_prg(OPPN* rec);
-int32_t Bomb_prg(OPPN* rec);
 int32_t Cage_prg(OPPN* rec);
 int32_t Cursor_prg(OPPN* rec);        // the map cursor
 int32_t Dummy_prg(OPPN* rec);         // does nothing
 int32_t Fireball_prg(OPPN* rec);
 int32_t Flames_prg(OPPN* rec);
-int32_t Gunk_prg(OPPN* rec);
 int32_t Highlight_prg(OPPN* rec);
 int32_t KillBuffer_prg(OPPN* rec);    // frees a killed record
 int32_t Object_prg(OPPN* rec);
@@ -92,4 +91,3 @@ int32_t SimpleIcon_prg(OPPN* rec);
 int32_t Spirit_prg(OPPN* rec);
 int32_t SoundSeq_prg(OPPN* rec);
 int32_t Winch_prg(OPPN* rec);
-int32_t Zeppelin_prg(OPPN* rec);

@@ -15,6 +15,7 @@
 #include "platform/balance_file.h"
 #include "platform/game_globals.h"
 #include "world/characters.h"
+#include "world/scripts.h"
 #include "world/tasks.h"
 #include "game/command_streams.h"
 #include "game/executor.h"
@@ -276,6 +277,15 @@ ActRef MiniWorld::UseListArea(std::vector<uint32_t> words) {
   SofAct = area_.data();
   EofAct = area_.data() + area_.size();
   return ActRef::At(0);
+}
+
+OPPN* MiniWorld::AddObject(int32_t x, int32_t y, ProgramRow row, SeqRef stream, OPPN* parent) {
+  OPPN* rec = AllocOppn();
+  AddOppn(&ProtoOppn, rec, x, y);
+  rec->main_prg.set(row);
+  InitSeq(rec, stream);
+  rec->destOppn.set(parent);
+  return rec;
 }
 
 void MiniWorld::SubStep(int32_t n) {

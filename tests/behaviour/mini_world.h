@@ -100,6 +100,12 @@ class MiniWorld : public worldtest::ObjectsTest {
   // the test ends; the first record.
   PoliceRecord* UsePoliceList();
 
+  // A shared object at map point (x, y) running `row` over `stream` (none: no stream), with
+  // `parent` as its destOppn, linked right after the head of the main list.
+  OPPN* AddObject(int32_t x, int32_t y, ProgramRow row, SeqRef stream = {}, OPPN* parent = nullptr);
+  // True once the record has been ended (its slot may already be free again).
+  static bool Ended(const OPPN* rec) { return rec->id == 0; }
+
   // Makes `words` the action-list area until the test ends (the built-in lists' positions then
   // mean nothing); the position of its first word.
   ActRef UseListArea(std::vector<uint32_t> words);

@@ -7,6 +7,7 @@
 // delays and movement only, so the creator's frame stays on show.
 #pragma once
 
+#include <initializer_list>
 #include <iterator>
 
 #include "world/anim_frames.h"
@@ -37,6 +38,15 @@ constexpr Label EmitEffectLoop(ImageBuilder& b, Effect fx, uint32_t first, uint3
   return start;
 }
 
+// Each of `frames` (an effect's frames by number), `ticks` long, `times` over.
+constexpr void EmitRepeats(ImageBuilder& b, Effect fx, std::initializer_list<uint32_t> frames, int ticks,
+                           int times) {
+  b.SetLoop(times);
+  Label again = b.Here();
+  for (uint32_t i : frames) b.Frame(ticks, EffectSprite(fx, i));
+  b.Loop(again);
+}
+
 constexpr void EmitSpawnStreams(ImageBuilder& b, ImageLabels& l, const ObjectMoves& m) {
   SpawnLabels* s = l.spawn;
 
@@ -58,8 +68,11 @@ constexpr void EmitSpawnStreams(ImageBuilder& b, ImageLabels& l, const ObjectMov
   // 3: the stars of a blow.
   s[3] = {EmitEffect(b, anim::kFxStars, 0, 3, 3), {}, PRG_Animate_prg};
 
-  // 4: a bullet flying until its program lands it.
-  s[4].anim = EmitEffectLoop(b, anim::kFxBullet, 0, 2, 3);
+  // 4: a bullet flying until its program lands it, or as long as its flight lasts: sixteen
+  // steps of 4 units, one per pass.
+  s[4].anim = b.Here();
+  EmitRepeats(b, anim::kFxBullet, {0, 1}, 3, 8);
+  b.End();
   s[4].mov = EmitLegs(b, {{16, 4, 0}});
   s[4].program = PRG_Projectile_prg;
 
@@ -288,11 +301,7 @@ constexpr void EmitObjectEffects(ImageBuilder& b, ImageLabels& l, const ObjectMo
   b.SetB(SEQ_FIELD(sqf_noflip));
   b.SetMov(m.rise);
   b.Sound(kSndFanfare);
-  b.SetLoop(4);
-  Label sparkle = b.Here();
-  b.Frame(5, EffectSprite(anim::kFxReward, 0));
-  b.Frame(5, EffectSprite(anim::kFxReward, 1));
-  b.Loop(sparkle);
+  EmitRepeats(b, anim::kFxReward, {0, 1}, 5, 4);
   b.End();
 
   // The quake under a destroyed house; its end sets off the quake's damage.

@@ -5,7 +5,8 @@
 
 #define KV_DESTR(fn) {.row = PRG_##fn, .program = nullptr, .destructor = fn, .name = #fn}
 #define KV_PRG(fn) {.row = PRG_##fn, .program = fn, .destructor = nullptr, .name = #fn}
-// A program of a folder above world, installed by app/.
+// A program of a folder above world (the person program and the gunk, helicopter and bomb of
+// behaviour/, the introduction's letters of screens/), installed by app/.
 #define KV_INSTALLED_PRG(fn) {.row = PRG_##fn, .program = nullptr, .destructor = nullptr, .name = #fn}
 // A destructor of a folder above world (the characters' of behaviour/), installed by app/.
 #define KV_INSTALLED_DESTR(fn) {.row = PRG_##fn, .program = nullptr, .destructor = nullptr, .name = #fn}
@@ -28,13 +29,13 @@ constexpr std::array<ProgramEntry, kProgramRows + 1> kBuiltIn = {{
     KV_PRG(Animate_prg),
     KV_PRG(AnimHouse_prg),
     KV_PRG(AnimHseObj_prg),
-    KV_PRG(Bomb_prg),
+    KV_INSTALLED_PRG(Bomb_prg),
     KV_PRG(Cage_prg),
     KV_PRG(Cursor_prg),
     KV_PRG(Dummy_prg),
     KV_PRG(Fireball_prg),
     KV_PRG(Flames_prg),
-    KV_PRG(Gunk_prg),
+    KV_INSTALLED_PRG(Gunk_prg),
     KV_PRG(Highlight_prg),
     KV_INSTALLED_PRG(Intelligence_prg),
     KV_PRG(KillBuffer_prg),
@@ -47,7 +48,7 @@ constexpr std::array<ProgramEntry, kProgramRows + 1> kBuiltIn = {{
     KV_PRG(SoundSeq_prg),
     KV_INSTALLED_PRG(Text_prg),
     KV_PRG(Winch_prg),
-    KV_PRG(Zeppelin_prg),
+    KV_INSTALLED_PRG(Zeppelin_prg),
     {.row = PRG_Rows, .program = nullptr, .destructor = nullptr, .name = nullptr},
 }};
 
