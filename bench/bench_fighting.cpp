@@ -1,11 +1,14 @@
-// Fighting: one HIT of ten attackers taking turns on one victim (items are blows), and one object
+// Fighting: one HIT of ten attackers taking turns on one victim (items are blows), one object
 // pass of a town whose four teams start with the balance file's starting characters at their
-// headquarters (items are passes).
+// headquarters (items are passes), and one game step of the demo on its level with its starting
+// characters, through the headless runner (items are steps).
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/level_support.h"
 #include "behaviour/character_life.h"
 #include "behaviour/house_places.h"
 #include "host/paths.h"
@@ -153,5 +156,37 @@ void BM_PassWithStartingCharacters(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_PassWithStartingCharacters);
+
+void BM_DemoGameStep(benchmark::State& state) {
+  static DemoLevelData data;
+  if (!data.ok()) {
+    state.SkipWithError("no data set");
+    return;
+  }
+  // The demo starts again every sixty days, so that every item is a step of its early game.
+  constexpr int32_t kStepsPerGame = 60 * 20;
+  const HeadlessSetup setup{.hashDays = false, .level = kDemoLevel, .demo = true};
+  auto runner = std::make_unique<HeadlessRunner>(setup);
+  int32_t persons = 0;
+  for (OPPN* r = OppnList->nextchar.get(); r && r->nextchar; r = r->nextchar.get()) ++persons;
+  int32_t steps = 0;
+  for (auto _ : state) {
+    if (steps == kStepsPerGame) {
+      state.PauseTiming();
+      runner.reset();
+      runner = std::make_unique<HeadlessRunner>(setup);
+      steps = 0;
+      state.ResumeTiming();
+    }
+    if (!runner->RunSteps(1)) {
+      state.SkipWithError("the demo stood still");
+      break;
+    }
+    ++steps;
+  }
+  state.counters["persons"] = persons;
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_DemoGameStep);
 
 }  // namespace

@@ -7,14 +7,8 @@
 #include "city/level_setup.h"
 #include "city/level_tables.h"
 #include "platform/balance.h"
-#include "platform/directories.h"
-#include "platform/ffs.h"
-#include "platform/files.h"
 #include "platform/game_globals.h"
-#include "platform/memory.h"
-#include "platform/palettes.h"
-#include "platform/settings.h"
-#include "tests/support/game_folder.h"
+#include "tests/city/level_fixture.h"
 #include "world/flags.h"
 #include "world/game_data.h"
 #include "world/house_blocks.h"
@@ -24,29 +18,8 @@
 
 namespace {
 
-class LevelStartTest : public testsupport::GameFolderTest {
+class LevelStartTest : public citytest::LevelTest {
  protected:
-  void SetUp() override {
-    GameFolderTest::SetUp();
-    for (const char* folder : {"data", "settings", "palettes"})
-      testsupport::CopyFolder(std::string(KV_GAME_DIR) + "/" + folder, Native(folder));
-    ReadInstallation();
-    testsupport::OpenGameContainers();
-    ASSERT_NE(DataFfs, nullptr);
-    ReadSettings();
-    PaletteTables = static_cast<uint16_t*>(MemAlloc(kPaletteTablesSize, "RGB palettes"));
-  }
-  void TearDown() override {
-    FreeOppnArea();  // the runner's
-    MemFree(PaletteTables, kPaletteTablesSize);
-    PaletteTables = nullptr;
-    for (FFS** ffs : {&DataFfs, &GfxFfs, &FlicsFfs}) {
-      if (*ffs) FfsClose(*ffs);
-      *ffs = nullptr;
-    }
-    GameFolderTest::TearDown();
-  }
-
   static std::vector<const HOUSE*> Houses(int32_t type) {
     std::vector<const HOUSE*> out;
     for (HOUSE* h = pHouseList->next.get(); h && h->next; h = h->next.get())
