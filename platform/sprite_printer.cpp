@@ -64,6 +64,23 @@ void DrawRuns(const uint8_t* src, int32_t w, int32_t h, int32_t r0, int32_t r1, 
   const uint16_t* plain = colours.plain;
   const uint16_t* dark = noDarken ? colours.plain : colours.dark;
   const uint8_t pp = static_cast<uint8_t>(p);
+  // Sprites lie scattered over buffers larger than the cache: ask for every row at once, so that
+  // the misses overlap instead of coming one after another.
+  {
+    const int32_t pyLo = y + r0 - DrawTarget.priorityY, pxLo = lowCol - DrawTarget.priorityX;
+    const bool priInside = PriorityMap && pxLo >= 0 && pxLo + span <= kMapBufferWidth;
+    for (int32_t r = r0; r < r1; ++r) {
+      const uint16_t* line = buffer + static_cast<ptrdiff_t>(y + r) * pitch + lowCol;
+      __builtin_prefetch(line, 1);
+      __builtin_prefetch(line + span - 1, 1);
+      const int32_t py = pyLo + (r - r0);
+      if (priInside && py >= 0 && py < kPriorityMapHeight) {
+        const uint8_t* pri = PriorityMap + static_cast<ptrdiff_t>(py) * kMapBufferWidth + pxLo;
+        __builtin_prefetch(pri, M == Mode::kWrite);
+        __builtin_prefetch(pri + span - 1, M == Mode::kWrite);
+      }
+    }
+  }
   for (int32_t r = 0; r < h; ++r) {
     if (r < r0) {
       src = SkipRunRow(src, w);
@@ -73,12 +90,6 @@ void DrawRuns(const uint8_t* src, int32_t w, int32_t h, int32_t r0, int32_t r1, 
     PriorityRow row(y + r, lowCol, span, M == Mode::kWrite);
     uint16_t* dst = buffer + static_cast<ptrdiff_t>(y + r) * pitch + firstCol;
     uint8_t* pri = row.At(firstCol);
-    // Sprites lie scattered over buffers larger than the cache: ask for the rows two below in
-    // good time.
-    if (r + 2 < r1) {
-      __builtin_prefetch(dst + 2 * pitch);
-      if (const uint8_t* below = row.Below(2)) __builtin_prefetch(below);
-    }
     const bool whole = c0 == 0 && c1 == w;  // no column cut off: no column test
     int32_t c = 0;
     while (c < w) {
