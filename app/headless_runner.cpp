@@ -6,7 +6,8 @@
 #include <utility>
 
 #include "city/game_state.h"
-#include "city/teams.h"
+#include "city/level_tables.h"
+#include "city/maps.h"
 #include "world/houses.h"
 #include "world/team_data.h"
 #include "game/command_streams.h"
@@ -17,6 +18,7 @@
 #include "world/game_data.h"
 #include "game/manual_clock.h"
 #include "game/step_clock.h"
+#include "game/team_order.h"
 #include "platform/balance.h"
 #include "platform/settings.h"
 #include "platform/timer.h"
@@ -34,12 +36,30 @@ void SetUpHeadlessGame(const HeadlessSetup& setup) {
   TalkPos = 0;
   ClearLocalEvents();
 
+  if (MapFile) FreeMap();
+  // The teams take part before the reset makes their records.
+  MyTeam = setup.myTeam;
+  for (int32_t t = 0; t < kNetStreams; ++t) {
+    bool computer = t == 0 || (t != MyTeam && setup.level < 0 && (setup.computerTeams & (1u << t)) != 0);
+    if (t == MyTeam && setup.demo) computer = true;
+    TEAMS[t].Active = (computer || t == MyTeam) ? 1 : 0;
+    TEAMS[t].Computer = computer ? 1 : 0;
+  }
+  RndSeed.store(setup.seed);
+  if (setup.level >= 0) {
+    LevelNo = setup.level;
+    Difficulty = setup.difficulty;
+    DemoGame = setup.demo ? 1 : 0;
+    BuildTeamOrder(setup.level);
+  }
   ResetGameState(1);
+  EmptyHousePool();
   if (!OppnArea) AllocOppnArea();
   BufferID = 0;
   BufferIDLocal = 0x8000;
   ResetOppnList();
   CurrOppn = nullptr;
+  if (setup.level >= 0) LoadMap(setup.level, 1);
 
   fStopClock.store(0);
   fNetworkBusy.store(0);
@@ -47,19 +67,11 @@ void SetUpHeadlessGame(const HeadlessSetup& setup) {
   LocalNode.store(0);
   ServerNode.store(0);
   NumNodes.store(1);
-  MyTeam = setup.myTeam;
   ServerTeam = MyTeam;
-  for (int32_t t = 0; t < kNetStreams; ++t) {
-    bool computer = t == 0 || (t != MyTeam && (setup.computerTeams & (1u << t)) != 0);
-    TEAMS[t].Active = (computer || t == MyTeam) ? 1 : 0;
-    TEAMS[t].Computer = computer ? 1 : 0;
-  }
-  BuildTeamLists();
   NetInfo[MyTeam].node = 0;
   AllReady.store(1);
   ResetStepClock();
 
-  RndSeed.store(setup.seed);
   GameSpeed = setup.gameSpeed;
   CondCheckCount = kFirstCondition;
   GamePaused.store(0);
@@ -250,7 +262,8 @@ std::string DiffSnapshots(const StateSnapshot& a, const StateSnapshot& b, int32_
   return out;
 }
 
-HeadlessRunner::HeadlessRunner(const HeadlessSetup& setup) : hashDays_(setup.hashDays) {
+HeadlessRunner::HeadlessRunner(const HeadlessSetup& setup)
+    : hashDays_(setup.hashDays), level_(setup.level >= 0) {
   SetUpHeadlessGame(setup);
   StepObservers.command = [this](uint16_t code) { log_.push_back({SyncCount.load(), code}); };
   StepObservers.subStepEnd = [this] {
@@ -260,7 +273,10 @@ HeadlessRunner::HeadlessRunner(const HeadlessSetup& setup) : hashDays_(setup.has
   };
 }
 
-HeadlessRunner::~HeadlessRunner() { StepObservers = {}; }
+HeadlessRunner::~HeadlessRunner() {
+  StepObservers = {};
+  if (level_ && MapFile) FreeMap();
+}
 
 void HeadlessRunner::Script(std::vector<ScriptedCommand> commands) {
   script_.insert(script_.end(), std::make_move_iterator(commands.begin()),

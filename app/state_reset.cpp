@@ -7,6 +7,8 @@
 #include "city/computer_opponents.h"
 #include "city/estates.h"
 #include "city/game_state.h"
+#include "city/house_ownership.h"
+#include "city/level_setup.h"
 #include "city/level_tables.h"
 #include "city/maps.h"
 #include "game/command_streams.h"
@@ -33,6 +35,7 @@
 #include "platform/settings.h"
 #include "platform/sound.h"
 #include "platform/sprites.h"
+#include "platform/text.h"
 #include "platform/text_print.h"
 #include "platform/timer.h"
 #include "platform/window.h"
@@ -47,6 +50,7 @@
 #include "screens/radar.h"
 #include "screens/screen_state.h"
 #include "screens/scrolling.h"
+#include "world/cursor.h"
 #include "world/flags.h"
 #include "world/game_data.h"
 #include "world/houses.h"
@@ -112,6 +116,8 @@ void ResetPlatformState() {
   TextColour = 0;
   TextBackground = kTextNoBackground;
   TextShadow = 1;
+  ThousandsChar = ',';
+  CurrencyChar = '$';
 
   ClipInterrupted = 0;
   LastKey = 0;
@@ -139,10 +145,13 @@ void ResetWorldState() {
   BufferID = 0;
   BufferIDLocal = 0x8000;
   CurrOppn = nullptr;
+  CursorOppn = nullptr;
   CurrentActivity = nullptr;
   PoliceResponse = 0;
   StartTriggers = 0;
   for (int32_t& kills : MissionCharKills) kills = 0;
+  Level22Kills = 0;
+  Level27Attacks = 0;
   for (int32_t t = 0; t < kTeamCount; ++t) TeamOrder[t] = t;
   GameData = {};
 }
@@ -157,6 +166,10 @@ void ResetCityState() {
   CurrComplaint = 0;
   ComplaintCycle = 0;
   OutsideWorkTime = 0;
+  PoliceHQ = nullptr;
+  for (int32_t& block : HQBlocks) block = -1;
+  ClearMarkers();
+  ClearRadarEvents();
   ResetGameState(1);
 }
 

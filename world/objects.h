@@ -25,6 +25,16 @@ extern OPPN* OppnList;
 extern OPPN ProtoOppn;
 // The selected person, or none.
 extern OPPN* CurrOppn;
+
+// Calls fn for every person of the character list, in list order.
+template <typename Fn>
+void ForEachCharacter(Fn fn) {
+  if (!OppnList) return;
+  uint32_t guard = 0;
+  for (OPPN* c = OppnList->nextchar.get(); c && c->nextchar && guard < kOppnSlots;
+       c = c->nextchar.get(), ++guard)
+    fn(c);
+}
 // What the main thread is doing, for diagnostics ("In ProcessNME"); null for nothing.
 extern const char* CurrentActivity;
 
@@ -65,6 +75,8 @@ void LinkOppnBoth(OPPN* after, OPPN* rec);
 // Links `rec` at the front of one of the lists the head sentinel heads (the character list, a
 // class list), through the link pair `next`, `prev`.
 void LinkAtListHead(OPPN* rec, OppnRef OPPN::*next, OppnRef OPPN::*prev);
+// Takes `rec` off that list again and clears its two links; a record on no list is left alone.
+void UnlinkFromList(OPPN* rec, OppnRef OPPN::*next, OppnRef OPPN::*prev);
 void UnlinkOppnBoth(OPPN* rec);
 // Links `rec` after `after` (&ProtoOppn: the head) and initialises it at (x, y).
 void AddOppn(OPPN* after, OPPN* rec, int32_t x, int32_t y);

@@ -52,6 +52,8 @@ TEST(BalanceTables, EveryHouseRowHoldsItsSizeValue) {
 }
 
 TEST(BalanceTables, RowsStandAtTheirNumbers) {
+  // The rows as built in: a text file loaded by an earlier test renames the teams' rows.
+  ResetBalanceTables();
   struct Row {
     const char* section;
     int index;
