@@ -66,8 +66,14 @@ bool CanMove(int32_t x, int32_t y, int32_t w, int32_t h, int32_t sx, int32_t sy)
   return GroundOnMap(r.originX, r.originY, w, h) && GroundOnMap(Xorigin, Yorigin, w, h);
 }
 
-// Moves the view's pixels and depths by (sx, sy), the depths raised by sy / 2.
-void MoveBuffers(const Box& view, int32_t sx, int32_t sy) {
+// The work-buffer copy of a box of the view, whose top-left corner lies at screen (x, y).
+void CopyToWork(const Box& b, int32_t x, int32_t y) {
+  CopyMapToWork(x + b.left - kMarginX, y + b.top - kMarginY, b.right - b.left, b.bottom - b.top);
+}
+
+// Moves the view's pixels and depths by (sx, sy), the depths raised by sy / 2; each moved row
+// goes on into the work buffer while it is at hand (the view's top-left corner at screen (x, y)).
+void MoveBuffers(const Box& view, int32_t sx, int32_t sy, int32_t x, int32_t y) {
   const Box to = Box{view.left + sx, view.top + sy, view.right + sx, view.bottom + sy}.Within(view);
   if (to.Empty()) return;
   const size_t n = static_cast<size_t>(to.right - to.left);
@@ -76,6 +82,7 @@ void MoveBuffers(const Box& view, int32_t sx, int32_t sy) {
     const ptrdiff_t dst = static_cast<ptrdiff_t>(row) * kMapBufferWidth + to.left;
     const ptrdiff_t src = dst - static_cast<ptrdiff_t>(sy) * kMapBufferWidth - sx;
     std::memmove(MapBuffer + dst, MapBuffer + src, n * 2);
+    CopyToWork(Box{view.left, row, view.right, row + 1}, x, y);
     uint8_t* depth = PriorityMap + dst;
     if (sy == 0) {
       std::memmove(depth, PriorityMap + src, n);
@@ -156,7 +163,7 @@ void ScrollScreen(int32_t x, int32_t y, int32_t width, int32_t height) {
   const Box view{kMarginX, kMarginY, kMarginX + w, kMarginY + h};
   Box boxes[4];
   if (sx != 0 || sy != 0) {
-    MoveBuffers(view, sx, sy);
+    MoveBuffers(view, sx, sy, x, y);
     // The strips the move uncovered, and the pictures that cannot move.
     boxes[0] = sy > 0 ? Box{view.left, view.top, view.right, view.top + sy}
                       : Box{view.left, view.bottom + sy, view.right, view.bottom};
@@ -165,6 +172,12 @@ void ScrollScreen(int32_t x, int32_t y, int32_t width, int32_t height) {
     PicturesToRender(view, w, h, sx, sy, boxes + 2);
   }
   for (const Box& b : boxes) RenderBox(b, w, h);
-
+  if (sx == 0 && sy == 0) {
+    CopyMapToWork(x, y, w, h);
+  } else {
+    // The moved rows are in the work buffer already; what was rendered afresh follows them.
+    for (const Box& b : boxes)
+      if (!b.Empty()) CopyToWork(b, x, y);
+  }
   FinishRendering(x, y, w, h);
 }

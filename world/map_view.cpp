@@ -204,7 +204,6 @@ void map_view::SetScreenOrigin() {
 void map_view::FinishRendering(int32_t x, int32_t y, int32_t w, int32_t h) {
   RedrawRequest = 1;
   MapDirty = 0;
-  CopyMapToWork(x, y, w, h);
   WritePriority = 0;
   SetClipWindow(0, 0, kScreenWidth, kScreenHeight, 0);
   Rendered = {!EstateMarkersShown(), x, y, w, h, Xorigin, Yorigin, AltBuildingView, MapScroll,
@@ -227,6 +226,7 @@ void DrawScreen(int32_t x, int32_t y, int32_t width, int32_t height) {
   WritePriority = 1;
   DrawOverlay(w, h);
 
+  CopyMapToWork(x, y, w, h);
   FinishRendering(x, y, w, h);
 }
 

@@ -97,8 +97,8 @@ struct RenderedView {
 extern RenderedView Rendered;
 // ScreenOriginX and ScreenOriginY of the current origin.
 void SetScreenOrigin();
-// The end of a rendering of the view at screen (x, y), w x h: the view copied into the work
-// buffer, a full update asked for, the print state put back, the view recorded (with estate
+// The end of a rendering of the view at screen (x, y), w x h, once the view is in the work
+// buffer: a full update asked for, the print state put back, the view recorded (with estate
 // markers, as one that cannot be moved on from) and the second load check.
 void FinishRendering(int32_t x, int32_t y, int32_t w, int32_t h);
 
