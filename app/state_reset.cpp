@@ -42,12 +42,15 @@
 #include "screens/buttons.h"
 #include "screens/control_panel.h"
 #include "screens/frame_display.h"
+#include "screens/game_events.h"
 #include "screens/game_flow.h"
 #include "screens/help_boxes.h"
 #include "screens/menus.h"
 #include "screens/modes.h"
 #include "screens/popups.h"
 #include "screens/radar.h"
+#include "screens/view_panel.h"
+#include "screens/world_radar.h"
 #include "screens/screen_state.h"
 #include "screens/scrolling.h"
 #include "world/cursor.h"
@@ -225,8 +228,14 @@ void ResetScreenState() {
   PendingViewCentre = nullptr;
   ScrollDeltaX = ScrollDeltaY = 0;
   VPmode = 0;
+  ViewPanelOppn = nullptr;
+  ViewPanelOppnID = 0;
+  ViewClipStem[0] = 0;
   RadarType = 0;
   SetRadarDisplay(0);
+  RadarZoom = kRadarZoomOut;
+  RadarDrag = 0;
+  WorldRadarRedraw = 0;
   CurrOppnID = 0;
   CurrHouse = nullptr;
   CurrHouseID = 0;
