@@ -94,6 +94,7 @@ void ResetPlatformState() {
   ScreenshotCounter = 0;
 
   MapScroll = kMapScrollStart;
+  ++MapBufferWrites;  // no view the map buffer held can be moved on from
   EmptyRegnList(RestoreList);
   EmptyRegnList(UpdateList);
   RestoreOverflow = 0;

@@ -1,7 +1,8 @@
 // A whole frame of the game on the first map of the generated data set with its houses standing,
 // 478 walkers all inside the view, the panel's figures and the present on the display of SDL's
-// dummy driver; and the same frame after the view has scrolled by one step, which renders the
-// map afresh. The parts are also timed alone, for their shares.
+// dummy driver; and the same frame after the view has scrolled by one step, which moves the
+// rendered map and renders what the move uncovered. The parts are also timed alone, for their
+// shares.
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_support.h"
@@ -131,7 +132,7 @@ void DrawPanel(int32_t frame) {
 void Frame(int32_t frame, bool scroll) {
   if (scroll) {
     Xorigin += (frame & 1) ? 1 : -1;
-    Game::RenderView();
+    ScrollScreen(ViewRect.x, ViewRect.y, ViewRect.width, ViewRect.height);
   }
   RestoreRegns();
   Walk(frame);
@@ -161,6 +162,19 @@ void BM_PartRenderView(benchmark::State& state) {
   RestoreRegns();
 }
 BENCHMARK(BM_PartRenderView);
+
+// The view scrolled by one step, back and forth.
+void BM_PartScrollView(benchmark::State& state) {
+  if (!Shared().ok) return state.SkipWithError("no game");
+  Game::RenderView();
+  int32_t frame = 0;
+  for (auto _ : state) {
+    Xorigin += (frame++ & 1) ? 1 : -1;
+    ScrollScreen(ViewRect.x, ViewRect.y, ViewRect.width, ViewRect.height);
+  }
+  RestoreRegns();
+}
+BENCHMARK(BM_PartScrollView);
 
 void BM_PartRestoreAndWorld(benchmark::State& state) {
   if (!Shared().ok) return state.SkipWithError("no game");

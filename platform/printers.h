@@ -64,6 +64,19 @@ extern const uint16_t* TilePalette;
 // Draws a tile into the map buffer, with no depth test and no clip window (only the buffer's own
 // edges limit it).
 void PrintTile(int32_t x, int32_t y, int32_t tileId);
+// The same, limited to columns left to right - 1 and rows top to bottom - 1 of the map buffer.
+void PrintTileIn(int32_t x, int32_t y, int32_t tileId, const ClipRect& limit);
 // Draws a tile into the print target (the work buffer) where the priority map lies below the low
 // byte of 2 x (DrawDepth / 4), darkened over shadowed pixels. The priority map is not written.
 void PrintTileMasked(int32_t x, int32_t y, int32_t tileId);
+
+// What a print of a sprite id at (x, y) at depth `depth` would cover, without drawing: the union
+// of its frames' whole rectangles in target coordinates (no clipping), and whether any of its
+// priorities is cut off at a limit (the depth beyond its cap, a frame's priority outside 0-255,
+// or a column priority held at 0), so that moving the print up or down does not move every
+// priority it writes by the same amount. False when it would draw nothing.
+struct SpriteExtent {
+  int32_t left, top, right, bottom;  // right and bottom exclusive
+  bool depthCapped;
+};
+bool MeasureSprite(int32_t id, int32_t x, int32_t y, int32_t depth, SpriteExtent* extent);

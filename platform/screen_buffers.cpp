@@ -18,6 +18,7 @@ uint8_t* PriorityMap = nullptr;
 uint16_t* MapBuffer = nullptr;
 uint16_t* WorkBuffer = nullptr;
 int32_t MapScroll = kMapScrollStart;
+uint32_t MapBufferWrites = 0;
 
 uint8_t* SpoolBuffer = nullptr;
 uint8_t* RgbPalette = nullptr;
@@ -108,6 +109,7 @@ void AllocScreenBuffers() {
   MapBuffer = reinterpret_cast<uint16_t*>(ScreenBuffers + kPriorityMapSize);
   WorkBuffer = reinterpret_cast<uint16_t*>(ScreenBuffers + kPriorityMapSize + kMapBufferSize);
   MapScroll = kMapScrollStart;
+  ++MapBufferWrites;
 
   SpoolBuffer = MemAllocOrFail<uint8_t>(kSpoolAreaSize, "Temp file/spool buffer",
                                         "No memory for temp file buff");
@@ -203,6 +205,7 @@ void CopyMapToWork(int32_t x, int32_t y, int32_t width, int32_t height) {
 
 void CopyWorkToMap(int32_t x, int32_t y, int32_t width, int32_t height) {
   if (width <= 0 || height <= 0) return;
+  ++MapBufferWrites;
   Widen(x, width);
   for (int32_t row = y; row < y + height; ++row)
     std::memcpy(MapAt(x, row), WorkAt(x, row), static_cast<size_t>(width) * 2);

@@ -106,6 +106,9 @@ void FreeScreenBuffers();
 void CopyWorkToScreen(int32_t x, int32_t y, int32_t width, int32_t height);
 void CopyMapToWork(int32_t x, int32_t y, int32_t width, int32_t height);
 void CopyWorkToMap(int32_t x, int32_t y, int32_t width, int32_t height);
+// Counts what changes the map buffer outside the map-view renderer (CopyWorkToMap, a new set of
+// buffers), so that the renderer knows whether the buffer still holds its last view.
+extern uint32_t MapBufferWrites;
 
 // Fills exactly that rectangle of the work buffer with entry `colour` of lookup table 0. A
 // negative width or height is fatal: "Called FillPixelRegn with invalid pars.".

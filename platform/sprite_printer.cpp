@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include <emmintrin.h>
+
 #include "platform/display.h"
 #include "platform/errors.h"
 #include "platform/palettes.h"
@@ -53,6 +55,38 @@ Colours PrintColours() {
   return c;
 }
 
+// One run of n visible pixels (palette indexes idx) at d, over the depth bytes q, in the default
+// mode: drawn where the depth lies below pp, through the dark table where the depth is odd.
+// Eight pixels at a time, where none of the eight is shadowed.
+void DefaultRun(const uint8_t* idx, int32_t n, uint16_t* d, const uint8_t* q, const uint16_t* plain,
+                const uint16_t* dark, uint8_t pp) {
+  const __m128i limit = _mm_set1_epi8(static_cast<char>(pp));
+  int32_t k = 0;
+  for (; k + 8 <= n; k += 8) {
+    const __m128i depth = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(q + k));
+    if ((_mm_movemask_epi8(_mm_slli_epi16(depth, 7)) & 0xFF) != 0) break;  // a shadowed pixel
+    const __m128i behind = _mm_cmpeq_epi8(_mm_max_epu8(depth, limit), depth);  // depth >= pp
+    const __m128i keep = _mm_unpacklo_epi8(behind, behind);
+    __m128i v = _mm_cvtsi32_si128(plain[idx[k]]);
+    v = _mm_insert_epi16(v, plain[idx[k + 1]], 1);
+    v = _mm_insert_epi16(v, plain[idx[k + 2]], 2);
+    v = _mm_insert_epi16(v, plain[idx[k + 3]], 3);
+    v = _mm_insert_epi16(v, plain[idx[k + 4]], 4);
+    v = _mm_insert_epi16(v, plain[idx[k + 5]], 5);
+    v = _mm_insert_epi16(v, plain[idx[k + 6]], 6);
+    v = _mm_insert_epi16(v, plain[idx[k + 7]], 7);
+    __m128i* out = reinterpret_cast<__m128i*>(d + k);
+    const __m128i old = _mm_loadu_si128(out);
+    _mm_storeu_si128(out, _mm_or_si128(_mm_and_si128(keep, old), _mm_andnot_si128(keep, v)));
+  }
+  for (; k < n; ++k) {
+    const uint8_t depth = q[k];
+    const uint16_t* table = (depth & 1) ? dark : plain;
+    const uint16_t v = table[idx[k]], old = d[k];
+    d[k] = depth < pp ? v : old;
+  }
+}
+
 template <Mode M, int Dir>
 void DrawRuns(const uint8_t* src, int32_t w, int32_t h, int32_t r0, int32_t r1, int32_t c0,
               int32_t c1, int32_t x, int32_t y, int32_t p, bool noDarken, Colours colours) {
@@ -64,6 +98,23 @@ void DrawRuns(const uint8_t* src, int32_t w, int32_t h, int32_t r0, int32_t r1, 
   const uint16_t* plain = colours.plain;
   const uint16_t* dark = noDarken ? colours.plain : colours.dark;
   const uint8_t pp = static_cast<uint8_t>(p);
+  // Sprites lie scattered over buffers larger than the cache: ask for every row at once, so that
+  // the misses overlap instead of coming one after another.
+  {
+    const int32_t pyLo = y + r0 - DrawTarget.priorityY, pxLo = lowCol - DrawTarget.priorityX;
+    const bool priInside = PriorityMap && pxLo >= 0 && pxLo + span <= kMapBufferWidth;
+    for (int32_t r = r0; r < r1; ++r) {
+      const uint16_t* line = buffer + static_cast<ptrdiff_t>(y + r) * pitch + lowCol;
+      __builtin_prefetch(line, 1);
+      __builtin_prefetch(line + span - 1, 1);
+      const int32_t py = pyLo + (r - r0);
+      if (priInside && py >= 0 && py < kPriorityMapHeight) {
+        const uint8_t* pri = PriorityMap + static_cast<ptrdiff_t>(py) * kMapBufferWidth + pxLo;
+        __builtin_prefetch(pri, M == Mode::kWrite);
+        __builtin_prefetch(pri + span - 1, M == Mode::kWrite);
+      }
+    }
+  }
   for (int32_t r = 0; r < h; ++r) {
     if (r < r0) {
       src = SkipRunRow(src, w);
@@ -73,13 +124,24 @@ void DrawRuns(const uint8_t* src, int32_t w, int32_t h, int32_t r0, int32_t r1, 
     PriorityRow row(y + r, lowCol, span, M == Mode::kWrite);
     uint16_t* dst = buffer + static_cast<ptrdiff_t>(y + r) * pitch + firstCol;
     uint8_t* pri = row.At(firstCol);
-    // Sprites lie scattered over buffers larger than the cache: ask for the rows two below in
-    // good time.
-    if (r + 2 < r1) {
-      __builtin_prefetch(dst + 2 * pitch);
-      if (const uint8_t* below = row.Below(2)) __builtin_prefetch(below);
-    }
     const bool whole = c0 == 0 && c1 == w;  // no column cut off: no column test
+    if constexpr (M == Mode::kDefault && Dir > 0) {
+      if (whole) {
+        for (int32_t c = 0; c < w;) {
+          if (*src == 0) {
+            c += src[1];
+            src += 2;
+            continue;
+          }
+          int32_t n = 1;
+          while (c + n < w && src[n] != 0) ++n;
+          DefaultRun(src, n, dst + c, pri + c, plain, dark, pp);
+          src += n;
+          c += n;
+        }
+        continue;
+      }
+    }
     int32_t c = 0;
     while (c < w) {
       uint8_t b = *src++;

@@ -1,4 +1,7 @@
 #include "platform/printers.h"
+
+#include <algorithm>
+
 #include "platform/palettes.h"
 #include "platform/printers_internal.h"
 
@@ -56,6 +59,22 @@ void PrintTile(int32_t x, int32_t y, int32_t tileId) {
     uint16_t* line = MapBuffer + static_cast<ptrdiff_t>(row) * kMapBufferWidth;
     for (int32_t i = 0; i < n; ++i, col += step)
       if (col >= 0 && col < kMapBufferWidth) line[col] = colours[data[i]];
+  });
+}
+
+void PrintTileIn(int32_t x, int32_t y, int32_t tileId, const ClipRect& limit) {
+  const uint8_t* src = TileData(tileId);
+  if (!src || !MapBuffer) return;
+  const uint16_t* colours = TilePalette;
+  const int32_t left = std::max(limit.left, 0), right = std::min(limit.right, kMapBufferWidth);
+  const int32_t top = std::max(limit.top, 0), bottom = std::min(limit.bottom, kMapBufferHeight);
+  WalkTile(x, y, tileId, src, [&](int32_t row, int32_t col, int32_t step, const uint8_t* data, int32_t n) {
+    if (row < top || row >= bottom) return;
+    uint16_t* line = MapBuffer + static_cast<ptrdiff_t>(row) * kMapBufferWidth;
+    // The data indexes whose columns (col + step i) lie inside.
+    const int32_t from = std::max(0, step > 0 ? left - col : col - right + 1);
+    const int32_t to = std::min(n, step > 0 ? right - col : col - left + 1);
+    for (int32_t i = from; i < to; ++i) line[col + step * i] = colours[data[i]];
   });
 }
 

@@ -63,6 +63,8 @@ void ScrollStep(int32_t direction) {
 }
 
 void ScrollMap(int32_t id) {
+  // Only a scroll changed the view when nothing asked for it to be rendered before.
+  const bool onlyScrolled = MapDirty == 0;
   if (id >= kFirstEdge && id <= kLastEdge && (LeftDown || fAutoScroll)) {
     ScrollDeltaX = ScrollDeltaY = 0;
     ScrollStep(id);
@@ -87,7 +89,10 @@ void ScrollMap(int32_t id) {
     if (direction) ScrollStep(direction);
   }
   if (MapDirty) {
-    DrawScreen(ViewRect.x, ViewRect.y, ViewRect.width, ViewRect.height);
+    if (onlyScrolled)
+      ScrollScreen(ViewRect.x, ViewRect.y, ViewRect.width, ViewRect.height);
+    else
+      DrawScreen(ViewRect.x, ViewRect.y, ViewRect.width, ViewRect.height);
     MapDirty = 0;
   }
 }

@@ -16,6 +16,7 @@
 #include "platform/printers.h"
 #include "platform/screen_buffers.h"
 #include "platform/clip_window.h"
+#include "world/map_view_internal.h"
 
 int32_t Xorigin = 0;
 int32_t Yorigin = 0;
@@ -25,30 +26,32 @@ int32_t MapDirty = 0;
 int32_t ScreenOriginX = 0;
 int32_t ScreenOriginY = 0;
 
-namespace {
+namespace map_view {
+RenderedView Rendered;
+}
 
-bool EstateMarkersShown() { return MapShowsEstateMarkers && MapShowsEstateMarkers(); }
+using namespace map_view;
+
+namespace {
 
 static_assert(kEstateMarker == 0xA6007);
 
-// The view inside the map buffer and the priority map: a margin of 16 columns and 8 rows.
-constexpr int32_t kMarginX = 16;
-constexpr int32_t kMarginY = 8;
-constexpr int32_t kMaxViewWidth = kMapBufferWidth - 2 * kMarginX;
-constexpr int32_t kMaxViewHeight = kPriorityMapHeight - 2 * kMarginY;
 constexpr uint8_t kEdgePriority = 0xFE;
-constexpr int32_t kMarkerDepth = 2048;
 // The house states from which a house stands on the map (below it is a building site).
-constexpr int32_t kHouseStanding = 2;
+constexpr int32_t kStandingState = 2;
 constexpr int32_t kPicketColours = 5;
 
 // The block the last estate marker was coloured for.
 int32_t lastMarkerBlock = 0;
 
+}  // namespace
+
+bool map_view::EstateMarkersShown() { return MapShowsEstateMarkers && MapShowsEstateMarkers(); }
+
 // Selects the table that tints the ground of (tx, ty) by its territory byte; a cell outside the
 // territory grid keeps the table selected last, and a byte whose table does not exist draws with
 // table 1.
-void SelectTilePalette(int32_t tx, int32_t ty) {
+void map_view::SelectTilePalette(int32_t tx, int32_t ty) {
   if (!ControlAreaMap || !PaletteTables) return;
   const int32_t gx = tx + kControlBorder, gy = ty + kControlBorder;
   const int32_t pitch = MapWidth + 2 * kControlBorder;
@@ -56,6 +59,8 @@ void SelectTilePalette(int32_t tx, int32_t ty) {
   int32_t table = 2 * ControlAreaMap[gy * pitch + gx] + 1;
   TilePalette = PaletteTable(table < kPaletteTableCount ? table : 1);
 }
+
+namespace {
 
 // A plot that can still be built on: flag 0x04 set and 0x08 clear.
 bool BuildablePlot(int32_t tx, int32_t ty) {
@@ -97,30 +102,30 @@ void ResetPriorityMap(int32_t w, int32_t h) {
   }
 }
 
+}  // namespace
+
 // The ground: rows 8 pixels apart from the origin tile, odd rows shifted 16 pixels right. Cells
 // off the map show tile 0.
-void DrawGround(int32_t w, int32_t h) {
+void map_view::DrawGround(int32_t w, int32_t h, const ClipRect* limit) {
   if (!TilePalette && PaletteTables) TilePalette = PaletteTable(1);
-  const int32_t rows = 2 * (h / 16) + 1;
-  int32_t rowX = Xorigin, rowY = Yorigin;
-  for (int32_t r = 0; r < rows; ++r) {
-    const bool odd = (r & 1) != 0;
-    const int32_t count = w / 32 + (odd ? 0 : 1);
-    int32_t tx = rowX, ty = rowY;
-    for (int32_t i = 0, px = odd ? 30 : 14; i < count; ++i, ++tx, --ty, px += 32) {
-      int32_t tile = 0;
-      if (OnMap(tx, ty) && MapTiles) {
-        SelectTilePalette(tx, ty);
-        tile = MapTiles[ty * MapWidth + tx];
-      }
-      PrintTile(px, 8 * r, tile);
+  ForGroundCells(Xorigin, Yorigin, w, h, [limit](int32_t tx, int32_t ty, int32_t px, int32_t py) {
+    // A tile covers columns px - 14 to px + 17 and 15 rows.
+    if (limit && (px + 18 <= limit->left || px - 14 >= limit->right || py + 15 <= limit->top ||
+                  py >= limit->bottom))
+      return;
+    int32_t tile = 0;
+    if (OnMap(tx, ty) && MapTiles) {
+      SelectTilePalette(tx, ty);
+      tile = MapTiles[ty * MapWidth + tx];
     }
-    if (odd)
-      ++rowY;
+    if (limit)
+      PrintTileIn(px, py, tile, *limit);
     else
-      ++rowX;
-  }
+      PrintTile(px, py, tile);
+  });
 }
+
+namespace {
 
 // The estate agent's markers on every plot that can still be built on, half a row up from the
 // ground rows, so the row parities are exchanged.
@@ -140,22 +145,23 @@ void DrawEstateMarkers(int32_t x, int32_t y, int32_t w, int32_t h) {
   }
 }
 
-// One overlay value at its tile's front corner (px, py) of the map buffer.
-void DrawOverlayValue(uint16_t v, int32_t px, int32_t py) {
+}  // namespace
+
+bool map_view::OverlaySprite(uint16_t v, int32_t* id) {
   int32_t sprite = 0, altOffset = 0;
   if (v < kOverlayHouse) {
     const int32_t row = v / 5;
-    if (row < 1 || row >= kSpfxRows) return;
+    if (row < 1 || row >= kSpfxRows) return false;
     const SpfxType& type = SpfxTypes[static_cast<size_t>(row)];
     SpriteRemap = v % 5;
     sprite = type.sprite;
     altOffset = type.sprite2 - type.sprite;
   } else {
     const int32_t slot = v - kOverlayHouse;
-    if (slot >= static_cast<int32_t>(kHouseSlots)) return;
+    if (slot >= static_cast<int32_t>(kHouseSlots)) return false;
     const HOUSE* house = HouseSlot(slot);
-    if (!house || house->state < kHouseStanding || house->type < 0 || house->type >= kHouseTypeCount)
-      return;
+    if (!house || house->state < kStandingState || house->type < 0 || house->type >= kHouseTypeCount)
+      return false;
     sprite = HOUSES[static_cast<size_t>(house->type)].picture;
     if (house->flags & kHouseHeadquarters)
       SpriteRemap = house->owner;
@@ -167,49 +173,51 @@ void DrawOverlayValue(uint16_t v, int32_t px, int32_t py) {
     sprite = static_cast<int32_t>(static_cast<uint32_t>(sprite) | kPrintFrameOffset);
     SpriteIdOffset = altOffset;
   }
-  PrintSprite(sprite, px, py);
-  SpriteIdOffset = 0;
+  *id = sprite;
+  return true;
 }
 
-// The fixed objects and houses, in rows from 2 above to 20 below the view and from 2 tiles left
-// to 3 right of it, so that tall pictures anchored outside the view still reach into it.
-void DrawOverlay(int32_t w, int32_t h) {
+// Each overlay value at its tile's front corner, at the depth of its row.
+void map_view::DrawOverlay(int32_t w, int32_t h) {
   if (!SpfxMap) return;
-  const int32_t lastRow = 2 * (h / 16) + 21;
-  const int32_t perRow = w / 32 + 6;
-  int32_t rowX = Xorigin - 3, rowY = Yorigin + 1;
-  for (int32_t r = -2; r <= lastRow; ++r) {
-    const bool odd = (r & 1) != 0;
-    const int32_t py = 8 * (r + 2);
+  ForOverlayCells(Xorigin, Yorigin, w, h, [](int32_t tx, int32_t ty, int32_t px, int32_t py) {
+    const uint16_t v = SpfxMap[ty * MapWidth + tx];
+    int32_t sprite;
+    if (v == 0 || v >= kOverlayCode || !OverlaySprite(v, &sprite)) return;
     DrawDepth = py - 6;
-    for (int32_t i = 0, px = odd ? -32 : -48; i < perRow; ++i, px += 32) {
-      const int32_t tx = rowX + i, ty = rowY - i;
-      if (!OnMap(tx, ty)) continue;
-      const uint16_t v = SpfxMap[ty * MapWidth + tx];
-      if (v != 0 && v < kOverlayCode) DrawOverlayValue(v, px, py);
-    }
-    if (odd)
-      ++rowY;
-    else
-      ++rowX;
-  }
+    PrintSprite(sprite, px, py);
+    SpriteIdOffset = 0;
+  });
+  DrawDepth = 8 * (OverlayLastRow(h) + 2) - 6;  // as the last row leaves it
 }
 
-void CheckNotLoading(const char* message) {
+void map_view::CheckNotLoading(const char* message) {
   if (FileLoadDepth.load() > 0) FatalError(message, 0);
   if (Mouse) ReadMouse(Mouse);
 }
 
-}  // namespace
+void map_view::SetScreenOrigin() {
+  ScreenOriginX = 16 * (Xorigin - Yorigin);
+  ScreenOriginY = (16 * (Xorigin + Yorigin) + 16) / 2;
+}
+
+void map_view::FinishRendering(int32_t x, int32_t y, int32_t w, int32_t h) {
+  RedrawRequest = 1;
+  MapDirty = 0;
+  WritePriority = 0;
+  SetClipWindow(0, 0, kScreenWidth, kScreenHeight, 0);
+  Rendered = {!EstateMarkersShown(), x, y, w, h, Xorigin, Yorigin, AltBuildingView, MapScroll,
+              MapBufferWrites, MapBuffer};
+  CheckNotLoading("Interrupts for Mouse during DrawScreen2()");
+}
 
 void DrawScreen(int32_t x, int32_t y, int32_t width, int32_t height) {
   if (!MapBuffer || !PriorityMap || !WorkBuffer) return;
   const int32_t w = std::clamp(width, 0, kMaxViewWidth);
   const int32_t h = std::clamp(height, 0, kMaxViewHeight);
   ResetPriorityMap(w, h);
-  ScreenOriginX = 16 * (Xorigin - Yorigin);
-  ScreenOriginY = (16 * (Xorigin + Yorigin) + 16) / 2;
-  DrawGround(w, h);
+  SetScreenOrigin();
+  DrawGround(w, h, nullptr);
 
   DrawDepth = kMarkerDepth;
   CheckNotLoading("Interrupts for Mouse during DrawScreen()");
@@ -218,12 +226,8 @@ void DrawScreen(int32_t x, int32_t y, int32_t width, int32_t height) {
   WritePriority = 1;
   DrawOverlay(w, h);
 
-  RedrawRequest = 1;
-  MapDirty = 0;
   CopyMapToWork(x, y, w, h);
-  WritePriority = 0;
-  SetClipWindow(0, 0, kScreenWidth, kScreenHeight, 0);
-  CheckNotLoading("Interrupts for Mouse during DrawScreen2()");
+  FinishRendering(x, y, w, h);
 }
 
 void RedrawMapBlock(int32_t tile, int32_t tx, int32_t ty, int32_t keep, int32_t marker) {

@@ -36,3 +36,10 @@ void DrawScreen(int32_t x, int32_t y, int32_t width, int32_t height);
 // rectangle; `keep` also puts it into the map buffer, `marker` asks for the estate marker. Does
 // nothing while a full-screen mode is shown or when the tile lies outside the view.
 void RedrawMapBlock(int32_t tile, int32_t tx, int32_t ty, int32_t keep, int32_t marker);
+// Brings the view to the current origin from the view the buffers hold. When they hold the view
+// of an earlier origin, of the same size and unchanged since, its pixels and depths move with
+// the origin and only what the move uncovered is rendered, with the pictures that cannot simply
+// move (those entering or leaving the cells drawn, and those whose depths are held at a limit);
+// otherwise it renders the whole view as DrawScreen. Either way the map buffer, the priority map
+// and the work buffer end as DrawScreen leaves them.
+void ScrollScreen(int32_t x, int32_t y, int32_t width, int32_t height);

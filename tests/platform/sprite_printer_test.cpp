@@ -38,7 +38,8 @@ class SpritePrinterTest : public testsupport::PrinterTest {
                  {4, Art(0, 0, {"1111", "2.22", "3333", "4444"})},
                  {5, Art(0, 0, {"1"})},
                  {7, Art(0, 0, {"12"})},
-                 {8, Art(0, 0, {"34"})}},
+                 {8, Art(0, 0, {"34"})},
+                 {9, Art(0, 0, {"1234567891234567.123456789"})}},
          false, kTable);
     Bank(kShadowSlot, {{0, Art(0, 0, {"1111"})}}, true, kTable);
   }
@@ -58,6 +59,20 @@ TEST_F(SpritePrinterTest, TheDefaultModeTestsDepthAndDarkensOverShadows) {
   SetPriority(200, 102, 1, 1, 1);
   PrintSprite(Frame(0, kPrintNoDarken), 200, 100);
   EXPECT_EQ(Picture(200, 100, 4, 3, kTable), Rows({"1234", "5.67", "8899"}));
+}
+
+// Long runs go eight pixels at a time; a shadowed pixel among the eight sends them the slow way.
+TEST_F(SpritePrinterTest, TheDefaultModeTestsEveryPixelOfLongRuns) {
+  SetPriority(102, 300, 1, 1, kP + 6);
+  SetPriority(105, 300, 1, 1, kP);  // level: hidden
+  SetPriority(110, 300, 1, 1, kP - 2);
+  SetPriority(120, 300, 1, 1, 3);
+  SetPriority(124, 300, 1, 1, kP + 2);
+  PrintSprite(Frame(9), 100, 300);
+  EXPECT_EQ(Picture(100, 300, 26, 1, kTable), "12.45.7891234567.123D567.9");
+  SetPriority(120, 300, 1, 1, 3);
+  PrintSprite(Frame(9, kPrintNoDarken), 100, 300);
+  EXPECT_EQ(Picture(100, 300, 26, 1, kTable), "12.45.7891234567.1234567.9");
 }
 
 TEST_F(SpritePrinterTest, WriteModeRaisesThePriorityMapByColumn) {
