@@ -1,0 +1,40 @@
+// Every mutable global of behaviour/, one row each, in reset order (platform/state_table.h):
+//   KV_STATE(Name, mark, start)    reset to a start value (kZero: all zero)
+//   KV_STATE_BY(Name, mark, call)  reset by a call
+//   KV_STATE_KEEP(Name, mark)      left alone: loaded, allocated, made once, or reset by a step
+//   KV_STATE_STEP(mark, call)      a routine run at that place of the reset
+// mark: kShared (lock-step world: hashed and saved), kPerMachine (this machine's alone), kStartUp
+// (read by start-up) or kProcess (made once). Saved(n, row) gives the row place n of the Var table.
+// A new global gets its row here; the state_tables test names any global that has none.
+#include "behaviour/state_fields.h"
+
+#include "behaviour/action_lists.h"
+#include "behaviour/house_places.h"
+#include "behaviour/kills.h"
+#include "behaviour/observer.h"
+#include "behaviour/person.h"
+#include "behaviour/police.h"
+#include "behaviour/start_triggers.h"
+
+namespace behaviour_state {
+namespace {
+
+constexpr StateField kRows[] = {
+    Saved(44, KV_STATE(PoliceResponse, kShared, 0)),
+    Saved(45, KV_STATE(StartTriggers, kShared, 0)),
+    KV_STATE(MissionCharKills, kShared, 0),
+    // Kept: loaded, allocated, made once or installed by start-up.
+    KV_STATE_KEEP(BehaviourWatch, kProcess),
+    KV_STATE_KEEP(CityCalls, kProcess),
+    KV_STATE_KEEP(DeselectOppnHook, kProcess),
+    KV_STATE_KEEP(RaidLists, kProcess),
+    KV_STATE_KEEP(UndesActionLists, kProcess),
+};
+
+}  // namespace
+
+const std::span<const StateField> kFields{kRows};
+
+void Reset() { ResetStateRows(kFields); }
+
+}  // namespace behaviour_state

@@ -1,0 +1,62 @@
+// Every mutable global of city/, one row each, in reset order (platform/state_table.h):
+//   KV_STATE(Name, mark, start)    reset to a start value (kZero: all zero)
+//   KV_STATE_BY(Name, mark, call)  reset by a call
+//   KV_STATE_KEEP(Name, mark)      left alone: loaded, allocated, made once, or reset by a step
+//   KV_STATE_STEP(mark, call)      a routine run at that place of the reset
+// mark: kShared (lock-step world: hashed and saved), kPerMachine (this machine's alone), kStartUp
+// (read by start-up) or kProcess (made once). Saved(n, row) gives the row place n of the Var table.
+// A new global gets its row here; the state_tables test names any global that has none.
+#include "city/state_fields.h"
+
+#include "city/complaints.h"
+#include "city/computer_opponents.h"
+#include "city/figures.h"
+#include "city/game_state.h"
+#include "city/level_tables.h"
+#include "city/map_file_internal.h"
+#include "city/maps.h"
+#include "city/names.h"
+#include "city/teams.h"
+#include "world/houses.h"
+
+namespace city_state {
+namespace {
+
+constexpr StateField kRows[] = {
+    Saved(56, KV_STATE(Difficulty, kShared, 0)),
+    Saved(57, KV_STATE(LevelNo, kShared, 0)),
+    KV_STATE(DemoGame, kShared, 0),
+    KV_STATE(MissionStartSaved, kPerMachine, 0),
+    KV_STATE(fBuildingLevel, kShared, 0),
+    Saved(39, KV_STATE(CurrComplaint, kShared, 0)),
+    Saved(40, KV_STATE(ComplaintCycle, kShared, 0)),
+    Saved(67, KV_STATE(OutsideWorkTime, kShared, 0)),
+    KV_STATE_STEP(kShared, ResetGameState(1)),
+    Saved(41, KV_STATE(NumStatsSoFar, kShared, 0)),
+    KV_STATE(RestorePending, kPerMachine, 0),
+    KV_STATE_KEEP(ComplaintCount, kShared),
+    Saved(43, KV_STATE_KEEP(aiTeam, kShared)),
+    // Kept: loaded, allocated, made once or installed by start-up.
+    KV_STATE_KEEP(AccountCalls, kProcess),
+    KV_STATE_KEEP(ComputerBrazierList, kProcess),
+    KV_STATE_KEEP(CurrAIProfile, kProcess),
+    KV_STATE_KEEP(CurrentLevel, kProcess),
+    KV_STATE_KEEP(CurrentMap, kProcess),
+    KV_STATE_KEEP(HQBlocks, kProcess),
+    KV_STATE_KEEP(HumanBrazierList, kProcess),
+    KV_STATE_KEEP(MapFileName, kProcess),
+    KV_STATE_KEEP(MapLoadCalls, kProcess),
+    KV_STATE_KEEP(MapPalette, kProcess),
+    KV_STATE_KEEP(NameGroupStart, kProcess),
+    KV_STATE_KEEP(NumPreloadedHouses, kProcess),
+    KV_STATE_KEEP(PreloadedHouses, kProcess),
+    KV_STATE_KEEP(ShowStatusLine, kProcess),
+};
+
+}  // namespace
+
+const std::span<const StateField> kFields{kRows};
+
+void Reset() { ResetStateRows(kFields); }
+
+}  // namespace city_state
