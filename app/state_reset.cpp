@@ -11,13 +11,13 @@
 namespace {
 
 constexpr StateOwner kOwners[] = {
-    {"platform", &platform_state::kFields, platform_state::Reset},
-    {"world", &world_state::kFields, world_state::Reset},
-    {"behaviour", &behaviour_state::kFields, behaviour_state::Reset},
-    {"city", &city_state::kFields, city_state::Reset},
-    {"game", &game_state::kFields, game_state::Reset},
-    {"screens", &screens_state::kFields, screens_state::Reset},
-    {"app", &app_state::kFields, app_state::Reset},
+    {"platform", &platform_state::kFields, platform_state::Reset, false},
+    {"world", &world_state::kFields, world_state::Reset, true},
+    {"behaviour", &behaviour_state::kFields, behaviour_state::Reset, true},
+    {"city", &city_state::kFields, city_state::Reset, true},
+    {"game", &game_state::kFields, game_state::Reset, true},
+    {"screens", &screens_state::kFields, screens_state::Reset, false},
+    {"app", &app_state::kFields, app_state::Reset, false},
 };
 
 }  // namespace

@@ -12,6 +12,7 @@ struct StateOwner {
   const char* folder;
   const std::span<const StateField>* fields;
   void (*reset)();
+  bool simulation;  // a new game (the headless set-up) resets its shared and per-machine rows
 };
 
 // The owners from the bottom layer up, the order their resets run in.

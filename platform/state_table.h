@@ -14,9 +14,10 @@
 // Who holds a field alike, and so who resets, hashes and saves it.
 enum class StateMark : uint8_t {
   kShared,      // lock-step world state, alike on every machine: reset by a new game, hashed, saved
-  kPerMachine,  // only this machine writes it (selection, view, input, pop-ups, drawing): reset by a
-                // new game, neither hashed nor saved
-  kStartUp,     // read by start-up (paths, settings, balance): reset only by the full reset
+  kPerMachine,  // only this machine writes it (selection, view, input, pop-ups, drawing): reset
+                // by a new game, neither hashed nor saved
+  kStartUp,     // read or installed by start-up (paths, settings, balance, observers): reset only
+                // by the full reset
   kProcess,     // made or loaded once per process (window, buffers, banks, files, hooks): no reset
                 // here, it has its own release
 };
@@ -110,6 +111,15 @@ constexpr uint32_t Size() {
     return sizeof(T);
 }
 
+// A shared row is hashed and saved by value, so it holds no native pointer (a record pointer is a
+// reference in the records).
+template <StateMark M, typename T>
+constexpr StateMark Checked() {
+  static_assert(M != StateMark::kShared || !std::is_pointer_v<std::remove_cvref_t<T>>,
+                "a shared row must not be a native pointer");
+  return M;
+}
+
 }  // namespace state_detail
 
 // Every element zero (a record as value-initialised, a pointer null).
@@ -117,7 +127,8 @@ inline constexpr state_detail::Zero kZero{};
 
 #define KV_STATE_ROW(v, mark, reset)                                                   \
   StateField {                                                                           \
-    #v, &(v), state_detail::Size<decltype(v)>(), StateMark::mark, reset,                 \
+    #v, &(v), state_detail::Size<decltype(v)>(),                                         \
+        state_detail::Checked<StateMark::mark, decltype(v)>(), reset,                   \
         state_detail::Getter<v>(), state_detail::Setter<v>(), state_detail::Reference<v>() \
   }
 // A global reset to `start` (every element of an array alike; kZero for all zero).

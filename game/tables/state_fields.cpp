@@ -4,7 +4,7 @@
 //   KV_STATE_KEEP(Name, mark)      left alone: loaded, allocated, made once, or reset by a step
 //   KV_STATE_STEP(mark, call)      a routine run at that place of the reset
 // mark: kShared (lock-step world: hashed and saved), kPerMachine (this machine's alone), kStartUp
-// (read by start-up) or kProcess (made once). Saved(n, row) gives the row place n of the Var table.
+// (read or installed by start-up) or kProcess (made once). Saved(n, row): place n of the Var table.
 // A new global gets its row here; the state_tables test names any global that has none.
 #include "game/state_fields.h"
 
@@ -44,7 +44,7 @@ constexpr StateField kRows[] = {
     Saved(53, KV_STATE(NewServerTeam, kPerMachine, 0)),
     Saved(54, KV_STATE(NewServerTime, kPerMachine, 0)),
     Saved(55, KV_STATE(NewServerStage, kPerMachine, 0)),
-    KV_STATE(StepObservers, kPerMachine, kZero),
+    KV_STATE(StepObservers, kStartUp, kZero),
     Saved(38, KV_STATE(CondCheckCount, kShared, kFirstCondition)),
     KV_STATE(SeedHistory, kPerMachine, 0),
     KV_STATE(fIgnoreComplaints, kShared, 0),
