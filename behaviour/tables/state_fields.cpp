@@ -4,7 +4,7 @@
 //   KV_STATE_KEEP(Name, mark)      left alone: loaded, allocated, made once, or reset by a step
 //   KV_STATE_STEP(mark, call)      a routine run at that place of the reset
 // mark: kShared (lock-step world: hashed and saved), kPerMachine (this machine's alone), kStartUp
-// (read by start-up) or kProcess (made once). Saved(n, row) gives the row place n of the Var table.
+// (read or installed by start-up) or kProcess (made once). Saved(n, row): place n of the Var table.
 // A new global gets its row here; the state_tables test names any global that has none.
 #include "behaviour/state_fields.h"
 
