@@ -31,9 +31,10 @@ constexpr StateField kRows[] = {
     Saved(39, KV_STATE(CurrComplaint, kShared, 0)),
     Saved(40, KV_STATE(ComplaintCycle, kShared, 0)),
     Saved(67, KV_STATE(OutsideWorkTime, kShared, 0)),
+    // Before the game state's reset, which sets MissionStartSaved from it.
+    KV_STATE(RestorePending, kPerMachine, 0),
     KV_STATE_STEP(kShared, ResetGameState(1)),
     Saved(41, KV_STATE(NumStatsSoFar, kShared, 0)),
-    KV_STATE(RestorePending, kPerMachine, 0),
     KV_STATE_KEEP(ComplaintCount, kShared),
     Saved(43, KV_STATE_KEEP(aiTeam, kShared)),
     // Kept: loaded, allocated, made once or installed by start-up.
