@@ -5,7 +5,7 @@
 //   KV_STATE_STEP(mark, call)      a routine run at that place of the reset
 // mark: kShared (lock-step world: hashed and saved), kPerMachine (this machine's alone), kStartUp
 // (read or installed by start-up) or kProcess (made once). Saved(n, row): place n of the Var table.
-// A new global gets its row here; the state_tables test names any global that has none.
+// A new global gets its row here; StateTablesTest names any global that has none.
 #include "app/state_fields.h"
 
 

@@ -5,7 +5,7 @@
 //   KV_STATE_STEP(mark, call)      a routine run at that place of the reset
 // mark: kShared (lock-step world: hashed and saved), kPerMachine (this machine's alone), kStartUp
 // (read or installed by start-up) or kProcess (made once). Saved(n, row): place n of the Var table.
-// A new global gets its row here; the state_tables test names any global that has none.
+// A new global gets its row here; StateTablesTest names any global that has none.
 #include "behaviour/state_fields.h"
 
 #include "behaviour/action_lists.h"
@@ -23,7 +23,7 @@ constexpr StateField kRows[] = {
     Saved(44, KV_STATE(PoliceResponse, kShared, 0)),
     Saved(45, KV_STATE(StartTriggers, kShared, 0)),
     KV_STATE(MissionCharKills, kShared, 0),
-    // Kept: loaded, allocated, made once or installed by start-up.
+    // Kept: no reset here touches them (loaded, allocated, installed, or left as they were).
     KV_STATE_KEEP(BehaviourWatch, kProcess),
     KV_STATE_KEEP(CityCalls, kProcess),
     KV_STATE_KEEP(DeselectOppnHook, kProcess),

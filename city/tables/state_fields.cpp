@@ -5,7 +5,7 @@
 //   KV_STATE_STEP(mark, call)      a routine run at that place of the reset
 // mark: kShared (lock-step world: hashed and saved), kPerMachine (this machine's alone), kStartUp
 // (read or installed by start-up) or kProcess (made once). Saved(n, row): place n of the Var table.
-// A new global gets its row here; the state_tables test names any global that has none.
+// A new global gets its row here; StateTablesTest names any global that has none.
 #include "city/state_fields.h"
 
 #include "city/complaints.h"
@@ -37,7 +37,7 @@ constexpr StateField kRows[] = {
     Saved(41, KV_STATE(NumStatsSoFar, kShared, 0)),
     KV_STATE_KEEP(ComplaintCount, kShared),
     Saved(43, KV_STATE_KEEP(aiTeam, kShared)),
-    // Kept: loaded, allocated, made once or installed by start-up.
+    // Kept: no reset here touches them (loaded, allocated, installed, or left as they were).
     KV_STATE_KEEP(AccountCalls, kProcess),
     KV_STATE_KEEP(ComputerBrazierList, kProcess),
     KV_STATE_KEEP(CurrAIProfile, kProcess),

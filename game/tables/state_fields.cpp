@@ -5,7 +5,7 @@
 //   KV_STATE_STEP(mark, call)      a routine run at that place of the reset
 // mark: kShared (lock-step world: hashed and saved), kPerMachine (this machine's alone), kStartUp
 // (read or installed by start-up) or kProcess (made once). Saved(n, row): place n of the Var table.
-// A new global gets its row here; the state_tables test names any global that has none.
+// A new global gets its row here; StateTablesTest names any global that has none.
 #include "game/state_fields.h"
 
 #include "game/command_streams.h"
@@ -66,7 +66,7 @@ constexpr StateField kRows[] = {
     KV_STATE(EndReason, kPerMachine, 0),
     KV_STATE(ScreenLeave, kPerMachine, 0),
     KV_STATE(ShownStatusText, kPerMachine, ""),
-    // Kept: loaded, allocated, made once or installed by start-up.
+    // Kept: no reset here touches them (loaded, allocated, installed, or left as they were).
     KV_STATE_KEEP(DeliveryBuffers, kProcess),
     KV_STATE_KEEP(NetAvailable, kProcess),
     KV_STATE_KEEP(NetInBuffers, kProcess),

@@ -5,7 +5,7 @@
 //   KV_STATE_STEP(mark, call)      a routine run at that place of the reset
 // mark: kShared (lock-step world: hashed and saved), kPerMachine (this machine's alone), kStartUp
 // (read or installed by start-up) or kProcess (made once). Saved(n, row): place n of the Var table.
-// A new global gets its row here; the state_tables test names any global that has none.
+// A new global gets its row here; StateTablesTest names any global that has none.
 #include "platform/state_fields.h"
 
 #include "platform/balance.h"
@@ -43,6 +43,7 @@ namespace platform_state {
 namespace {
 
 constexpr StateField kRows[] = {
+    // What start-up reads from the installation, settings and balance files.
     KV_STATE_BY(MainPath, kStartUp, MainPath[0] = '\0'),
     KV_STATE_BY(CDPath, kStartUp, CDPath[0] = '\0'),
     KV_STATE_BY(GFXPath, kStartUp, GFXPath[0] = '\0'),
@@ -123,6 +124,7 @@ constexpr StateField kRows[] = {
     KV_STATE_KEEP(CADETS, kStartUp),  // reset by ResetBalanceTables
     KV_STATE_KEEP(PRODUCTS, kStartUp),  // reset by ResetBalanceTables
     KV_STATE_KEEP(DIFFICULTY, kStartUp),  // reset by ResetBalanceTables
+    // The run state.
     KV_STATE(ErrorFlag, kPerMachine, 0),
     KV_STATE(ErrorText, kPerMachine, nullptr),
     KV_STATE(ErrorValue, kPerMachine, 0),
@@ -170,7 +172,7 @@ constexpr StateField kRows[] = {
     KV_STATE(CheatFlags, kShared, 0),
     Saved(33, KV_STATE(MyTeam, kPerMachine, 1)),
     Saved(0, KV_STATE_KEEP(InternalClock, kPerMachine)),  // reset by ResetStepClock (game/)
-    // Kept: loaded, allocated, made once or installed by start-up.
+    // Kept: no reset here touches them (loaded, allocated, installed, or left as they were).
     KV_STATE_KEEP(AllocObjectArea, kProcess),
     KV_STATE_KEEP(AnimWindowPicture, kProcess),
     KV_STATE_KEEP(AnimWindowSave, kProcess),

@@ -63,6 +63,9 @@ std::vector<Symbol> MutableObjects(const std::string& archive) {
     if (nameAt == std::string::npos || !Writable(section)) continue;
     std::string name = rest.substr(nameAt + 1);
     if (name.rfind(".hidden ", 0) == 0) name = name.substr(8);
+    // Compilers differ in the ABI tags they print.
+    for (size_t tag; (tag = name.find("[abi:")) != std::string::npos;)
+      name.erase(tag, name.find(']', tag) + 1 - tag);
     if (MadeByTheCompiler(name)) continue;
     out.push_back({member, name, flags[0] == 'l'});
   }

@@ -5,7 +5,7 @@
 //   KV_STATE_STEP(mark, call)      a routine run at that place of the reset
 // mark: kShared (lock-step world: hashed and saved), kPerMachine (this machine's alone), kStartUp
 // (read or installed by start-up) or kProcess (made once). Saved(n, row): place n of the Var table.
-// A new global gets its row here; the state_tables test names any global that has none.
+// A new global gets its row here; StateTablesTest names any global that has none.
 #include "world/state_fields.h"
 
 #include "platform/balance.h"
@@ -60,23 +60,23 @@ constexpr StateField kRows[] = {
     KV_STATE_KEEP(TubeList, kShared),  // loaded with the map
     Saved(1, KV_STATE_KEEP(LoopCounter, kShared)),  // reset by ResetStepClock (game/)
     Saved(2, KV_STATE_KEEP(SyncCount, kShared)),  // reset by ResetStepClock (game/)
-    // Kept: loaded, allocated, made once or installed by start-up.
+    // Kept: no reset here touches them (loaded, allocated, installed, or left as they were).
     KV_STATE_KEEP(ActionAnimTable, kProcess),
     KV_STATE_KEEP(BrushPointers, kProcess),
     KV_STATE_KEEP(ControlAreaMap, kProcess),
-    KV_STATE_KEEP(CursorHouse, kProcess),
-    KV_STATE_KEEP(CursorOppn, kProcess),
-    KV_STATE_KEEP(CursorPlaceOk, kProcess),
-    KV_STATE_KEEP(CursorPlaceStep, kProcess),
+    KV_STATE_KEEP(CursorHouse, kPerMachine),
+    KV_STATE_KEEP(CursorOppn, kPerMachine),
+    KV_STATE_KEEP(CursorPlaceOk, kPerMachine),
+    KV_STATE_KEEP(CursorPlaceStep, kPerMachine),
     KV_STATE_KEEP(DeathLists, kProcess),
     KV_STATE_KEEP(EofAct, kProcess),
     KV_STATE_KEEP(EofSeq, kProcess),
     KV_STATE_KEEP(HBlkList, kProcess),
     KV_STATE_KEEP(HouseBlowEffects, kProcess),
     KV_STATE_KEEP(HouseDestroyEffects, kProcess),
-    KV_STATE_KEEP(LastAllocs, kProcess),
-    KV_STATE_KEEP(LastKills, kProcess),
-    KV_STATE_KEEP(LocalOppnFreeCount, kProcess),
+    KV_STATE_KEEP(LastAllocs, kPerMachine),
+    KV_STATE_KEEP(LastKills, kPerMachine),
+    KV_STATE_KEEP(LocalOppnFreeCount, kPerMachine),
     KV_STATE_KEEP(LogOppnHouse, kProcess),
     KV_STATE_KEEP(MapFile, kProcess),
     KV_STATE_KEEP(MapFlags, kProcess),
