@@ -111,6 +111,9 @@ constexpr StateField kRows[] = {
     KV_STATE_BY(BankManager, kStartUp, BankManager[0] = '\0'),
     KV_STATE(DeliveryMarkerRow, kStartUp, 0),
     KV_STATE(WasteSpfxBase, kStartUp, 0),
+    // The language's number and money signs, set again as its texts load.
+    KV_STATE(ThousandsChar, kStartUp, ','),
+    KV_STATE(CurrencyChar, kStartUp, '$'),
     KV_STATE_STEP(kStartUp, ResetBalanceTables()),
     KV_STATE_KEEP(HOUSES, kStartUp),  // reset by ResetBalanceTables
     KV_STATE_KEEP(TENANTS, kStartUp),  // reset by ResetBalanceTables
@@ -184,7 +187,6 @@ constexpr StateField kRows[] = {
     KV_STATE_KEEP(ClipWindow, kProcess),
     KV_STATE_KEEP(CompositeCount, kProcess),
     KV_STATE_KEEP(CompositeSprites, kProcess),
-    KV_STATE_KEEP(CurrencyChar, kProcess),
     KV_STATE_KEEP(CurrentFont, kProcess),
     KV_STATE_KEEP(DataFfs, kProcess),
     KV_STATE_KEEP(DigitalDriver, kProcess),
@@ -273,7 +275,6 @@ constexpr StateField kRows[] = {
     KV_STATE_KEEP(SubGoalSource, kProcess),
     KV_STATE_KEEP(TalkBufferSource, kProcess),
     KV_STATE_KEEP(TextTable, kProcess),
-    KV_STATE_KEEP(ThousandsChar, kProcess),
     KV_STATE_KEEP(TileCount, kProcess),
     KV_STATE_KEEP(TileGraphics, kProcess),
     KV_STATE_KEEP(TilePalette, kProcess),
