@@ -7,6 +7,7 @@
 
 #include "app/state_reset.h"
 #include "city/game_state.h"
+#include "city/teams.h"
 #include "world/houses.h"
 #include "world/team_data.h"
 #include "game/command_streams.h"
@@ -47,6 +48,7 @@ void SetUpHeadlessGame(const HeadlessSetup& setup) {
     TEAMS[t].Active = (computer || t == MyTeam) ? 1 : 0;
     TEAMS[t].Computer = computer ? 1 : 0;
   }
+  BuildTeamLists();
   NetInfo[MyTeam].node = 0;
   RndSeed.store(setup.seed);
   GameSpeed = setup.gameSpeed;

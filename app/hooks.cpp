@@ -5,6 +5,8 @@
 #include "behaviour/house_places.h"
 #include "city/entering.h"
 #include "city/figures.h"
+#include "city/house_build.h"
+#include "city/house_commands.h"
 #include "city/level_tables.h"
 #include "city/maps.h"
 #include "city/markers.h"
@@ -12,6 +14,7 @@
 #include "game/control_commands.h"
 #include "game/missions.h"
 #include "game/network.h"
+#include "game/screen_requests.h"
 #include "game/saved_games.h"
 #include "platform/screen_buffers.h"
 #include "platform/text_sources.h"
@@ -25,6 +28,7 @@
 #include "world/house_blocks.h"
 #include "world/map_view.h"
 #include "world/objects.h"
+#include "world/oppn.h"
 #include "world/programs.h"
 #include "world/scripts.h"
 
@@ -33,6 +37,7 @@ void InstallHooks() {
   FreeObjectArea = FreeOppnArea;
   DisplaySwitched = [] { ModeChangeRequest = 1; };
   EstateNameSource = HBlkNameText;
+  HouseTextSource = HouseForText;
   TalkBufferSource = TalkBufferText;
   SubGoalSource = [](int32_t goal) { return goal >= 0 && goal < kSubGoals && SubGoals[goal] != 0; };
   MapShowsEstateMarkers = [] { return CurrentMode == kModeEstateAgent; };
@@ -49,6 +54,23 @@ void InstallHooks() {
   ShowStatusLine = [](const char* text) {
     StatusText = text;
     ShownStatusText = "";
+  };
+  HouseCommandCalls = {
+      .screenLeave = [] { ScreenLeave = 1; },
+      .houseChanged = [](const HOUSE* house) {
+        if (house == CurrHouse) ScreenLeave = 1;
+      },
+      .buttonFeedback =
+          [](int32_t text) { PostLocalEvent({LocalEventKind::kButtonFeedback, text}); },
+      .upgradeStarted = [](const HOUSE* house) {
+        HouseRef ref;
+        ref.set(house);
+        PostLocalEvent({LocalEventKind::kUpgradeStarted, static_cast<int32_t>(ref.slot())});
+      },
+      .tenantWoken = [](OPPN* tenant) {
+        PostLocalEvent(
+            {LocalEventKind::kTenantWoken, static_cast<int32_t>(OppnSlot(tenant)), tenant->id});
+      },
   };
   CityCalls = {.enterHouse = EnterHouse,
                .setMapMarker = SetMapMarker,

@@ -13,7 +13,7 @@
 #include "game/command_streams.h"
 #include "game/conditions.h"
 #include "game/control_commands.h"
-#include "game/deliveries.h"
+#include "city/deliveries.h"
 #include "world/flags.h"
 #include "game/network.h"
 #include "game/screen_requests.h"
@@ -86,8 +86,8 @@ void AllocFixedBuffers() {
   teamDataBlock = MemAllocOrFail<TeamRecord>(kTeamDataSize, "TeamData buffer",
                                              "No memory for TeamData[] buffer");
   TeamData = teamDataBlock;
-  for (uint8_t*& ring : DeliveryBuffers)
-    ring = MemAllocOrFail<uint8_t>(kDeliveryBufferSize, "Team delivery buffer",
+  for (DeliveryOrder*& ring : DeliveryBuffers)
+    ring = MemAllocOrFail<DeliveryOrder>(kDeliveryBufferSize, "Team delivery buffer",
                                    "No memory for delivery buffer");
   messageRingBlock = MemAllocOrFail<MessageRecord>(kMessageRingBytes, "message buffers",
                                                    "Unable to allocate message lookup table");
@@ -223,7 +223,7 @@ void FreeAll() {
     if (TeamData == teamDataBlock) TeamData = nullptr;
     teamDataBlock = nullptr;
   }
-  for (uint8_t*& ring : DeliveryBuffers) MemRelease(ring, kDeliveryBufferSize);
+  for (DeliveryOrder*& ring : DeliveryBuffers) MemRelease(ring, kDeliveryBufferSize);
   StopSpool();
   CloseGameContainer(SfxFfs);
   CloseGameContainer(LfxFfs);

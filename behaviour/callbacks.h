@@ -21,7 +21,5 @@ void DestroyFence(OPPN* p);
 void TakeOverHouse(OPPN* p);
 void CheckRaidOver(OPPN* p);
 
-// Sets MapDirty when tile (x, y) lies in the map view.
-void CheckTileOnScreen(int32_t x, int32_t y);
 // The tile of the house's dog kennel into (*x, *y); 1 when found, else 0 with *y = 0.
 int32_t FindHouseObjectCell(HOUSE* house, int32_t* x, int32_t* y);

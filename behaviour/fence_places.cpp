@@ -8,6 +8,7 @@
 #include "world/houses.h"
 #include "world/maps.h"
 #include "world/objects.h"
+#include "world/on_screen.h"
 #include "world/script_image.h"
 
 namespace {

@@ -20,7 +20,6 @@ void PickReactionSeq(OPPN* p) { NotePending("PickReactionSeq", p); }
 void DestroyFence(OPPN* p) { NotePending("DestroyFence", p); }
 void TakeOverHouse(OPPN* p) { NotePending("TakeOverHouse", p); }
 void CheckRaidOver(OPPN* p) { NotePending("CheckRaidOver", p); }
-void CheckTileOnScreen(int32_t, int32_t) { NotePending("CheckTileOnScreen", nullptr); }
 int32_t FindHouseObjectCell(HOUSE*, int32_t* x, int32_t* y) {
   NotePending("FindHouseObjectCell", nullptr);
   *x = *y = 0;

@@ -1,5 +1,5 @@
-// The order under the pointer, worked out every frame: 480 persons on the character list, one
-// armed person selected, the pointer on open ground among them.
+// The order under the pointer, worked out every frame, and a selection box over the whole view:
+// 480 persons on the character list, a fifth of them the player's.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -7,7 +7,10 @@
 #include "platform/game_globals.h"
 #include "platform/memory.h"
 #include "screens/game_events.h"
+#include "screens/map_click.h"
+#include "screens/frame_display.h"
 #include "screens/screen_state.h"
+#include "world/map_view.h"
 #include "world/maps.h"
 #include "world/objects.h"
 #include "world/selection.h"
@@ -53,5 +56,34 @@ void BM_GetPointerAction(benchmark::State& state) {
   MapFlags = nullptr;
 }
 BENCHMARK(BM_GetPointerAction);
+
+// A box over every person: the player's first forty are selected, the rest left alone; the
+// selection is cleared between runs outside the timing.
+void BM_BoxSelection(benchmark::State& state) {
+  static std::vector<uint8_t> flags(64 * 64, 0x10);
+  MapWidth = MapHeight = 64;
+  MapFlags = flags.data();
+  MyTeam = 1;
+  FillCharacters();
+  Xorigin = Yorigin = 0;
+  for (auto _ : state) {
+    DragBoxShown = 1;
+    DragMinSize = 6;
+    DragBoxRect[0] = -2000;
+    DragBoxRect[1] = -2000;
+    DragBoxRect[2] = 4000;
+    DragBoxRect[3] = 4000;
+    MapClick(0x0E000000 | 528);
+    benchmark::DoNotOptimize(NumSelected);
+    state.PauseTiming();
+    state.counters["selected"] = NumSelected;
+    for (OPPN* p = OppnList->nextchar.get(); p && p->nextchar; p = p->nextchar.get()) p->sqf_selected = 0;
+    NumSelected = 0;
+    CurrOppn = nullptr;
+    state.ResumeTiming();
+  }
+  MapFlags = nullptr;
+}
+BENCHMARK(BM_BoxSelection);
 
 }  // namespace

@@ -5,6 +5,11 @@
 
 #include "world/tube_sites.h"  // NumTubeSites
 
+// The team pays for house block `block` and takes it.
+void ClaimEstate(int32_t team, int32_t block);
+// Gives house block `block` to `team`.
+void SetEstateOwner(int32_t block, int32_t team);
+
 // The level set-up (placeholders until it lands, city/pending_maps.cpp).
 // Builds the level's houses: the preloaded ones, every team's headquarters, the Police HQ.
 void CreateHouseList();

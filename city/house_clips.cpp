@@ -6,9 +6,7 @@
 
 namespace {
 
-constexpr int32_t kHouseLet = 0x80;
 constexpr int32_t kHouseFlies = 0x400000;
-constexpr int32_t kHouseFlooded = 0x40000;
 constexpr int32_t kHouseWorkmen = 5;  // state
 
 // A team other than the owner has characters inside.

@@ -10,11 +10,18 @@
 //   Worker2Tenant: team, n           SetBribe: H, share
 //   PlaceObject: team, product, tile x, tile y             AddCadets: team, cadet kind
 //   WorldRadarBuy: team, house block Manufacture, StopManufacture: H, product
+//
+// Each reads all its words, then checks them: a team outside 0..4, a row outside its table or a
+// stale or dying house makes the command do nothing. Sounds, status lines and screen refreshes
+// are for MyTeam alone; money is never checked (the screens do that before they send).
 #pragma once
 
 #include <cstdint>
 
 #include "world/command_words.h"
+
+struct HOUSE;
+struct OPPN;
 
 KV_COMMAND_STEPS(PlaceHouse);
 KV_COMMAND_STEPS(RepairFence);
@@ -39,5 +46,22 @@ KV_COMMAND_STEPS(PayTax);
 KV_COMMAND_STEPS(Manufacture);
 KV_COMMAND_STEPS(StopManufacture);
 
-// Takes a team out of play.
+// Takes a team out of play: its characters die, its houses and estates go to the Council, it is
+// marked out of play, and a computer team becomes inactive.
 void EliminateTeam(int32_t team);
+
+// What the commands ask of this machine's screens, installed by app/; a call left out does
+// nothing. None changes the world.
+struct HouseCommandHooks {
+  // The panel screen shown rebuilds.
+  void (*screenLeave)();
+  // The same, when the house is the current house.
+  void (*houseChanged)(const HOUSE* house);
+  // A refusal: the help text at the pointer.
+  void (*buttonFeedback)(int32_t textId);
+  // The house's panel again, when it is the current house and shows its Upgrade button.
+  void (*upgradeStarted)(const HOUSE* house);
+  // The woken tenant becomes the selection and answers.
+  void (*tenantWoken)(OPPN* tenant);
+};
+extern HouseCommandHooks HouseCommandCalls;

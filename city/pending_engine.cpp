@@ -7,7 +7,6 @@
 #include "city/computer_opponents.h"
 #include "city/daily_checks.h"
 #include "city/game_state.h"
-#include "city/construction.h"
 #include "city/teams.h"
 #include "world/houses.h"
 #include "city/level_tables.h"
@@ -28,10 +27,7 @@ void ResetGameState(int32_t) {
 }
 
 void UpdateHouses() {}
-void UpgradeHouses() {}
-void WorkInHouses() {}
 void Chk_HBlkWorkers() {}
-void BuildHouseTiles() {}
 void Chk_WorkerFatigue() {}
 void Chk_HBlkWorkers2() {}
 void Chk_HseState() {}

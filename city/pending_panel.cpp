@@ -1,5 +1,5 @@
-// Placeholders for what the control panel uses of the house and team records, until those land:
-// no house needs or has fittings, every buyable type is offered and no complaint is open.
+// Placeholders for what the control panel uses of the team records, until those land: no
+// complaint is open.
 
 #include "city/complaints.h"
 #include "city/house_economy.h"
@@ -8,12 +8,6 @@
 #include "world/team_data.h"
 
 int32_t ComplaintCount = 0;
-
-int32_t HouseHasFittings(HOUSE*) { return 0; }
-
-int32_t HouseTypeAllowed(int32_t type, int32_t, int32_t) {
-  return type >= 0 && type < kHouseTypeCount && (HOUSES[type].flags & 1) ? 1 : 0;
-}
 
 int32_t TeamFigureWithBonus(int32_t product, int32_t team) {
   if (!TeamData || product < 0 || product >= kProductTypeCount || team < 0 || team >= kTeamRecords) return 0;

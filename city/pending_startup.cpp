@@ -10,6 +10,5 @@
 int32_t CurrComplaint = 0;
 int32_t ComplaintCycle = 0;
 int32_t aiTeam = 0;
-int32_t OutsideWorkTime = 0;
 
 void FreeMapBuffers() {}

@@ -39,8 +39,9 @@ OPPN* SpareHQWorker(int32_t team) {
   if (!hq) return nullptr;
   OPPN* chosen = nullptr;
   for (OPPN* o = OppnList->nextchar.get(); o && o->nextchar; o = o->nextchar.get()) {
-    if (o->oppntype != kCharWorker || o->teamno != team || o->htk == 0 || !o->sqf_inhouse ||
-        o->currSite.get() != hq)
+    // A worker used up in this pass keeps its place in the list, with id 0, until the next.
+    if (o->id == 0 || o->oppntype != kCharWorker || o->teamno != team || o->htk == 0 ||
+        !o->sqf_inhouse || o->currSite.get() != hq)
       continue;
     bool better = !chosen;
     if (!better) {

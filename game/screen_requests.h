@@ -27,6 +27,9 @@ enum class LocalEventKind : int32_t {
   kSelectButton,         // value1 a button id, value2 on (1) or off (0)
   kEndOwnGame,           // this machine's team has ended its game: leave the in-game mode
   kLevelComplete,        // the level's goal is met: leave the in-game mode for the next level
+  kButtonFeedback,       // a refused order: value1 the help text
+  kUpgradeStarted,       // value1 the slot of a house whose upgrade began
+  kTenantWoken,          // value1 the slot and value2 the id of a tenant woken for this team
 };
 struct LocalEvent {
   LocalEventKind kind;

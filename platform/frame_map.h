@@ -436,7 +436,7 @@ inline constexpr int32_t kCarriedGoodsFirst = SpriteId(kSlotMen, 168);  // cemen
 // ---------------------------------------------------------------------------------------------
 // Composite sprites (see platform/tables/composites.cpp).
 
-constexpr int32_t kCompositeCount = 395;
+constexpr int32_t kCompositeCount = 491;
 constexpr int32_t kHouseTypesPictured = 48;  // every type but the building site
 constexpr int32_t HousePicture(int32_t type) { return CompositeId(1 + 2 * type); }  // with shadow
 constexpr int32_t HousePictureAlone(int32_t type) { return CompositeId(2 + 2 * type); }
@@ -466,7 +466,13 @@ static_assert(kFenceCompositeFirst == kProductCompositeFirst + 2 * kProductTypeC
 static_assert(kSignCompositeFirst == kFenceCompositeFirst + kFenceTypeCount);
 static_assert(kSceneryCompositeFirst + 2 * kSceneryPerBank + kSceneryObj09 == kPersonCompositeFirst);
 static_assert(kPersonCompositeFirst + kPersonCompositePoses * kCharTypeCount == kEffectCompositeFirst);
-static_assert(kEffectCompositeFirst + kEffectCount == kCompositeCount);
+// A site's building rising out of the ground, drawn from the point of the house's first animation
+// object (the footprint's corner of least x), and the scaffolding that follows it (sinking as the
+// finished house settles, rising round a house being upgraded).
+constexpr int32_t kRisingCompositeFirst = 395;
+constexpr int32_t HouseRising(int32_t type) { return CompositeId(kRisingCompositeFirst + 2 * type); }
+static_assert(kEffectCompositeFirst + kEffectCount == kRisingCompositeFirst);
+static_assert(kRisingCompositeFirst + 2 * kHouseTypesPictured == kCompositeCount);
 
 // ---------------------------------------------------------------------------------------------
 // Every frame named above, with the size the game relies on (0: any), for the builder's checks.

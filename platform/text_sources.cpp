@@ -38,6 +38,18 @@ bool TextSubGoalMet(int32_t goal) { return SubGoalSource && SubGoalSource(goal);
 
 int32_t TextEstateName(int32_t block) { return EstateNameSource ? EstateNameSource(block) : 0; }
 
+bool (*HouseTextSource)(int32_t id, TextHouse* out) = nullptr;
+
+bool TextFindHouse(int32_t id, TextHouse* out) { return HouseTextSource && HouseTextSource(id, out); }
+
+bool TextHouseTypeCosts(int32_t type, int32_t materials[3], int32_t* siteValue) {
+  if (type < 0 || type >= kHouseTypeCount) return false;
+  const HouseType& t = HOUSES[static_cast<size_t>(type)];
+  for (int m = 0; m < 3; ++m) materials[m] = t.materials[m];
+  *siteValue = t.siteValue;
+  return true;
+}
+
 const char* TextTalkBuffer(int32_t offset) {
   return TalkBufferSource ? TalkBufferSource(offset) : nullptr;
 }

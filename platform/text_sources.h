@@ -1,7 +1,7 @@
 // What ExpandText and LoadText read from records that other parts own: team rows, balance-table
 // rows, house blocks, houses, missions, sub-goals and the talk buffer (platform/text_sources.cpp).
-// Houses, missions and building costs are not built yet: platform/pending_texts.cpp stands in
-// for them (the Pending* globals below).
+// Missions are not built yet: platform/pending_texts.cpp stands in for them (the Pending* globals
+// below).
 #pragma once
 
 #include <cstdint>
@@ -48,14 +48,13 @@ bool TextSubGoalMet(int32_t goal);
 const char* TextTalkBuffer(int32_t offset);
 
 // Hooks that app/ installs for the sources above platform: the house blocks' name texts
-// (world/), the talk buffer and the mission's sub-goals (game/). Without them TextEstateName
-// gives 0, TextTalkBuffer nullptr and TextSubGoalMet false.
+// (world/), the houses (city/), the talk buffer and the mission's sub-goals (game/). Without them
+// TextEstateName gives 0, TextFindHouse false, TextTalkBuffer nullptr and TextSubGoalMet false.
 extern int32_t (*EstateNameSource)(int32_t block);
+extern bool (*HouseTextSource)(int32_t id, TextHouse* out);
 extern const char* (*TalkBufferSource)(int32_t offset);
 extern bool (*SubGoalSource)(int32_t goal);
 
 // --- Stand-in state (platform/pending_texts.cpp), for the records not built yet. ---------------
-extern int32_t PendingHouseId;       // the one house the stand-in knows; -1 none
-extern TextHouse PendingHouse;
 extern bool PendingMissionUsed[4];
 extern TextMission PendingMissions[4];

@@ -17,6 +17,7 @@
 #include "screens/control_panel.h"
 #include "screens/frame_display.h"
 #include "screens/game_events.h"
+#include "screens/house_buttons.h"
 #include "screens/map_click.h"
 #include "screens/modes.h"
 #include "screens/radar.h"
@@ -306,6 +307,12 @@ bool ReleaseOn(int32_t id) {
     case 559: GoHome(); return true;
     case 560: Hospital(); return true;
     case 583: AbortTaskButton(); return true;
+    // The buttons the house screens share.
+    case 557: RepairButton(); return true;
+    case 566: case 567: CallWorkerButton(id); return true;
+    case 574: UpgradeButton(); return true;
+    case 575: DescribeButton(); return true;
+    case 580: SellButton(); return true;
     default: return false;
   }
 }
@@ -338,6 +345,7 @@ bool Press(int32_t id) {
       if (GamePaused) SendPause();
       return true;
     case 538: case 539: case 540: NearestYard(id); return true;
+    case 546: case 721: ComplaintsButton(id); return true;
     case 718: case 719: case 720:
       PlayClickSfx2();
       if (CurrentMode == kModeViewMissions) {

@@ -438,7 +438,8 @@ struct Divisor {
 };
 const Divisor kDivisors[] = {
     {"HOUSES", 3, "strength on the own estate"}, {"HOUSES", 4, "strength elsewhere"},
-    {"HOUSES", 7, "work to build"},              {"TOOLS", 3, "force factor"},
+    {"HOUSES", 7, "work to build"},              {"HOUSES", 8, "work per plot block"},
+    {"FENCES", 1, "work to build"},              {"TOOLS", 3, "force factor"},
     {"CHARACTERS", 0, "hits"},                   {"CHARACTERS", 2, "base force"},
     {"CHARACTERS", 8, "normal speed"},           {"CHARACTERS", 9, "slow speed"},
     {"CHARACTERS", 10, "fast speed"},

@@ -14,6 +14,7 @@
 #include "tools/install_store.h"
 #include "tools/map_pictures.h"
 #include "tools/popup_pictures.h"
+#include "tools/site_pictures.h"
 
 namespace tools {
 
@@ -28,6 +29,7 @@ const Generator kGenerators[] = {
     {"sprite banks", BuildSprites, CheckSprites},
     {"help texts", BuildNoFiles, CheckHelpTexts},
     {"map pictures", BuildMapPictures, CheckMapPictures},
+    {"site pictures", BuildNoFiles, CheckSitePictures},
     {"pop-up pictures", BuildPopupPictures, CheckPopupPictures},
     {"sounds", BuildSounds, CheckSounds},
     {"contact sheets", BuildContactSheets, WriteContactSheets},

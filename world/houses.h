@@ -109,7 +109,7 @@ struct HOUSE {
   uint16_t pendingDeliveries;       // products ordered and not yet delivered
   uint8_t visited;                  // set when what the house screens show changes
   uint8_t upgraded;
-  uint8_t unused1e2;
+  uint8_t repairCount;              // fence repairs paid for
   uint8_t rentShare;                // percentage of the rent paid out monthly
 };
 static_assert(sizeof(HOUSE) == 484);
@@ -209,7 +209,7 @@ static_assert(offsetof(HOUSE, productCharges) == 0x1c3);
 static_assert(offsetof(HOUSE, pendingDeliveries) == 0x1de);
 static_assert(offsetof(HOUSE, visited) == 0x1e0);
 static_assert(offsetof(HOUSE, upgraded) == 0x1e1);
-static_assert(offsetof(HOUSE, unused1e2) == 0x1e2);
+static_assert(offsetof(HOUSE, repairCount) == 0x1e2);
 static_assert(offsetof(HOUSE, rentShare) == 0x1e3);
 
 static_assert(kHouseAreaSlots == kHouseSlots && kHouseAreaSize == 154920);
@@ -219,6 +219,14 @@ constexpr int32_t kHouseDying = 6;
 
 // `flags` bits read by the person program.
 constexpr int32_t kHouseStanding = 0x4000;      // complete and standing
+// `flags` bits of tenants and water.
+constexpr int32_t kHouseRoachesSeen = 0x20;
+constexpr int32_t kHouseLet = 0x80;             // let to a real tenant
+constexpr int32_t kHouseAwaitingTenant = 0x100; // finished, no tenant yet: stress suspended
+constexpr int32_t kHouseFlooded = 0x40000;
+constexpr int32_t kHouseSeeping = 0x80000;
+// `flags2` bits.
+constexpr int32_t kHouseTakenOver = 0x100;      // taken over from another team
 
 struct FieldDesc;
 extern const std::span<const FieldDesc> HouseFields;
@@ -248,6 +256,11 @@ HOUSE* FirstHouse(Pred pred) {
 
 // LoopCounter when the work on building sites was last counted.
 extern int32_t OutsideWorkTime;
+
+// The work a house needs (and its building price): HOUSES[type + delta] basePrice plus the plot's
+// tiles times that type's work per tile; delta 0 to build, 1 to upgrade. 0 for a type outside
+// the table.
+int32_t HousePrice(const HOUSE* house, int32_t delta);
 
 // The record of house-pool slot `slot` (0 .. kHouseSlots - 1).
 HOUSE* HouseSlot(int32_t slot);

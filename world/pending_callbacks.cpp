@@ -35,9 +35,6 @@ SeqRef SeqIfOwnerHouseCrime(OPPN*, SeqRef) { return kNone; }
 // Nobody settles yet: the knocked-out wait goes on to its other tests.
 SeqRef SeqWhileSettling(OPPN*, SeqRef) { return kNone; }
 SeqRef SeqNoteLoudness(OPPN*, SeqRef target) { return target; }
-void SeqClearSpfxAroundSite(OPPN*) {}
-void SeqClearSpfxUnderOppn(OPPN*) {}
-void SeqSetFenceRepeats(OPPN*) {}
 
 void SetDestOppn(OPPN* rec, OPPN* target) { rec->destOppn.set(target); }
 void ClearDestOppn(OPPN* rec) { rec->destOppn.set(nullptr); }

@@ -404,12 +404,14 @@ constexpr HouseType kRows[] = {
 };
 static_assert(std::size(kRows) == kHouseTypeCount);
 
-// Every type but the building site shows its picture with its shadow; the upgrade texts are those
-// the text files give each type.
+// Every type but the building site shows its picture with its shadow and rises from the ground
+// through its first animation object; the upgrade texts are those the text files give each type.
 constexpr std::array<HouseType, kHouseTypeCount> WithPictures() {
   std::array<HouseType, kHouseTypeCount> rows = std::to_array(kRows);
-  for (int32_t type = 0; type < kHouseTypesPictured; ++type)
+  for (int32_t type = 0; type < kHouseTypesPictured; ++type) {
     rows[static_cast<size_t>(type)].picture = HousePicture(type);
+    rows[static_cast<size_t>(type)].animGfx[0] = HouseRising(type);
+  }
   for (int32_t type = 0; type < kHouseTypeCount; ++type)
     rows[static_cast<size_t>(type)].upgradeText = kHouseTypeUpgradeText[type];
   return rows;

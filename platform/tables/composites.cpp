@@ -2,7 +2,10 @@
 // Entry 0 is empty; then the house pictures (with their shadow, then alone), the placed products
 // in their two views, the fences, the site signs, the markers, the scenery of the shadowed object
 // banks, the people in three poses with their shadows, and the effects.
+#include <algorithm>
 #include <array>
+
+#include "platform/balance.h"
 
 #include "platform/sprites.h"
 #include "platform/sprites_internal.h"
@@ -77,6 +80,8 @@ constexpr std::array<PartList, kCompositeCount> MakeLists() {
         fire ? List(Part(kEffectFirst + e), Part(kEffectFirst + 10 + (e - 6), 0, -18, 2))
              : List(Part(kEffectFirst + e));
   }
+  // The rising pictures take their parts from the house types' footprints at start-up.
+  for (int32_t n = kRisingCompositeFirst; n < kCompositeCount; ++n) lists[n] = {{kEnd}};
   return lists;
 }
 
@@ -84,6 +89,25 @@ constexpr std::array<PartList, kCompositeCount> kLists = MakeLists();
 
 constexpr CompositeBox kComputed = {-1, -1, -1, -1};
 CompositeBox boxes[kCompositeCount];
+
+// Per pictured house type: the building, then the scaffolding of its footprint's size with its
+// shadow. The rising object stands w blocks along x before the front corner (w the footprint's
+// width) and one unit behind it, so both are moved by that much to stand on the footprint, and
+// drawn at the front corner's depth.
+CompositePart risingParts[kHouseTypesPictured][2][3];
+
+void SetRisingParts() {
+  for (int32_t t = 0; t < kHouseTypesPictured; ++t) {
+    const HouseType& type = HOUSES[static_cast<size_t>(t)];
+    const int32_t dx = 16 * type.width, dy = 8 * type.width + 1;
+    const int32_t size = std::clamp(std::max(type.width, type.depth), 1, kSiteSizes);
+    risingParts[t][0][0] = Part(HouseFrame(t), dx, dy, 2 * type.width);
+    risingParts[t][0][1] = kEnd;
+    risingParts[t][1][0] = Part(SpriteId(kSlotScaffolding + 1, size - 1), dx, dy, 2 * type.width);
+    risingParts[t][1][1] = Part(SpriteId(kSlotScaffolding, size - 1), dx, dy);
+    risingParts[t][1][2] = kEnd;
+  }
+}
 
 }  // namespace
 
@@ -96,6 +120,10 @@ void ResetCompositeBoxes() {
     boxes[n] = kComputed;
     CompositeSprites[n] = {kLists[static_cast<size_t>(n)].parts, n == 0 ? nullptr : &boxes[n]};
   }
+  SetRisingParts();
+  for (int32_t t = 0; t < kHouseTypesPictured; ++t)
+    for (int32_t k = 0; k < 2; ++k)
+      CompositeSprites[kRisingCompositeFirst + 2 * t + k].parts = risingParts[t][k];
   CompositeSprites[kCompositeCount] = {nullptr, nullptr};
 }
 

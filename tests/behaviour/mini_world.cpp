@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "world/maps.h"
+#include "world/map_view.h"
 #include "world/game_data.h"
 #include "world/tube_sites.h"
 #include "world/team_data.h"
@@ -12,6 +13,9 @@
 #include "platform/balance.h"
 #include "world/characters.h"
 #include "world/tasks.h"
+#include "game/command_streams.h"
+#include "game/executor.h"
+#include "game/step_clock.h"
 
 namespace behaviourtest {
 
@@ -49,8 +53,20 @@ void MiniWorld::SetUp() {
   savedFlags_ = MapFlags;
   savedControl_ = ControlAreaMap;
   savedSpfx_ = SpfxMap;
+  savedTiles_ = MapTiles;
+  savedBrushes_ = BrushPointers;
+  savedOrigin_[0] = Xorigin;
+  savedOrigin_[1] = Yorigin;
+  brushes_.clear();
+  for (uint16_t b = 0; b < kBrushSlots; ++b)
+    brushes_.insert(brushes_.end(), {2, 1, static_cast<uint16_t>(kBrushTile * b + 1),
+                                     static_cast<uint16_t>(kBrushTile * b + 2)});
+  brushPointers_.clear();
+  for (size_t b = 0; b < kBrushSlots; ++b) brushPointers_.push_back(brushes_.data() + 4 * b);
+  BrushPointers = brushPointers_.data();
   savedBlocks_ = HBlkList;
   savedPolice_ = PoliceList;
+  for (int32_t t = 0; t < kDeliveryRings; ++t) savedRings_[t] = DeliveryBuffers[t];
   BehaviourWatch = &recorder;
   ResetWorld();
   Map({"="});
@@ -72,6 +88,9 @@ void MiniWorld::ResetWorld() {
   HBlkList = blocks_.data();
   NumHBlks = 0;
   NumTubeSites = 0;
+  rings_.assign(static_cast<size_t>(kDeliveryRings * kDeliveryEntries), DeliveryOrder{});
+  for (int32_t t = 0; t < kDeliveryRings; ++t)
+    DeliveryBuffers[t] = &rings_[static_cast<size_t>(t * kDeliveryEntries)];
   traces_.clear();
   recorder.calls.clear();
 }
@@ -83,8 +102,13 @@ void MiniWorld::TearDown() {
   MapFlags = savedFlags_;
   ControlAreaMap = savedControl_;
   SpfxMap = savedSpfx_;
+  MapTiles = savedTiles_;
+  BrushPointers = savedBrushes_;
+  Xorigin = savedOrigin_[0];
+  Yorigin = savedOrigin_[1];
   HBlkList = savedBlocks_;
   PoliceList = savedPolice_;
+  for (int32_t t = 0; t < kDeliveryRings; ++t) DeliveryBuffers[t] = savedRings_[t];
   NumHBlks = 0;
   MapWidth = MapHeight = 0;
   EmptyHousePool();
@@ -101,6 +125,10 @@ void MiniWorld::Map(const std::vector<std::string>& rows) {
   MapFlags = flags_.data();
   spfx_.assign(flags_.size(), 0);
   SpfxMap = spfx_.data();
+  tiles_.assign(flags_.size(), 0);
+  MapTiles = tiles_.data();
+  Xorigin = 100000;  // every tile left of the view
+  Yorigin = 0;
   control_.assign(
       static_cast<size_t>((MapWidth + 2 * kControlBorder) * (MapHeight + 2 * kControlBorder)), 0);
   ControlAreaMap = control_.data();
@@ -217,6 +245,18 @@ void MiniWorld::SubStep(int32_t n) {
       rows.push_back({rec->subaction, rec->task, rec->xpos, rec->ypos});
     }
   }
+}
+
+void MiniWorld::Execute(const std::vector<uint16_t>& words) {
+  if (!NetInBuffers[0]) AllocNetBuffers();
+  ResetNetInfo();
+  LocalNode.store(0);
+  ServerNode.store(0);
+  NumNodes.store(1);
+  for (uint16_t w : words) PutCommandWord(w);
+  SendCommands();
+  SyncCount.store(AllowedSyncCount);
+  DoCommands();
 }
 
 uint64_t MiniWorld::WorldHash() const { return HashSnapshot(TakeStateSnapshot()); }

@@ -15,6 +15,7 @@
 
 #include "behaviour/action_lists.h"
 #include "behaviour/observer.h"
+#include "city/deliveries.h"
 #include "world/house_blocks.h"
 #include "world/houses.h"
 #include "world/maps.h"
@@ -52,8 +53,14 @@ class MiniWorld : public worldtest::ObjectsTest {
   // Empties the world again: no persons, houses, blocks or traces; clocks and seeds at start.
   void ResetWorld();
 
-  // The map, row 0 first; every row as wide as the first. The territory grid starts empty.
+  // The map, row 0 first; every row as wide as the first. The territory grid starts empty, every
+  // tile of the tile layer is 0, and the view lies far off the map, so no tile is drawn.
   void Map(const std::vector<std::string>& rows);
+  // The tile of block (bx, by) (MapTiles). Brush b of the sixteen is two tiles wide and one high,
+  // tiles kBrushTile * b + 1 and kBrushTile * b + 2, so a tile laid by position shows its brush
+  // and whether its x is even.
+  uint16_t& Tile(int32_t bx, int32_t by) { return tiles_[static_cast<size_t>(by * MapWidth + bx)]; }
+  static constexpr uint16_t kBrushTile = 10;
   // Marks the territory cell of block (bx, by) as `team`'s.
   void Territory(int32_t bx, int32_t by, int32_t team);
   // The overlay value of block (bx, by) (SpfxMap, all 0 after Map()).
@@ -82,6 +89,13 @@ class MiniWorld : public worldtest::ObjectsTest {
   // mean nothing); the position of its first word.
   ActRef UseListArea(std::vector<uint32_t> words);
 
+  // Writes one command (its code first) through this machine's stream, as the screens do, and
+  // runs the executor over the merged stream.
+  void Execute(const std::vector<uint16_t>& words);
+
+  // The team's delivery ring (every team has one, zero-filled, head and tail at 0).
+  DeliveryOrder* Ring(int32_t team) { return DeliveryBuffers[team]; }
+
   // n sub-steps: LoopCounter, GameTime every 20, one object pass; no housekeeping events.
   void SubStep(int32_t n = 1);
   // One row per sub-step since the person was added.
@@ -96,6 +110,12 @@ class MiniWorld : public worldtest::ObjectsTest {
   std::vector<uint8_t> control_;
   std::vector<uint16_t> spfx_;
   uint16_t* savedSpfx_ = nullptr;
+  std::vector<uint16_t> tiles_;
+  uint16_t* savedTiles_ = nullptr;
+  std::vector<uint16_t> brushes_;
+  std::vector<const uint16_t*> brushPointers_;
+  const uint16_t** savedBrushes_ = nullptr;
+  int32_t savedOrigin_[2] = {};
   std::vector<HBlk> blocks_;
   std::map<uint32_t, std::vector<TraceRow>> traces_;
   std::vector<uint32_t> area_;
@@ -105,6 +125,8 @@ class MiniWorld : public worldtest::ObjectsTest {
   uint8_t* savedControl_ = nullptr;
   HBlk* savedBlocks_ = nullptr;
   std::vector<PoliceRecord> police_;
+  std::vector<DeliveryOrder> rings_;
+  DeliveryOrder* savedRings_[kDeliveryRings] = {};
   PoliceRecord* savedPolice_ = nullptr;
 };
 

@@ -1,4 +1,5 @@
-// The selection is this machine's own: machines that select different persons keep the same world.
+// The selection, the view and the pop-ups are this machine's own: machines that differ in them
+// keep the same world.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -6,6 +7,9 @@
 #include "app/headless_runner.h"
 #include "game/screen_requests.h"
 #include "tests/support/game_folder.h"
+#include "platform/game_globals.h"
+#include "world/map_view.h"
+#include "world/messages.h"
 #include "world/objects.h"
 #include "world/programs.h"
 #include "world/selection.h"
@@ -23,9 +27,17 @@ class SelectionTest : public testsupport::GameFolderTest {
     GameFolderTest::TearDown();
   }
 
-  // Five game days with three persons on the map, `selected` of them chosen (-1 none). Their update
-  // marks start clear, as once the panel has shown them.
-  static std::vector<DayHash> Run(int32_t selected) {
+  // What one machine has of its own.
+  struct Local {
+    int32_t selected = -1;  // which of the three persons, -1 none
+    int32_t xorigin = 0, yorigin = 0;
+    bool popup = false;  // a message waiting in this machine's ring
+  };
+
+  // Five game days with three persons on the map. Their update marks start clear, as once the
+  // panel has shown them.
+  static std::vector<DayHash> Run(Local local) {
+    const int32_t selected = local.selected;
     HeadlessRunner runner;
     std::vector<OPPN*> people;
     for (int32_t i = 0; i < 3; ++i) {
@@ -42,6 +54,12 @@ class SelectionTest : public testsupport::GameFolderTest {
       CurrOppn->sqf_selected = 1;
       NumSelected = 1;
     }
+    Xorigin = local.xorigin;
+    Yorigin = local.yorigin;
+    if (local.popup) {
+      EXPECT_NE(MessageRing, nullptr);
+      if (MessageRing) QueueMessage(0, MyTeam, MyTeam, 1, 2, 300, 0, 0, 5);
+    }
     SelectionUpdate = 0;
     EXPECT_TRUE(runner.RunSteps(100));
     // The daily mark reached this machine's panel without touching the person.
@@ -53,11 +71,13 @@ class SelectionTest : public testsupport::GameFolderTest {
   }
 };
 
-TEST_F(SelectionTest, MachinesWithDifferentSelectionsGiveTheSameDayHashes) {
-  std::vector<DayHash> none = Run(-1);
+TEST_F(SelectionTest, MachinesWithDifferentSelectionsViewsAndPopUpsGiveTheSameDayHashes) {
+  std::vector<DayHash> none = Run({});
   ASSERT_GE(none.size(), 4u);
-  EXPECT_EQ(Run(0), none);
-  EXPECT_EQ(Run(2), none);
+  EXPECT_EQ(Run({.selected = 0}), none);
+  EXPECT_EQ(Run({.selected = 2}), none);
+  EXPECT_EQ(Run({.xorigin = 30, .yorigin = 12}), none);
+  EXPECT_EQ(Run({.selected = 1, .xorigin = 5, .yorigin = 40, .popup = true}), none);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -212,7 +213,10 @@ TEST_F(SpritePrinterTest, CompositesReportTheirClippedBoxAndBadNumbersArePending
   EXPECT_EQ(SpriteRemap, 1);
   EXPECT_EQ(ErrorFlag.load(), 1);
   EXPECT_EQ(ErrorValue.load(), kCompositeCount);
-  EXPECT_EQ(Fatal([] { CheckError(); }), "Error = Attempt to print illegal frame no. (0x18B)\n");
+  char expected[64];
+  std::snprintf(expected, sizeof expected, "Error = Attempt to print illegal frame no. (0x%X)\n",
+                static_cast<unsigned>(kCompositeCount));
+  EXPECT_EQ(Fatal([] { CheckError(); }), expected);
 }
 
 TEST_F(SpritePrinterTest, ShadowsHalveWhatLiesBehindThemOnce) {

@@ -13,7 +13,7 @@
 #include "world/team_data.h"
 #include "game/command_streams.h"
 #include "game/control_commands.h"
-#include "game/deliveries.h"
+#include "city/deliveries.h"
 #include "host/exit.h"
 #include "host/host.h"
 #include "host/instance_lock.h"
@@ -178,7 +178,7 @@ TEST_F(InitGameTest, AllocatesTheFixedBuffersAndTheExitHandlersGiveEverythingBac
   EXPECT_NE(DataFfs, nullptr);
   EXPECT_STREQ(LangSfxDir, "C:\\sfx\\ENG\\");
   EXPECT_NE(TeamData, nullptr);
-  for (uint8_t* ring : DeliveryBuffers) EXPECT_NE(ring, nullptr);
+  for (DeliveryOrder* ring : DeliveryBuffers) EXPECT_NE(ring, nullptr);
   EXPECT_NE(MessageRing, nullptr);
   EXPECT_NE(MessageBuffer, nullptr);
   EXPECT_NE(TalkBuffer, nullptr);
@@ -204,7 +204,7 @@ TEST_F(InitGameTest, AllocatesTheFixedBuffersAndTheExitHandlersGiveEverythingBac
   EXPECT_EQ(MemTotal, 0) << "every counted block was returned";
   EXPECT_EQ(DataFfs, nullptr);
   EXPECT_EQ(SineTable, nullptr);
-  for (uint8_t* ring : DeliveryBuffers) EXPECT_EQ(ring, nullptr);
+  for (DeliveryOrder* ring : DeliveryBuffers) EXPECT_EQ(ring, nullptr);
   EXPECT_TRUE(SettingsRewritten());
 }
 

@@ -42,7 +42,7 @@ class ExpandTest : public textsupport::TextTest {
     for (TeamInfo& team : TEAMS) team.Active = 1;
   }
   void TearDown() override {
-    PendingHouseId = -1;
+    HouseTextSource = nullptr;
     for (bool& used : PendingMissionUsed) used = false;
     for (int32_t& met : SubGoals) met = 0;
     TalkBuffer = nullptr;
@@ -103,17 +103,24 @@ TEST_F(ExpandTest, MissionFieldsComeFromTheTeamsRecord) {
   EXPECT_EQ(Expand("{MD}|{ME}|{MH}|{MT}{MZ}", 2), "|||" + kNewLine + kNewLine + "Good luck");
 }
 
+TextHouse shownHouse{};
+bool ShownHouse(int32_t id, TextHouse* out) {
+  if (id != 77) return false;
+  *out = shownHouse;
+  return true;
+}
+
 TEST_F(ExpandTest, HouseLetterHeadingAndSignature) {
-  PendingHouseId = 77;
-  PendingHouse = {"Ann", "Lee", 2, 0, 360, 400};
+  HouseTextSource = ShownHouse;
+  shownHouse = {"Ann", "Lee", 2, 0, 360, 400};
   EXPECT_EQ(Expand("{H}", 77), kCentre + "Ann Lee" + kNewLine + kCentre + "Facing south-west" +
                                    kNewLine + kCentre + " Estate" + kNewLine + kNewLine + kNewLine +
                                    kNewLine + "Dear Landlord," + kNewLine + kNewLine);
   EXPECT_EQ(Expand("{T}", 77), kNewLine + kNewLine + "You have 0 days." + kNewLine + kNewLine +
                                    "Yours truly," + kNewLine + kNewLine + kNewLine + "Ann Lee.");
-  PendingHouse.complaintAge = 100;
+  shownHouse.complaintAge = 100;
   EXPECT_EQ(Expand("{T}", 77).substr(2, 16), "You have 260 day");
-  PendingHouse.complaintLimit = 0;
+  shownHouse.complaintLimit = 0;
   EXPECT_EQ(Expand("{T}", 77), "");
   EXPECT_EQ(Expand("{H}{T}", 78), "");
 }

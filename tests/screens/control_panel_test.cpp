@@ -17,6 +17,8 @@
 #include "platform/timer.h"
 #include "screens/control_panel.h"
 #include "screens/frame_display.h"
+#include "screens/game_flow.h"
+#include "city/house_commands.h"
 #include "screens/modes.h"
 #include "screens/panel_lists.h"
 #include "screens/screen_state.h"
@@ -81,7 +83,8 @@ TEST_F(ControlPanelTest, EveryPanelIdInstallsItsButtonsAndAnUnknownOneKeepsThePr
       {"police", kPanelPolice, 1, 0, {565}, {642}},
       {"prison, an inmate", kPanelPrison, 1, 0, {646, 557, 565}, {}},
       {"messages", kPanelMessages, 0, 0, {649, 650, 651, 565}, {647}},
-      {"estate agent", kPanelEstateAgent, 0, 0, {654, 657, 658, 659, 660, 661, 653, 565}, {656}},
+      // Level 0 offers only the first diner, of the first businesses' set.
+      {"estate agent", kPanelEstateAgent, 0, 0, {654, 658, 653, 565}, {656}},
       {"all men, nobody selected", kPanelAllMen, 20, 3, {692, 693, 565}, {690}},
       {"homebase", kPanelHomebase, 0, 0,
        {567, 701, 699, 700, 702, 703, 631, 557, 565, 677, 678, 680, 589}, {541}},
@@ -291,6 +294,54 @@ TEST_F(ControlPanelTest, ARefusedClickWithoutTextAnimatesThePointerAndSoundsOnly
   EXPECT_EQ(n, 10);
   ButtonFeedback(294, 0);
   EXPECT_NE(HelpSlots[1].text[0], 0);
+}
+
+TEST_F(ControlPanelTest, TheHouseCommandsRequestsReachTheScreensOnlyWhenDrained) {
+  // A woken tenant becomes the selection.
+  OPPN* tenant = Person(kCharTenantM, MyTeam);
+  HouseCommandCalls.tenantWoken(tenant);
+  EXPECT_EQ(tenant->sqf_selected, 0);
+  DrainLocalEvents();
+  EXPECT_EQ(tenant->sqf_selected, 1);
+  EXPECT_EQ(CurrOppn, tenant);
+
+  // Houses of the pool, the current one like the fixture's.
+  HOUSE* mine = AllocHouse();
+  HOUSE* other = AllocHouse();
+  *mine = house_;
+  other->id = 6;
+  CurrHouse = mine;
+
+  // A changed house rebuilds the screen only when it is the current house.
+  ScreenLeave = 0;
+  HouseCommandCalls.houseChanged(other);
+  EXPECT_EQ(ScreenLeave, 0);
+  HouseCommandCalls.houseChanged(mine);
+  EXPECT_EQ(ScreenLeave, 1);
+
+  // A refusal's text comes up at the pointer.
+  HouseCommandCalls.buttonFeedback(669);
+  EXPECT_EQ(HelpSlots[1].text[0], 0);
+  DrainLocalEvents();
+  EXPECT_NE(HelpSlots[1].text[0], 0);
+
+  // An upgrade begun on the current house puts panel 568 up while the Upgrade button is there.
+  SetControlPanel(kPanelResource, 0, 0);
+  const Ids resource = Shown();
+  for (const HOUSE* h : {other, mine}) {
+    SetControlPanel(kPanelHouseData, 0, 0);
+    ASSERT_NE(FindButton(574), nullptr);
+    const Ids houseData = Shown();
+    HouseCommandCalls.upgradeStarted(h);
+    DrainLocalEvents();
+    EXPECT_EQ(Shown(), h == mine ? resource : houseData);
+  }
+  SetControlPanel(kPanelNone, 0, 0);
+  HouseCommandCalls.upgradeStarted(mine);
+  DrainLocalEvents();
+  EXPECT_EQ(FindButton(574), nullptr);
+  CurrHouse = nullptr;
+  EmptyHousePool();
 }
 
 TEST_F(ControlPanelTest, TheFrameHasItsTenScreenButtonsAndStartsWithTheRightOnesHidden) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/step_clock.h"
+#include "host/events.h"
 #include "platform/game_globals.h"
 #include "platform/mouse.h"
 #include "platform/screen_buffers.h"
@@ -333,6 +334,23 @@ TEST_F(EventsTest, CentringPutsTheBlockMidViewAndASmoothScrollKeepsTheOrigin) {
   EXPECT_EQ(Xorigin, 5 + dx);
   EXPECT_EQ(Yorigin, 6 + dy);
   EXPECT_EQ(ScrollDeltaX, 0);  // every centring drops a pending scroll
+}
+
+// A click fed as system events reaches the same handling as the synthetic word: the faster
+// button, pressed and released over it, doubles the speed.
+TEST_F(EventsTest, AClickFedAsSystemEventsSendsWhatItsWordSends) {
+  const Button* faster = FindButton(525);
+  ASSERT_NE(faster, nullptr);
+  GameSpeed = 4;
+  Sent();
+  PointAt(faster->x + faster->width / 2, faster->y + faster->height / 2);
+  Click(host::MouseButton::kLeft, faster->x + faster->width / 2, faster->y + faster->height / 2);
+  Words sent;
+  for (int32_t frame = 0; frame < 50 && sent.empty(); ++frame) {
+    HandleGameEvent(CheckMouse(0));
+    sent = Sent();
+  }
+  EXPECT_EQ(sent, (Words{523, 8}));
 }
 
 }  // namespace

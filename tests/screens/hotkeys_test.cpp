@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "city/level_tables.h"
+#include "host/events.h"
 #include "platform/display.h"
 #include "platform/game_globals.h"
 #include "platform/palettes.h"
@@ -26,6 +27,7 @@
 #include "world/step_counters.h"
 #include "world/objects.h"
 #include "world/selection.h"
+#include "world/messages.h"
 
 namespace {
 
@@ -79,6 +81,35 @@ TEST_F(EventsTest, EscapeLeavesTheDemoAtOnceAndDoesNothingWhilePaused) {
   EXPECT_EQ(ScreenLeave, 1);
   EXPECT_EQ(CurrentMode, kModeEndGame);
   DemoGame = 0;
+}
+
+// The answer comes as a typed key, as from the player, after Esc itself was taken.
+TEST_F(EventsTest, EscapeAsksBeforeLeavingTheMapOrTheMenu) {
+  struct Case {
+    int32_t mode;
+    const char* answer;
+    int32_t text;
+    bool leaves;
+  } cases[] = {
+      {kModeScrollMap, "n", 320, false},
+      {kModeScrollMap, "y", 320, true},
+      {kModeMainMenu, "n", 323, false},
+      {kModeMainMenu, "y", 323, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.mode) + c.answer);
+    ClearModeStack();
+    ModeStack[1] = kModeEndGame;
+    ModeDepth = 1;
+    CurrentMode = c.mode;
+    ScreenLeave = 0;
+    MessageRing[kSpareMessage].textId = 0;
+    host::FeedText(c.answer);
+    EXPECT_EQ(Key(27), 0);
+    EXPECT_EQ(MessageRing[kSpareMessage].textId, c.text);
+    EXPECT_EQ(CurrentMode, c.leaves ? kModeEndGame : c.mode);
+    EXPECT_EQ(Sent(), Words{});
+  }
 }
 
 TEST_F(EventsTest, ColourKeysWrapWithinTheirBitsInBothLayouts) {

@@ -192,6 +192,14 @@ TEST_F(MapClickTest, AttackOrdersNameTheTargetAndTheSelectedActors) {
   PointerAtMap(11 * 16 + 4, 11 * 16 + 2);
   MapClick(kRightPress);
   EXPECT_EQ(Sent(), (Words{550, SlotOf(house), W(house->id), W(p->flags & 0xFFFF), W(p->id), SlotOf(p), 0}));
+
+  // Nobody selected takes orders: the empty attack still goes out, and the pointer refuses.
+  p->flags &= ~0x80u;
+  PointerAnim = nullptr;
+  CurrFunction = -6;
+  MapClick(kRightPress);
+  EXPECT_EQ(Sent(), (Words{550, SlotOf(house), W(house->id), 0, 0}));
+  EXPECT_NE(PointerAnim.load(), nullptr);
 }
 
 TEST_F(MapClickTest, RightClicksUnderANoOrdersModeOnlyMarkTheClick) {

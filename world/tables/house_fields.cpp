@@ -101,7 +101,7 @@ constexpr FieldDesc kRows[] = {
     KV_FIELD(HOUSE, pendingDeliveries, false),
     KV_FIELD(HOUSE, visited, false),
     KV_FIELD(HOUSE, upgraded, false),
-    KV_FIELD(HOUSE, unused1e2, false),
+    KV_FIELD(HOUSE, repairCount, false),
     KV_FIELD(HOUSE, rentShare, false),
 };
 static_assert(FieldsCover(kRows, sizeof(HOUSE)));
