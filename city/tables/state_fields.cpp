@@ -10,8 +10,10 @@
 
 #include "city/complaints.h"
 #include "city/computer_opponents.h"
+#include "city/deliveries.h"
 #include "city/figures.h"
 #include "city/game_state.h"
+#include "city/house_commands.h"
 #include "city/level_tables.h"
 #include "city/map_file_internal.h"
 #include "city/maps.h"
@@ -30,7 +32,6 @@ constexpr StateField kRows[] = {
     KV_STATE(fBuildingLevel, kShared, 0),
     Saved(39, KV_STATE(CurrComplaint, kShared, 0)),
     Saved(40, KV_STATE(ComplaintCycle, kShared, 0)),
-    Saved(67, KV_STATE(OutsideWorkTime, kShared, 0)),
     // Before the game state's reset, which sets MissionStartSaved from it.
     KV_STATE(RestorePending, kPerMachine, 0),
     KV_STATE_STEP(kShared, ResetGameState(1)),
@@ -43,6 +44,8 @@ constexpr StateField kRows[] = {
     KV_STATE_KEEP(CurrAIProfile, kProcess),
     KV_STATE_KEEP(CurrentLevel, kProcess),
     KV_STATE_KEEP(CurrentMap, kProcess),
+    KV_STATE_KEEP(DeliveryBuffers, kProcess),
+    KV_STATE_KEEP(HouseCommandCalls, kProcess),
     KV_STATE_KEEP(HQBlocks, kProcess),
     KV_STATE_KEEP(HumanBrazierList, kProcess),
     KV_STATE_KEEP(MapFileName, kProcess),

@@ -12,7 +12,6 @@
 #include "game/conditions.h"
 #include "game/control_commands.h"
 #include "game/current_game.h"
-#include "game/deliveries.h"
 #include "game/engine_hooks_internal.h"
 #include "game/missions.h"
 #include "game/network.h"
@@ -67,7 +66,6 @@ constexpr StateField kRows[] = {
     KV_STATE(ScreenLeave, kPerMachine, 0),
     KV_STATE(ShownStatusText, kPerMachine, ""),
     // Kept: no reset here touches them (loaded, allocated, installed, or left as they were).
-    KV_STATE_KEEP(DeliveryBuffers, kProcess),
     KV_STATE_KEEP(NetAvailable, kProcess),
     KV_STATE_KEEP(NetInBuffers, kProcess),
     KV_STATE_KEEP(NetInfo, kProcess),

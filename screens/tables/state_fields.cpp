@@ -16,6 +16,7 @@
 #include "screens/game_events.h"
 #include "screens/help_boxes.h"
 #include "screens/hotkeys.h"
+#include "screens/house_buttons.h"
 #include "screens/map_click.h"
 #include "screens/modes.h"
 #include "screens/panel_lists.h"
@@ -48,6 +49,7 @@ constexpr StateField kRows[] = {
     KV_STATE(PointerSprite, kPerMachine, 0),
     KV_STATE(ShownPointerSprite, kPerMachine, -1),
     KV_STATE(PendingViewCentre, kPerMachine, nullptr),
+    KV_STATE(NextComplaintHouse, kPerMachine, nullptr),
     KV_STATE(ScrollDeltaX, kPerMachine, 0),
     KV_STATE(ScrollDeltaY, kPerMachine, 0),
     Saved(18, KV_STATE(VPmode, kPerMachine, 0)),

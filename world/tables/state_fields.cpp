@@ -47,6 +47,7 @@ constexpr StateField kRows[] = {
     KV_STATE_BY(TeamOrder, kShared, for (int32_t t = 0; t < kTeamCount; ++t) TeamOrder[t] = t),
     KV_STATE(GameData, kShared, kZero),
     Saved(35, KV_STATE(NumTubeSites, kShared, 0)),
+    Saved(67, KV_STATE(OutsideWorkTime, kShared, 0)),
     Saved(8, KV_STATE(GameTime, kShared, 0)),
     KV_STATE(GameSpeed, kShared, 1),
     KV_STATE(GamePaused, kShared, 0),
