@@ -3,6 +3,8 @@
 #include "behaviour/action_lists.h"
 #include "behaviour/person_program.h"
 #include "behaviour/house_places.h"
+#include "behaviour/people_commands.h"
+#include "city/complaints.h"
 #include "city/entering.h"
 #include "city/figures.h"
 #include "city/house_build.h"
@@ -75,4 +77,18 @@ void InstallHooks() {
   CityCalls = {.enterHouse = EnterHouse,
                .setMapMarker = SetMapMarker,
                .demoGame = [] { return DemoGame; }};
+  // What an order shows this machine's player waits for the screens as a local event.
+  PeopleOrderCalls = {
+      .sendOutUndesirables = SendOutUndesirables,
+      .undesirableSent =
+          [](OPPN* p) {
+            PostLocalEvent({LocalEventKind::kSelectSent, p ? static_cast<int32_t>(OppnSlot(p)) : 0,
+                            p ? p->id : 0});
+          },
+      .toolChanged =
+          [](OPPN* p) {
+            PostLocalEvent(
+                {LocalEventKind::kPersonViewAgain, static_cast<int32_t>(OppnSlot(p)), p->id});
+          },
+      .groupFormed = [] { ScreenLeave = 1; }};
 }

@@ -23,3 +23,5 @@ int32_t SendToAttack(OPPN* p, OPPN*, int32_t) {
   NotePending("SendToAttack", p);
   return 0;
 }
+
+void SendToAttackHouse(OPPN* p, HOUSE*) { NotePending("SendToAttackHouse", p); }

@@ -1,7 +1,9 @@
-// Placeholders for the undesirables' subactions, until they are built: each handler reports its
-// call, then ends as the subaction table says or waits.
+// Placeholders for the undesirables' subactions and the abandoning of an action, until they are
+// built: each reports its call; a subaction then ends as the subaction table says or waits.
 #include "behaviour/list_words.h"
+#include "behaviour/observer.h"
 #include "behaviour/subaction_handlers.h"
+#include "behaviour/undesirables.h"
 
 void SatPicket(OPPN* p, SubactionCall& call) { PendingSubaction(p, call); }
 void SatUnPicket(OPPN* p, SubactionCall& call) { PendingSubaction(p, call); }
@@ -30,3 +32,5 @@ void SatUnKidnap(OPPN* p, SubactionCall& call) { PendingSubaction(p, call); }
 void SatFollowCaptor(OPPN* p, SubactionCall& call) { PendingSubaction(p, call); }
 void SatFlyUp(OPPN* p, SubactionCall& call) { PendingSubaction(p, call); }
 void SatCountdown(OPPN* p, SubactionCall& call) { PendingSubaction(p, call); }
+
+void AbortUndesAction(OPPN* p) { NotePending("AbortUndesAction", p); }

@@ -7,9 +7,16 @@
 //   Move, Flee: house index (0xFFFF none), house id, x, y, direct flag, L
 //   ReturnHome, Wait: L              AttackHouse: H, order flags, L  Attack: target O, L
 //   GroupTeam: team, group number, n, then n pairs (id, index)
+// The steps: list_orders.cpp (the orders to lists), single_orders.cpp, group_orders.cpp and
+// undesirable_orders.cpp. Orders name characters only; the dead take none but AbortTask.
 #pragma once
 
+#include <cstdint>
+
 #include "world/command_words.h"
+
+struct OPPN;
+struct HOUSE;
 
 KV_COMMAND_STEPS(AutoRepair);
 KV_COMMAND_STEPS(KillHouse);
@@ -27,3 +34,16 @@ KV_COMMAND_STEPS(GoPickup);
 KV_COMMAND_STEPS(TargetUndes);
 KV_COMMAND_STEPS(MoveUndes);
 KV_COMMAND_STEPS(GroupTeam);
+
+// The orders' calls into the folders above, installed by app/ (a call left out does nothing).
+struct PeopleOrderHooks {
+  // Sends the abode's undesirable out on the action; the undesirable (a group's leader) or none.
+  OPPN* (*sendOutUndesirables)(HOUSE* abode, int32_t action);
+  // MyTeam sent the undesirable out: the screens select it.
+  void (*undesirableSent)(OPPN* p);
+  // The person's tool changed: the view window sets it up again when it is the current person.
+  void (*toolChanged)(OPPN* p);
+  // MyTeam formed a group: the panel screen is built again.
+  void (*groupFormed)();
+};
+extern PeopleOrderHooks PeopleOrderCalls;

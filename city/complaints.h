@@ -3,6 +3,9 @@
 
 #include <cstdint>
 
+struct OPPN;
+struct HOUSE;
+
 // The complaint kind tested today, and the rounds of all kinds completed.
 extern int32_t CurrComplaint;
 extern int32_t ComplaintCycle;
@@ -13,3 +16,7 @@ void Chk_Complaints();
 
 // Open complaints of MyTeam's houses.
 extern int32_t ComplaintCount;
+
+// Sends the abode's undesirable out on the UNDESACTIONS row (Hoods as a group) with the action
+// started; the undesirable, a group's leader, or none.
+OPPN* SendOutUndesirables(HOUSE* abode, int32_t action);

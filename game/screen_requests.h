@@ -30,6 +30,8 @@ enum class LocalEventKind : int32_t {
   kButtonFeedback,       // a refused order: value1 the help text
   kUpgradeStarted,       // value1 the slot of a house whose upgrade began
   kTenantWoken,          // value1 the slot and value2 the id of a tenant woken for this team
+  kSelectSent,           // MyTeam sent an undesirable out: select it (value1 slot, value2 id)
+  kPersonViewAgain,      // value1 slot, value2 id: the view window again, if it is the current one
 };
 struct LocalEvent {
   LocalEventKind kind;

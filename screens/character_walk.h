@@ -13,15 +13,7 @@ constexpr uint32_t kTakesOrders = 0x80;        // flags
 constexpr uint32_t kUndesirable = 0x800000;    // flags
 constexpr uint32_t kCountsInBox = 0x8000001;   // flags: both bits
 
-// Calls fn for every person of the character list, in list order.
-template <typename Fn>
-void ForEachCharacter(Fn fn) {
-  if (!OppnList) return;
-  uint32_t guard = 0;
-  for (OPPN* c = OppnList->nextchar.get(); c && c->nextchar && guard < kOppnSlots;
-       c = c->nextchar.get(), ++guard)
-    fn(c);
-}
+using ::ForEachCharacter;
 
 inline uint16_t Slot(const OPPN* p) { return static_cast<uint16_t>(OppnSlot(p)); }
 inline uint16_t Slot(const HOUSE* h) { return static_cast<uint16_t>(h - HouseSlot(0)); }

@@ -2,22 +2,28 @@
 
 #include "screens/buttons.h"
 #include "screens/char_sounds.h"
+#include "screens/control_panel.h"
 #include "screens/map_click.h"
+#include "screens/modes.h"
+#include "screens/panel_lists.h"
+#include "screens/popups.h"
 #include "screens/screen_state.h"
+#include "screens/view_panel.h"
 #include "world/command_refs.h"
 #include "world/houses.h"
 #include "world/objects.h"
 #include "world/selection.h"
-#include "screens/control_panel.h"
-#include "screens/modes.h"
-#include "screens/panel_lists.h"
-#include "screens/popups.h"
 
 namespace {
 
 constexpr int32_t kUpgradeButton = 574;
 // The panel an upgrade begun on the current house puts up again, as it always has.
 constexpr int32_t kUpgradePanel = kPanelResource;
+
+// The person an event names by slot and id; none when it has gone.
+OPPN* EventPerson(const LocalEvent& event) {
+  return CommandOppn(static_cast<uint16_t>(event.value1), static_cast<uint16_t>(event.value2));
+}
 
 }  // namespace
 
@@ -46,14 +52,26 @@ void DrainLocalEvents() {
           SetControlPanel(kUpgradePanel, 0, 0);
         break;
       case LocalEventKind::kTenantWoken:
-        if (OPPN* tenant = CommandOppn(static_cast<uint16_t>(event.value1),
-                                       static_cast<uint16_t>(event.value2))) {
+        if (OPPN* tenant = EventPerson(event)) {
           Deselect(0);
           SelectOppn(tenant);
           if (NumSelected == 1) CurrOppn = tenant;
           PlayCharSound1(tenant);
         }
         break;
+      case LocalEventKind::kSelectSent: {
+        OPPN* p = EventPerson(event);
+        Deselect(0);
+        if (p) SelectOppn(p);
+        RefreshControlPanel();
+        PlayCharSound1(p);
+        break;
+      }
+      case LocalEventKind::kPersonViewAgain: {
+        OPPN* p = EventPerson(event);
+        if (p && p == CurrOppn) SetViewPanelMode('I', 0x800, p, nullptr, nullptr);
+        break;
+      }
     }
   }
 }

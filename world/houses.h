@@ -97,7 +97,7 @@ struct HOUSE {
   int32_t tenantWords180[2];        // kept by the tenant checks
   uint8_t complaintHistory[2];      // the last two complaint kinds
   uint8_t unused18a[2];
-  uint8_t teamBytes[5];             // one per team, cleared on a change of owner
+  uint8_t undesSent[5];             // an abode's sendings per action; cleared on a new owner
   uint8_t successCounts[5];         // an abode's successes per action
   uint8_t complaintKind;            // always 0
   uint8_t complaintCount;
@@ -197,7 +197,7 @@ static_assert(offsetof(HOUSE, complaints) == 0x17c);
 static_assert(offsetof(HOUSE, tenantWords180) == 0x180);
 static_assert(offsetof(HOUSE, complaintHistory) == 0x188);
 static_assert(offsetof(HOUSE, unused18a) == 0x18a);
-static_assert(offsetof(HOUSE, teamBytes) == 0x18c);
+static_assert(offsetof(HOUSE, undesSent) == 0x18c);
 static_assert(offsetof(HOUSE, successCounts) == 0x191);
 static_assert(offsetof(HOUSE, complaintKind) == 0x196);
 static_assert(offsetof(HOUSE, complaintCount) == 0x197);

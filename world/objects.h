@@ -25,6 +25,16 @@ extern OPPN* OppnList;
 extern OPPN ProtoOppn;
 // The selected person, or none.
 extern OPPN* CurrOppn;
+
+// Calls fn for every person of the character list, in list order.
+template <typename Fn>
+void ForEachCharacter(Fn fn) {
+  if (!OppnList) return;
+  uint32_t guard = 0;
+  for (OPPN* c = OppnList->nextchar.get(); c && c->nextchar && guard < kOppnSlots;
+       c = c->nextchar.get(), ++guard)
+    fn(c);
+}
 // What the main thread is doing, for diagnostics ("In ProcessNME"); null for nothing.
 extern const char* CurrentActivity;
 

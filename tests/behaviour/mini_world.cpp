@@ -68,6 +68,7 @@ void MiniWorld::SetUp() {
   savedPolice_ = PoliceList;
   for (int32_t t = 0; t < kDeliveryRings; ++t) savedRings_[t] = DeliveryBuffers[t];
   BehaviourWatch = &recorder;
+  EmptyStreams();
   ResetWorld();
   Map({"="});
 }
@@ -247,12 +248,16 @@ void MiniWorld::SubStep(int32_t n) {
   }
 }
 
-void MiniWorld::Execute(const std::vector<uint16_t>& words) {
+void MiniWorld::EmptyStreams() {
   if (!NetInBuffers[0]) AllocNetBuffers();
   ResetNetInfo();
   LocalNode.store(0);
   ServerNode.store(0);
   NumNodes.store(1);
+}
+
+void MiniWorld::Execute(const std::vector<uint16_t>& words) {
+  EmptyStreams();
   for (uint16_t w : words) PutCommandWord(w);
   SendCommands();
   SyncCount.store(AllowedSyncCount);

@@ -92,6 +92,9 @@ class MiniWorld : public worldtest::ObjectsTest {
   // Writes one command (its code first) through this machine's stream, as the screens do, and
   // runs the executor over the merged stream.
   void Execute(const std::vector<uint16_t>& words);
+  // Empty command streams on one machine, as each test starts with, for the commands a test
+  // writes itself.
+  void EmptyStreams();
 
   // The team's delivery ring (every team has one, zero-filled, head and tail at 0).
   DeliveryOrder* Ring(int32_t team) { return DeliveryBuffers[team]; }

@@ -89,7 +89,7 @@ constexpr FieldDesc kRows[] = {
     KV_FIELD(HOUSE, tenantWords180, false),
     KV_FIELD(HOUSE, complaintHistory, false),
     KV_FIELD(HOUSE, unused18a, false),
-    KV_FIELD(HOUSE, teamBytes, false),
+    KV_FIELD(HOUSE, undesSent, false),
     KV_FIELD(HOUSE, successCounts, false),
     KV_FIELD(HOUSE, complaintKind, false),
     KV_FIELD(HOUSE, complaintCount, false),
