@@ -12,6 +12,7 @@
 #include "behaviour/house_places.h"
 #include "behaviour/kills.h"
 #include "behaviour/observer.h"
+#include "behaviour/people_commands.h"
 #include "behaviour/person.h"
 #include "behaviour/police.h"
 #include "behaviour/start_triggers.h"
@@ -27,6 +28,7 @@ constexpr StateField kRows[] = {
     KV_STATE_KEEP(BehaviourWatch, kProcess),
     KV_STATE_KEEP(CityCalls, kProcess),
     KV_STATE_KEEP(DeselectOppnHook, kProcess),
+    KV_STATE_KEEP(PeopleOrderCalls, kProcess),
     KV_STATE_KEEP(RaidLists, kProcess),
     KV_STATE_KEEP(UndesActionLists, kProcess),
 };
