@@ -7,7 +7,8 @@
 
 #include "app/state_reset.h"
 #include "city/game_state.h"
-#include "city/teams.h"
+#include "city/level_tables.h"
+#include "city/maps.h"
 #include "world/houses.h"
 #include "world/team_data.h"
 #include "game/command_streams.h"
@@ -18,6 +19,7 @@
 #include "world/game_data.h"
 #include "game/manual_clock.h"
 #include "game/step_clock.h"
+#include "game/team_order.h"
 #include "platform/balance.h"
 #include "platform/settings.h"
 #include "platform/timer.h"
@@ -33,24 +35,40 @@ void SetUpHeadlessGame(const HeadlessSetup& setup) {
   if (!NetInBuffers[0]) AllocNetBuffers();
   if (!TalkBuffer) AllocTalkBuffer();
   if (!OppnArea) AllocOppnArea();
-  // The simulation's shared and per-machine state as a new game starts it.
+  if (MapFile) FreeMap();
+  // The simulation's shared and per-machine values as a new game starts them; the routines that
+  // make its records and lists run below, in their order.
   for (const StateOwner& owner : StateOwners())
     if (owner.simulation)
-      ResetStateRows(*owner.fields, {StateMark::kShared, StateMark::kPerMachine});
-  ResetOppnList();
-  fStopClock.store(0);
-  ResetNetInfo();
+      ResetStateFields(*owner.fields, {StateMark::kShared, StateMark::kPerMachine});
+  ClearLocalEvents();
 
+  // The teams take part before the reset makes their records.
   MyTeam = setup.myTeam;
-  ServerTeam = MyTeam;
   for (int32_t t = 0; t < kNetStreams; ++t) {
-    bool computer = t == 0 || (t != MyTeam && (setup.computerTeams & (1u << t)) != 0);
+    bool computer = t == 0 || (t != MyTeam && setup.level < 0 && (setup.computerTeams & (1u << t)) != 0);
+    if (t == MyTeam && setup.demo) computer = true;
     TEAMS[t].Active = (computer || t == MyTeam) ? 1 : 0;
     TEAMS[t].Computer = computer ? 1 : 0;
   }
-  BuildTeamLists();
-  NetInfo[MyTeam].node = 0;
   RndSeed.store(setup.seed);
+  if (setup.level >= 0) {
+    LevelNo = setup.level;
+    Difficulty = setup.difficulty;
+    DemoGame = setup.demo ? 1 : 0;
+    BuildTeamOrder(setup.level);
+  }
+  ResetGameState(1);
+  EmptyHousePool();
+  ResetOppnList();
+  if (setup.level >= 0) LoadMap(setup.level, 1);
+
+  fStopClock.store(0);
+  ResetNetInfo();
+  ServerTeam = MyTeam;
+  NetInfo[MyTeam].node = 0;
+  ResetStepClock();
+
   GameSpeed = setup.gameSpeed;
   CheatFlags = 0;
   fPauseWait = 0;
@@ -239,7 +257,8 @@ std::string DiffSnapshots(const StateSnapshot& a, const StateSnapshot& b, int32_
   return out;
 }
 
-HeadlessRunner::HeadlessRunner(const HeadlessSetup& setup) : hashDays_(setup.hashDays) {
+HeadlessRunner::HeadlessRunner(const HeadlessSetup& setup)
+    : hashDays_(setup.hashDays), level_(setup.level >= 0) {
   SetUpHeadlessGame(setup);
   StepObservers.command = [this](uint16_t code) { log_.push_back({SyncCount.load(), code}); };
   StepObservers.subStepEnd = [this] {
@@ -249,7 +268,10 @@ HeadlessRunner::HeadlessRunner(const HeadlessSetup& setup) : hashDays_(setup.has
   };
 }
 
-HeadlessRunner::~HeadlessRunner() { StepObservers = {}; }
+HeadlessRunner::~HeadlessRunner() {
+  StepObservers = {};
+  if (level_ && MapFile) FreeMap();
+}
 
 void HeadlessRunner::Script(std::vector<ScriptedCommand> commands) {
   script_.insert(script_.end(), std::make_move_iterator(commands.begin()),

@@ -17,12 +17,19 @@ struct HeadlessSetup {
   uint32_t seed = kRndSeedStart;
   int32_t gameSpeed = 1;
   // Bit t: team t (1..4, not myTeam) takes part, played by the computer. The Council always does.
+  // Not read when a level is started: the level says which teams take part.
   uint32_t computerTeams = 1u << 2;
   bool hashDays = true;
+  // A level to start from its map file (the data container open, the palette tables made), -1
+  // none: the game then runs without a map.
+  int32_t level = -1;
+  int32_t difficulty = 0;
+  bool demo = false;  // the self-running game: every gang computer-run
 };
 
 // Prepares the state of a new one-machine game on the manual clock: streams empty, step clock at
-// step 1, the teams of the set-up taking part, and a game running.
+// step 1, the teams of the set-up taking part, the level built when it names one, and a game
+// running. A level loaded here is released by the next set-up or by the runner's end.
 void SetUpHeadlessGame(const HeadlessSetup& setup);
 
 struct ScriptedCommand {
@@ -84,6 +91,7 @@ class HeadlessRunner {
   void FeedDueCommands();
 
   bool hashDays_;
+  bool level_;
   std::vector<ScriptedCommand> script_;
   size_t nextCommand_ = 0;
   std::vector<DayHash> hashes_;

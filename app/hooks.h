@@ -8,7 +8,14 @@
 //   platform/text_sources.h    EstateNameSource, TalkBufferSource, SubGoalSource   world/, game/
 //   world/map_view.h           MapShowsEstateMarkers             screens/ current mode
 //   world/scripts.h            LogOppnHouse                      game/ network log
-//   world/programs.h           ProgramTable rows Intelligence_prg, Text_prg   behaviour/, screens/
+//   world/programs.h           ProgramTable rows Intelligence_prg, Text_prg, DESTR_Earthquake, the
+//                              character destructors             behaviour/, screens/, city/
+//   world/fighting.h           FightCalls                        city/ markers, behaviour/ life
+//   behaviour/character_life.h LifeCalls                         city/, game/ commands, screens/
 //   behaviour/house_places.h   CityCalls                         city/ entering, markers
 //   city/maps.h                MapLoadCalls                      game/ saves, screens/
+//   city/estates.h             EstateCalls                       screens/ view origin
+//   city/house_ownership.h     HouseEndCalls                     game/ nodes, missions; screens/
+//   city/level_setup.h         LevelSetupCalls                   game/, screens/ per-game words
+//   world/houses.h             HouseRecordEnding                 screens/ house view
 void InstallHooks();

@@ -1,14 +1,20 @@
-// Fighting: sending a person to attack another.
+// Fighting: sending persons against persons and houses, and the accounting of a kill.
 #pragma once
 
 #include <cstdint>
+
+#include "world/fighting.h"  // SetDestOppn, ClearDestOppn
 
 struct OPPN;
 struct HOUSE;
 
 // Starts ListAttackPerson (task 2) against `target`, on top of the current task when
-// `interrupt`; 1 when the person took it on.
+// `interrupt`; 1 when the person took it on, 0 when it refused the interruption.
 int32_t SendToAttack(OPPN* p, OPPN* target, int32_t interrupt);
-// Starts the house-attack list on the person against the house, the attack marked as aimed at
-// a house.
+// Starts ListAttackHouse (task 12) against `house`.
 void SendToAttackHouse(OPPN* p, HOUSE* house);
+// A kill for good: this machine's kill counts and mission ends, and the spirit that rises.
+void KillAccounting(OPPN* attacker, OPPN* victim);
+
+// The tool row the person fights with: its own, else its type's default, else bare hands.
+int32_t ToolRowOf(const OPPN* p);

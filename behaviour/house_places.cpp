@@ -30,23 +30,14 @@ int32_t Draw(int32_t n, bool local) {
                                     : SyncRandom(static_cast<uint32_t>(n)));
 }
 
-// Draws n in 0 .. n - 1 from SyncRandom; 0 for n below 1.
-int32_t SyncDraw(int32_t n) { return n > 0 ? static_cast<int32_t>(SyncRandom(static_cast<uint32_t>(n))) : 0; }
-
 }  // namespace
+
+int32_t SyncDraw(int32_t n) { return n > 0 ? static_cast<int32_t>(SyncRandom(static_cast<uint32_t>(n))) : 0; }
 
 void NullRecordFatal(const OPPN* person, const char* what) {
   std::string text = std::string("NULL ") + what;
   if (person && person->oppntype < kDummyType) text += " of " + TeamAndType(person);
   FatalErrorWith(text.c_str(), "");
-}
-
-int32_t Direction(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t* distance) {
-  int32_t dx = x1 - x0;
-  int32_t dy = y1 - y0;
-  if (distance) *distance = std::abs(dx) + std::abs(dy);
-  if (std::abs(dx) > std::abs(dy)) return dx > 0 ? 0 : 2;
-  return dy > 0 ? 1 : 3;
 }
 
 bool PlotHolds(const HOUSE* house, int32_t bx, int32_t by) {

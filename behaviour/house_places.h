@@ -5,8 +5,13 @@
 
 #include <cstdint>
 
+#include "world/facing.h"  // Direction
+
 struct OPPN;
 struct HOUSE;
+
+// Draws 0 .. n - 1 from SyncRandom; 0, and no draw, for n below 1.
+int32_t SyncDraw(int32_t n);
 
 // A null reference is fatal: "NULL " + what, then " of " + team and type for a person.
 [[noreturn]] void NullRecordFatal(const OPPN* person, const char* what);
@@ -15,9 +20,6 @@ void CheckNotNull(const OPPN* person, const Ref& ref, const char* what) {
   if (!ref) NullRecordFatal(person, what);
 }
 
-// Facing 0..3 from (x0, y0) towards (x1, y1); the y axis wins ties, equal points give 3. The
-// Manhattan distance when asked.
-int32_t Direction(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t* distance);
 
 // The step of a facing 0..5 in tiles (4 and 5 stand still).
 inline constexpr int32_t kFacingDx[6] = {1, 0, -1, 0, 0, 0};

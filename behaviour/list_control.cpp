@@ -172,12 +172,7 @@ void SatMonitorSeq(OPPN* p, SubactionCall& call) {
     EndSubaction(p, call, true);
     return;
   }
-  int32_t distance = 0;
-  Direction(p->xpos, p->ypos, target->xpos, target->ypos, &distance);
-  if (distance > p->stopRange) {
-    RestartWalk(p);
-    call.again = true;
-  }
+  WalkAgainWhenOutOfReach(p, target, call);
 }
 
 void SatFaceDestOppn(OPPN* p, SubactionCall& call) {

@@ -4,6 +4,7 @@
 #include "behaviour/observer.h"
 #include "behaviour/tables/subaction_table.h"
 #include "platform/errors.h"
+#include "world/facing.h"
 #include "world/oppn.h"
 
 namespace {
@@ -77,6 +78,15 @@ void RestartWalk(OPPN* p) {
     if (at == 0) FatalErrorWith("Illegal Label in Action List", "");
   }
   p->fetchNext = 1;
+}
+
+bool WalkAgainWhenOutOfReach(OPPN* p, const OPPN* target, SubactionCall& call) {
+  int32_t distance = 0;
+  Direction(p->xpos, p->ypos, target->xpos, target->ypos, &distance);
+  if (distance <= p->stopRange) return false;
+  RestartWalk(p);
+  call.again = true;
+  return true;
 }
 
 void PendingSubaction(OPPN* p, SubactionCall& call) {

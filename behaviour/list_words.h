@@ -32,6 +32,9 @@ void JumpToLabel(OPPN* p, SubactionCall& call, uint32_t from, uint32_t label);
 uint32_t CodeIndex(const OPPN* p);
 // Moves the read position back to the nearest earlier satStartMove, so the walk starts again.
 void RestartWalk(OPPN* p);
+// When `target` stands beyond the person's stopRange, the walk starts again in this call; true
+// then.
+bool WalkAgainWhenOutOfReach(OPPN* p, const OPPN* target, SubactionCall& call);
 
 // Every placeholder handler: notes the call, then ends as the table says (at once, next call) or
 // waits.

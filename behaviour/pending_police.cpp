@@ -1,6 +1,7 @@
 // Placeholders for the police subactions, until they are built: each handler reports its
 // call, then ends as the subaction table says or waits.
 #include "behaviour/list_words.h"
+#include "behaviour/observer.h"
 #include "behaviour/police.h"
 #include "behaviour/subaction_handlers.h"
 
@@ -26,3 +27,5 @@ void SatSendTen2Jail(OPPN* p, SubactionCall& call) { PendingSubaction(p, call); 
 void SatTenantEscape(OPPN* p, SubactionCall& call) { PendingSubaction(p, call); }
 
 int32_t PoliceResponse = 0;
+
+void AddPoliceResponse(OPPN* p) { NotePending("AddPoliceResponse", p); }

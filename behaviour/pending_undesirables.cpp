@@ -34,3 +34,8 @@ void SatFlyUp(OPPN* p, SubactionCall& call) { PendingSubaction(p, call); }
 void SatCountdown(OPPN* p, SubactionCall& call) { PendingSubaction(p, call); }
 
 void AbortUndesAction(OPPN* p) { NotePending("AbortUndesAction", p); }
+
+int32_t WhirlStep(OPPN* p) {
+  NotePending("WhirlStep", p);
+  return 0;
+}

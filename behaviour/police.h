@@ -5,3 +5,8 @@
 
 // The city-wide crime counter that calls out a police beacon.
 extern int32_t PoliceResponse;
+
+struct OPPN;
+
+// A crime happened where the person is.
+void AddPoliceResponse(OPPN* p);

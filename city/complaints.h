@@ -17,6 +17,8 @@ void Chk_Complaints();
 // Open complaints of MyTeam's houses.
 extern int32_t ComplaintCount;
 
+// 1 when the elimination of the team ends the mission.
+int32_t TeamEliminated(int32_t team);
 // Sends the abode's undesirable out on the UNDESACTIONS row (Hoods as a group) with the action
 // started; the undesirable, a group's leader, or none.
 OPPN* SendOutUndesirables(HOUSE* abode, int32_t action);

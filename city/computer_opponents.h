@@ -8,3 +8,6 @@ extern int32_t aiTeam;
 
 // The next computer team's behaviour; housekeeping event 16.
 void RunAI();
+
+// Resets a team's computer-opponent record.
+void InitAI(int32_t team);

@@ -6,10 +6,12 @@
 
 #include "behaviour/territory.h"
 #include "city/estates.h"
+#include "city/level_setup.h"
 #include "city/game_state.h"
 #include "city/house_blocks.h"
 #include "city/map_file_internal.h"
 #include "platform/spfx_types.h"
+#include "world/cursor.h"
 #include "world/team_data.h"
 #include "platform/game_globals.h"
 #include "platform/chunks.h"
@@ -22,6 +24,7 @@
 #include "world/objects.h"
 #include "world/oppn.h"
 #include "world/level_objects.h"
+#include "behaviour/character_life.h"
 #include "world/script_image.h"
 
 HousePlot* PreloadedHouses = nullptr;
@@ -194,6 +197,7 @@ void LoadMap(int32_t level, int32_t newGame) {
 
 void FreeMap() {
   OppnList = nullptr;
+  CursorOppn = nullptr;
   if (OppnArea) {
     for (uint32_t& word : OppnArea->freeBits) word = 0xFFFFFFFFu;
     OppnFreeCount = static_cast<int32_t>(kSharedSlots);

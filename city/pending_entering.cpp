@@ -1,5 +1,6 @@
-// Placeholder for entering houses, until it is built: the character goes in (the house's counts
-// and sqf_inhouse) and stays.
+// Placeholders for entering houses, the protected houses and gadgets, until they are built: the
+// character goes in (the house's counts and sqf_inhouse) and stays; a gadget keeps its charges;
+// no house is protected.
 #include <string>
 
 #include "behaviour/observer.h"
@@ -22,4 +23,13 @@ int32_t EnterHouse(OPPN* o, int32_t) {
   o->sqf_inhouse = 1;
   o->oppnmesstoken = 0;
   return 1;
+}
+
+void UseHouseGadget(HOUSE*, int32_t, int32_t) { NotePending("UseHouseGadget", nullptr); }
+
+void ProtectAdd(HOUSE*) { NotePending("ProtectAdd", nullptr); }
+
+int32_t ProtectRemove(HOUSE*) {
+  NotePending("ProtectRemove", nullptr);
+  return 0;
 }

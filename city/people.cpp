@@ -30,23 +30,6 @@ constexpr uint32_t kFlagHeld = 0x400, kFlagHolding = 0x800, kFlagListed = 0x80,
 constexpr uint32_t kFlag2OnSite = 0x20;
 constexpr int32_t kHouse2Flagged = 0x40000000;
 
-// The class list each type joins, by its link pair; none for most.
-struct ClassList {
-  OppnRef OPPN::*next = nullptr;
-  OppnRef OPPN::*prev = nullptr;
-};
-constexpr ClassList kUndesirables = {&OPPN::nextundes, &OPPN::prevundes};
-constexpr std::array<ClassList, kCharTypeCount> kClassLists = [] {
-  std::array<ClassList, kCharTypeCount> rows{};
-  rows[kCharWorker] = {&OPPN::nextworker, &OPPN::prevworker};
-  rows[kCharFixer] = {&OPPN::nextfixer, &OPPN::prevfixer};
-  rows[kCharGangster] = {&OPPN::nextgangster, &OPPN::prevgangster};
-  for (int32_t t : {kCharBruto, kCharPriest, kCharSabot, kCharHoods, kCharHooker, kCharZombie})
-    rows[static_cast<size_t>(t)] = kUndesirables;
-  rows[kCharBrazier] = {&OPPN::nextbrazier, &OPPN::prevbrazier};
-  return rows;
-}();
-
 void CheckType(int32_t type) {
   if (type < kCharTypeCount) return;
   char text[32];
@@ -69,12 +52,6 @@ ProgramRow DestructorOf(int32_t type) {
 }
 
 }  // namespace
-
-int32_t CountedType(int32_t type) {
-  if (type == kCharCousin || type == kCharTenantF) return kCharTenantM;
-  if (type == kCharChild2 || type == kCharChild3) return kCharChild1;
-  return type;
-}
 
 void InitOppnFromType(OPPN* oppn, int32_t type) {
   CheckType(type);
@@ -113,7 +90,7 @@ OPPN* CreateOppn(int32_t team, int32_t type, int32_t x, int32_t y) {
   SetAction(o, actStand);
   LinkToTeam(o);
 
-  const ClassList& list = kClassLists[type];
+  const ClassList list = ClassListOf(type);
   if (list.next) LinkAtListHead(o, list.next, list.prev);
   if (type == kCharGhost) SetMov(o, SeqEntryRef(SE_movGhostFloat));
   if (type == kCharPolice) o->policeindex = -1;

@@ -4,11 +4,10 @@
 
 #include <cstdint>
 
+#include "world/characters.h"  // CountedType
+
 struct OPPN;
 
-// Per-team counts group Cousin, TenantM and TenantF under TenantM, and the three children under
-// Child1; every other type counts under its own number.
-int32_t CountedType(int32_t type);
 
 // A new person of `type` (below 0: a Worker; above 27 fatal) for `team` at map point (x, y), on
 // the character, class and team lists, named, running the stop list.

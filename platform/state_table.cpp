@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-void ResetStateRows(std::span<const StateField> rows, std::initializer_list<StateMark> marks) {
+void ResetStateFields(std::span<const StateField> rows, std::initializer_list<StateMark> marks) {
   for (const StateField& row : rows)
-    if (row.reset && std::find(marks.begin(), marks.end(), row.mark) != marks.end()) row.reset();
+    if (row.reset && row.address && std::find(marks.begin(), marks.end(), row.mark) != marks.end())
+      row.reset();
 }
 
 void ResetStateRows(std::span<const StateField> rows) {

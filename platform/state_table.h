@@ -111,11 +111,12 @@ constexpr uint32_t Size() {
     return sizeof(T);
 }
 
-// A shared row is hashed and saved by value, so it holds no native pointer (a record pointer is a
-// reference in the records).
+// A shared row is hashed and saved by value, so a pointer in it must be a record pointer, which
+// both see as its reference (world/state_refs.h).
 template <StateMark M, typename T>
 constexpr StateMark Checked() {
-  static_assert(M != StateMark::kShared || !std::is_pointer_v<std::remove_cvref_t<T>>,
+  using V = std::remove_cvref_t<T>;
+  static_assert(M != StateMark::kShared || !std::is_pointer_v<V> || StateCodec<V>::kReference,
                 "a shared row must not be a native pointer");
   return M;
 }
@@ -148,7 +149,7 @@ constexpr StateField Saved(int32_t var, StateField row) {
   return row;
 }
 
-// Runs the reset rules of the rows whose mark is one of `marks`, in row order.
-void ResetStateRows(std::span<const StateField> rows, std::initializer_list<StateMark> marks);
-// Every row's rule.
+// Runs every row's reset rule, in row order.
 void ResetStateRows(std::span<const StateField> rows);
+// The same for the globals' rows (not the steps) whose mark is one of `marks`.
+void ResetStateFields(std::span<const StateField> rows, std::initializer_list<StateMark> marks);

@@ -8,6 +8,7 @@
 #include "game/current_game.h"
 #include "game/network.h"
 #include "game/step_clock.h"
+#include "game/team_order.h"
 #include "platform/balance.h"
 #include "platform/clips.h"
 #include "platform/mouse.h"
@@ -28,19 +29,6 @@ constexpr int32_t kNodeNameLength = 8;
 constexpr uint32_t kWarmUpDraw = 65535;
 // The team a player chose; -1 none.
 int32_t chosenTeam = -1;
-
-// The teams 1 to 4 in game order after the Council: played by a person, then computer-run, then
-// out of the game.
-void FillTeamOrder() {
-  int32_t at = 1;
-  auto add = [&](bool (*group)(const TeamInfo&)) {
-    for (int32_t t = 1; t < kTeamCount; ++t)
-      if (group(TEAMS[static_cast<size_t>(t)])) TeamOrder[at++] = t;
-  };
-  add([](const TeamInfo& t) { return t.Active && !t.Computer; });
-  add([](const TeamInfo& t) { return t.Active && t.Computer; });
-  add([](const TeamInfo& t) { return !t.Active; });
-}
 
 }  // namespace
 
@@ -97,18 +85,8 @@ int32_t NetGameSetup() {
   Difficulty = CurrGame.difficulty;
   LevelNo = CurrGame.level;
   RndSeed.store(static_cast<uint32_t>(CurrGame.seed));
-  TeamOrder[0] = kTeamCouncil;
   if (DemoGame) TEAMS[static_cast<size_t>(MyTeam)].Computer = 1;
-  FillTeamOrder();
-
-  const int32_t opponents = LevelRow(LevelNo).teamMask;
-  for (int32_t p = 2; p < kTeamCount; ++p) {
-    TeamInfo& team = TEAMS[static_cast<size_t>(TeamOrder[p])];
-    if ((opponents >> p & 1) && !team.Active) {
-      team.Active = 1;
-      team.Computer = 1;
-    }
-  }
+  BuildTeamOrder(LevelNo);
 
   ServerNode.store(LocalNode.load());
   ServerTeam = MyTeam;

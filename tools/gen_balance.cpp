@@ -548,6 +548,53 @@ Bytes ScrambleBalanceFile(Bytes plain) {
 
 void BuildBalance(DataSet& set) { set.AddMember(kDataFolder, kBalanceFileName, BalanceFileText()); }
 
+// What the fights need of the balance values as read: characters without a recoil stream cannot
+// be hit, a hittable person has a force and a hit interval, a house's smallest plot holds every
+// point from which it is attacked, and a knock-out lasts.
+static bool CheckFightValues(std::string& why) {
+  for (int32_t type : {kCharBrazier, kCharBomb, kCharBeacon, kCharBribe})
+    if (CHARACTERS[static_cast<size_t>(type)].flags & 0x4) {
+      why = std::string("CHARACTERS: ") + CHARACTERS[static_cast<size_t>(type)].name +
+            " can be hit but has no recoil";
+      return false;
+    }
+  for (const CharType& row : CHARACTERS) {
+    if (!(row.flags & 0x4)) continue;
+    const int32_t tool = row.defaultTool >= 0 && row.defaultTool < kToolTypeCount ? row.defaultTool : 0;
+    if (row.baseForce * TOOLS[static_cast<size_t>(tool)].forceFactor <= 0 || row.hitInterval <= 0) {
+      why = std::string("CHARACTERS: ") + row.name + " can be hit without a force or a hit interval";
+      return false;
+    }
+  }
+  for (const ToolType& row : TOOLS)
+    if (row.attackInterval <= 0) {
+      why = std::string("TOOLS: ") + row.name + " strikes again before its blow lands";
+      return false;
+    }
+  for (const HouseType& row : HOUSES) {
+    // The smallest plot around a building whose front corner is (x, y).
+    const int32_t x = 100, y = 100;
+    const int32_t x0 = x - row.width + 1 - row.plotMarginX, x1 = x + row.plotMarginX;
+    const int32_t y0 = y - row.depth + 1 - row.plotMarginY, y1 = y + row.plotMarginY;
+    const int32_t a = row.extentX - 8, b = row.extentY - 8;
+    const int32_t n = a + b > 0 ? a + b : 1;
+    for (int32_t k = 0; k < n; ++k) {
+      const int32_t r = k - a;
+      const int32_t px = r >= 0 ? x * 16 + 24 : x * 16 + 8 + r;
+      const int32_t py = r >= 0 ? y * 16 + 8 - r : y * 16 + 24;
+      if (px / 16 < x0 || px / 16 > x1 || py / 16 < y0 || py / 16 > y1) {
+        why = std::string("HOUSES: ") + row.name + " is attacked from beyond its smallest plot";
+        return false;
+      }
+    }
+  }
+  if (KnockoutTime <= 0) {
+    why = "RQ.INI: KnockoutTime must be above 0";
+    return false;
+  }
+  return true;
+}
+
 bool CheckBalance(std::string& why) {
   bool ok = RunGameReader(
       [] {
@@ -582,7 +629,7 @@ bool CheckBalance(std::string& why) {
     why = "RQ.INI: the player's team or the bank manager reads back wrong";
     return false;
   }
-  return true;
+  return CheckFightValues(why);
 }
 
 }  // namespace tools

@@ -3,7 +3,11 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/headless_runner.h"
+#include "game/command_streams.h"
+#include "game/control_commands.h"
 #include "world/houses.h"
+#include "world/objects.h"
 #include "city/level_tables.h"
 #include "city/maps.h"
 #include "host/paths.h"
@@ -29,6 +33,32 @@ int32_t FloorTo(int32_t v, int32_t step) {
   return v >= 0 ? v / step * step : -((-v + step - 1) / step) * step;
 }
 
+// Two levels as a new game builds them (the headquarters, the town hall, the Police HQ, their
+// fences and the paved borders): "LEVEL00.BMP" for level 0 and "DEMO.BMP" for the demo.
+bool DrawLevelPictures(const std::filesystem::path& folder, std::string& why) {
+  struct Level {
+    const char* file;
+    HeadlessSetup setup;
+  };
+  const Level levels[] = {{"LEVEL00.BMP", {.hashDays = false, .level = 0}},
+                          {"DEMO.BMP", {.hashDays = false, .level = kDemoLevel, .demo = true}}};
+  for (const Level& level : levels) {
+    SetUpHeadlessGame(level.setup);
+    const MapPicture picture = RenderWholeMap();
+    FreeMap();
+    const std::filesystem::path file = folder / level.file;
+    if (!WritePictureFile(file, picture.pixels.data(), picture.width, picture.width,
+                          picture.height)) {
+      why = "cannot write " + file.string();
+      return false;
+    }
+  }
+  FreeOppnArea();
+  FreeNetBuffers();
+  FreeTalkBuffer();
+  return true;
+}
+
 bool DrawPictures(std::string& why) {
   EmptySpriteSlots();
   LoadSprites();
@@ -51,7 +81,7 @@ bool DrawPictures(std::string& why) {
       return false;
     }
   }
-  return true;
+  return DrawLevelPictures(folder, why);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Pictures of the five maps, drawn by the game's own map-view renderer: the builder's last check
 // writes "LEV01.BMP" to "LEV05.BMP" (24-bit bitmaps of each whole map with its objects and its
 // preloaded houses) into the folder beside the game folder whose name is the game folder's with
-// "-pictures" added (build-test/kestrav-pictures for build-test/kestrav).
+// "-pictures" added (build-test/kestrav-pictures for build-test/kestrav), and beside them
+// "LEVEL00.BMP" and "DEMO.BMP", the first level and the demo as a new game sets them up.
 #pragma once
 
 #include <cstdint>

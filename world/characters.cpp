@@ -1,5 +1,7 @@
 #include "world/characters.h"
 
+#include <array>
+
 #include "world/team_data.h"
 #include "platform/balance.h"
 #include "world/oppn.h"
@@ -18,7 +20,29 @@ bool OnTeamList(const OPPN* rec) {
          rec->teamno < kTeamRecords;
 }
 
+constexpr ClassList kUndesirables = {&OPPN::nextundes, &OPPN::prevundes};
+constexpr std::array<ClassList, kCharTypeCount> kClassLists = [] {
+  std::array<ClassList, kCharTypeCount> rows{};
+  rows[kCharWorker] = {&OPPN::nextworker, &OPPN::prevworker};
+  rows[kCharFixer] = {&OPPN::nextfixer, &OPPN::prevfixer};
+  rows[kCharGangster] = {&OPPN::nextgangster, &OPPN::prevgangster};
+  for (int32_t t : {kCharBruto, kCharPriest, kCharSabot, kCharHoods, kCharHooker, kCharZombie})
+    rows[static_cast<size_t>(t)] = kUndesirables;
+  rows[kCharBrazier] = {&OPPN::nextbrazier, &OPPN::prevbrazier};
+  return rows;
+}();
+
 }  // namespace
+
+int32_t CountedType(int32_t type) {
+  if (type == kCharCousin || type == kCharTenantF) return kCharTenantM;
+  if (type == kCharChild2 || type == kCharChild3) return kCharChild1;
+  return type;
+}
+
+ClassList ClassListOf(int32_t type) {
+  return type >= 0 && type < kCharTypeCount ? kClassLists[static_cast<size_t>(type)] : ClassList{};
+}
 
 void SetMoveSpeed(OPPN* rec, int32_t speed, int32_t slowSpeed) {
   speed = speed < 1 ? 1 : speed;

@@ -3,7 +3,21 @@
 
 #include <cstdint>
 
+#include "world/refs.h"
+
 struct OPPN;
+
+// Per-team counts group Cousin, TenantM and TenantF under TenantM, and the three children under
+// Child1; every other type counts under its own number.
+int32_t CountedType(int32_t type);
+
+// The class list a type joins, by its link pair: workers, fixers, gangsters, the undesirables
+// (Bruto, Priest, Sabot, Hoods, Hooker, Zombie) and braziers; none (null) for the others.
+struct ClassList {
+  OppnRef OPPN::*next = nullptr;
+  OppnRef OPPN::*prev = nullptr;
+};
+ClassList ClassListOf(int32_t type);
 
 // flags2: the person is on its team's member list.
 constexpr uint32_t OF2_TEAMLISTED = 0x800000;

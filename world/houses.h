@@ -84,7 +84,7 @@ struct HOUSE {
   int32_t extraGarden;              // plot tiles beyond the minimum plot
   int32_t saleDay;                  // a Police HQ, Prison or abode: the people held inside
   int32_t intruders;                // characters of other teams on the grounds
-  int32_t unused15c;
+  int32_t lastDogDeath;             // GameTime the house's dog last died, 0 never
   int32_t lastDefence;              // GameTime of the last call for defenders, 0 none
   int32_t invisibleSince;
   int32_t tenantWord168;            // kept by the tenant checks
@@ -184,7 +184,7 @@ static_assert(offsetof(HOUSE, lastWaterproof) == 0x14c);
 static_assert(offsetof(HOUSE, extraGarden) == 0x150);
 static_assert(offsetof(HOUSE, saleDay) == 0x154);
 static_assert(offsetof(HOUSE, intruders) == 0x158);
-static_assert(offsetof(HOUSE, unused15c) == 0x15c);
+static_assert(offsetof(HOUSE, lastDogDeath) == 0x15c);
 static_assert(offsetof(HOUSE, lastDefence) == 0x160);
 static_assert(offsetof(HOUSE, invisibleSince) == 0x164);
 static_assert(offsetof(HOUSE, tenantWord168) == 0x168);
@@ -267,6 +267,12 @@ HOUSE* HouseSlot(int32_t slot);
 
 // Empties the house pool: every slot free, no house list.
 void EmptyHousePool();
+
+// Takes a house out of its owner's and its block's counts, the game's type count, the house list
+// and its block's ring, sets its id to 0 and frees its slot.
+void ReleaseHouseRecord(HOUSE* house);
+// Called as a house record ends (the screens forget it), installed by app/; none does nothing.
+extern void (*HouseRecordEnding)(const HOUSE* house);
 
 // The placement record of a house, handed to NewHouse by the map loader, the level set-up, the
 // place-house command, the map cursor and the computer opponents.

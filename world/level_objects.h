@@ -1,10 +1,5 @@
-// The map's local objects and the starting characters (placeholders until the characters land:
-// world/pending_maps.cpp).
+// The map's two local objects: the current-person marker and the map cursor.
 #pragma once
 
-#include "world/refs.h"
-
-// The map's two local objects (the current-person marker and the map cursor).
+// Made when a map is loaded; either is skipped when the local pool is full.
 void CreateOPPNs1();
-// The starting characters of every team.
-void CreateStartingChars();

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 
+#include "world/cursor.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "world/map_view.h"
@@ -87,6 +88,12 @@ void Unlink(OPPN* rec, OppnRef OPPN::*next, OppnRef OPPN::*prev) {
 
 void LinkAtListHead(OPPN* rec, OppnRef OPPN::*next, OppnRef OPPN::*prev) {
   LinkAfter(OppnList, rec, next, prev);
+}
+
+void UnlinkFromList(OPPN* rec, OppnRef OPPN::*next, OppnRef OPPN::*prev) {
+  Unlink(rec, next, prev);
+  rec->*next = OppnRef{0};
+  rec->*prev = OppnRef{0};
 }
 
 OPPN* AllocOppnSlot() { return TakeSlot(0, kSharedSlots / 32 - 1); }
@@ -236,6 +243,7 @@ void RunDestructor(DestructorRef destructor, OPPN* rec, int32_t parts) {
 
 void ResetOppnList() {
   OppnList = nullptr;
+  CursorOppn = nullptr;
   for (uint32_t& word : OppnArea->freeBits) word = 0xFFFFFFFFu;
   LocalOppnFreeCount = static_cast<int32_t>(kLocalSlots);
   OppnFreeCount = static_cast<int32_t>(kSharedSlots);

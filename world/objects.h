@@ -75,6 +75,8 @@ void LinkOppnBoth(OPPN* after, OPPN* rec);
 // Links `rec` at the front of one of the lists the head sentinel heads (the character list, a
 // class list), through the link pair `next`, `prev`.
 void LinkAtListHead(OPPN* rec, OppnRef OPPN::*next, OppnRef OPPN::*prev);
+// Takes `rec` off that list again and clears its two links; a record on no list is left alone.
+void UnlinkFromList(OPPN* rec, OppnRef OPPN::*next, OppnRef OPPN::*prev);
 void UnlinkOppnBoth(OPPN* rec);
 // Links `rec` after `after` (&ProtoOppn: the head) and initialises it at (x, y).
 void AddOppn(OPPN* after, OPPN* rec, int32_t x, int32_t y);

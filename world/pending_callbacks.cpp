@@ -1,5 +1,5 @@
 // Placeholders for the script interpreter and tasks: the script callbacks answer as for an object
-// without an owner house or site, and the target helpers keep no attack weights.
+// without an owner house or site.
 #include "world/script_callbacks.h"
 
 #include "world/oppn.h"
@@ -35,6 +35,3 @@ SeqRef SeqIfOwnerHouseCrime(OPPN*, SeqRef) { return kNone; }
 // Nobody settles yet: the knocked-out wait goes on to its other tests.
 SeqRef SeqWhileSettling(OPPN*, SeqRef) { return kNone; }
 SeqRef SeqNoteLoudness(OPPN*, SeqRef target) { return target; }
-
-void SetDestOppn(OPPN* rec, OPPN* target) { rec->destOppn.set(target); }
-void ClearDestOppn(OPPN* rec) { rec->destOppn.set(nullptr); }

@@ -1,8 +1,4 @@
-// Placeholders for the script interpreter and tasks: blows do nothing and the alternative
-// building view is off.
-#include "world/fighting.h"
-
+// Placeholder for the alternative building view: off.
 #include "world/map_view.h"
 
-void HitDestOppn(OPPN*) {}
 int32_t AltBuildingView = 0;

@@ -63,23 +63,13 @@ struct ProgramEntry {
 };
 
 // Not const: tests stand programs of their own in a row, and app/ installs the programs of the
-// folders above world (the person program of behaviour/, the introduction's letters of screens/),
-// whose rows are empty until then.
+// folders above world (the person program and the character destructors of behaviour/, the
+// introduction's letters of screens/), whose rows are empty until then.
 extern std::array<ProgramEntry, kProgramRows + 1> ProgramTable;
 
-// Destructors (characters: start, death and destructors).
-void DESTR_Kill_Council(OPPN* rec, int32_t parts);
-void DESTR_Kill_Character(OPPN* rec, int32_t parts);
-void DESTR_Kill_Police(OPPN* rec, int32_t parts);
-void DESTR_Kill_Tenant(OPPN* rec, int32_t parts);
-void DESTR_Kill_Delivery(OPPN* rec, int32_t parts);
-void DESTR_Kill_Undes(OPPN* rec, int32_t parts);
-void DESTR_Kill_Child(OPPN* rec, int32_t parts);
+// Destructors of objects that are not persons; the characters' are behaviour/character_life.h.
 void DESTR_Kill_House(OPPN* rec, int32_t parts);
-void DESTR_Earthquake(OPPN* rec, int32_t parts);
 void DESTR_Kill_Zeppelin(OPPN* rec, int32_t parts);
-void DESTR_Kill_Cockroach(OPPN* rec, int32_t parts);
-void DESTR_Kill_Dog(OPPN* rec, int32_t parts);
 
 // Object programs.
 int32_t Animate_prg(OPPN* rec);

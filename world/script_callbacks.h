@@ -1,4 +1,4 @@
-// The script callbacks and the target helpers (placeholders until they land:
+// The script callbacks (placeholders until they land:
 // world/pending_callbacks.cpp).
 #pragma once
 
@@ -35,7 +35,3 @@ SeqRef SeqNoteLoudness(OPPN* rec, SeqRef target);
 void SeqClearSpfxAroundSite(OPPN* rec);
 void SeqClearSpfxUnderOppn(OPPN* rec);
 void SeqSetFenceRepeats(OPPN* rec);
-
-// The person's target, kept in step with the target's count of attackers.
-void SetDestOppn(OPPN* rec, OPPN* target);
-void ClearDestOppn(OPPN* rec);

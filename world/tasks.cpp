@@ -4,7 +4,7 @@
 
 #include "world/action_area.h"
 #include "world/houses.h"
-#include "world/script_callbacks.h"
+#include "world/fighting.h"
 #include "platform/errors.h"
 #include "world/sound_objects.h"
 #include "world/oppn.h"

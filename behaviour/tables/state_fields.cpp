@@ -9,6 +9,7 @@
 #include "behaviour/state_fields.h"
 
 #include "behaviour/action_lists.h"
+#include "behaviour/character_life.h"
 #include "behaviour/house_places.h"
 #include "behaviour/kills.h"
 #include "behaviour/observer.h"
@@ -24,10 +25,13 @@ constexpr StateField kRows[] = {
     Saved(44, KV_STATE(PoliceResponse, kShared, 0)),
     Saved(45, KV_STATE(StartTriggers, kShared, 0)),
     KV_STATE(MissionCharKills, kShared, 0),
+    KV_STATE(Level22Kills, kShared, 0),
+    KV_STATE(Level27Attacks, kShared, 0),
     // Kept: no reset here touches them (loaded, allocated, installed, or left as they were).
     KV_STATE_KEEP(BehaviourWatch, kProcess),
     KV_STATE_KEEP(CityCalls, kProcess),
     KV_STATE_KEEP(DeselectOppnHook, kProcess),
+    KV_STATE_KEEP(LifeCalls, kProcess),
     KV_STATE_KEEP(PeopleOrderCalls, kProcess),
     KV_STATE_KEEP(RaidLists, kProcess),
     KV_STATE_KEEP(UndesActionLists, kProcess),

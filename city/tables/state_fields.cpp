@@ -11,12 +11,16 @@
 #include "city/complaints.h"
 #include "city/computer_opponents.h"
 #include "city/deliveries.h"
+#include "city/estates.h"
 #include "city/figures.h"
 #include "city/game_state.h"
 #include "city/house_commands.h"
+#include "city/house_ownership.h"
+#include "city/level_setup.h"
 #include "city/level_tables.h"
 #include "city/map_file_internal.h"
 #include "city/maps.h"
+#include "city/markers.h"
 #include "city/names.h"
 #include "city/teams.h"
 #include "world/houses.h"
@@ -32,6 +36,10 @@ constexpr StateField kRows[] = {
     KV_STATE(fBuildingLevel, kShared, 0),
     Saved(39, KV_STATE(CurrComplaint, kShared, 0)),
     Saved(40, KV_STATE(ComplaintCycle, kShared, 0)),
+    KV_STATE(PoliceHQ, kShared, nullptr),
+    KV_STATE(HQBlocks, kShared, -1),
+    KV_STATE_STEP(kPerMachine, ClearMarkers()),
+    KV_STATE_STEP(kPerMachine, ClearRadarEvents()),
     // Before the game state's reset, which sets MissionStartSaved from it.
     KV_STATE(RestorePending, kPerMachine, 0),
     KV_STATE_STEP(kShared, ResetGameState(1)),
@@ -45,15 +53,20 @@ constexpr StateField kRows[] = {
     KV_STATE_KEEP(CurrentLevel, kProcess),
     KV_STATE_KEEP(CurrentMap, kProcess),
     KV_STATE_KEEP(DeliveryBuffers, kProcess),
+    KV_STATE_KEEP(EstateCalls, kProcess),
     KV_STATE_KEEP(HouseCommandCalls, kProcess),
-    KV_STATE_KEEP(HQBlocks, kProcess),
+    KV_STATE_KEEP(HouseEndCalls, kProcess),
+    KV_STATE_KEEP(HouseMarkers, kPerMachine),  // reset by ClearMarkers
     KV_STATE_KEEP(HumanBrazierList, kProcess),
+    KV_STATE_KEEP(LevelSetupCalls, kProcess),
     KV_STATE_KEEP(MapFileName, kProcess),
     KV_STATE_KEEP(MapLoadCalls, kProcess),
+    KV_STATE_KEEP(MapMarker, kPerMachine),  // reset by ClearMarkers
     KV_STATE_KEEP(MapPalette, kProcess),
     KV_STATE_KEEP(NameGroupStart, kProcess),
     KV_STATE_KEEP(NumPreloadedHouses, kProcess),
     KV_STATE_KEEP(PreloadedHouses, kProcess),
+    KV_STATE_KEEP(RadarEvents, kPerMachine),  // reset by ClearRadarEvents
     KV_STATE_KEEP(ShowStatusLine, kProcess),
 };
 

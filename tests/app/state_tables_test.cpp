@@ -106,6 +106,7 @@ const Exempt kExempt[] = {
     {"app", "startup.cpp.o", "(anonymous namespace)::teamDataBlock", kMadeOnce},
     {"city", "figures.cpp.o", "(anonymous namespace)::statusLine", kScratch},
     {"city", "figures.cpp.o", "HexString(unsigned int, int)::text", kScratch},
+    {"city", "level_setup.cpp.o", "(anonymous namespace)::RecordsMade", "set by ResetGameState"},
     {"city", "people.cpp.o", "(anonymous namespace)::DestructorOf(int)::found", kMadeOnce},
     {"city", "people.cpp.o", "(anonymous namespace)::DestructorOf(int)::rows", kMadeOnce},
     {"game", "command_streams.cpp.o", "(anonymous namespace)::mergedLock", kMadeOnce},
@@ -221,7 +222,7 @@ TEST(StateTablesTest, EveryMutableGlobalHasARowInItsFoldersTable) {
         << "kExempt lists `" << e.name << "` of " << e.folder << "/, which is gone: drop the entry.";
 }
 
-// Each row's Var place is its own, and a record-pointer row is stored as its reference.
+// Each row's Var place is its own and holds a 32-bit value.
 TEST(StateTablesTest, RowsAreWellFormed) {
   std::set<int32_t> places;
   for (const StateOwner& owner : StateOwners())
@@ -236,9 +237,6 @@ TEST(StateTablesTest, RowsAreWellFormed) {
         EXPECT_LT(field.var, kVarCount);
         EXPECT_TRUE(places.insert(field.var).second) << "Var place " << field.var << " twice";
         EXPECT_NE(field.get, nullptr) << "a Var row is a 32-bit value";
-      }
-      if (field.isReference) {
-        EXPECT_NE(field.mark, StateMark::kShared);
       }
     }
   EXPECT_EQ(places.size(), static_cast<size_t>(kVarCount));

@@ -68,7 +68,7 @@ const OrderCase kOrderCases[] = {
      Site::Own, Site::None, Dest::Point, false, nullptr},
     // Bit 15 needs the house's 0x2000000: without it the gangster attacks.
     {"GangsterAttacksHouse", 550, Site::Rival, 0x8000, kCharGangster, 1, false, false, 0, 0, 0,
-     nullptr, Site::None, Site::None, Dest::Untouched, false, "SendToAttackHouse"},
+     &ListAttackHouse, Site::None, Site::Rival, Dest::Untouched, false, nullptr},
     {"GangsterToFrontGarden", 550, Site::Rival, 0x8000, kCharGangster, 1, false, false, 0, 0,
      0x2000000, &ListToFrontGarden, Site::None, Site::Rival, Dest::Untouched, false, nullptr},
     {"WorkerTakesOver", 550, Site::Rival, 0, kCharWorker, 1, false, false, 0, 0, 0x2000000,
@@ -148,7 +148,7 @@ TEST_P(OrderTableTest, ThePersonStartsItsListWithItsDestinationAndTarget) {
   }
   EXPECT_EQ(p->subactionList, c.list ? *c.list : before);
   if (c.list) {
-    EXPECT_EQ(p->task, 0);
+    EXPECT_EQ(p->task, c.list == &ListAttackHouse ? 12 : 0);  // an attack on a house is task 12
   }
   EXPECT_EQ(p->destSite.get(), c.list ? HouseOf(c.destSite) : nullptr);
   EXPECT_EQ(p->targetSite.get(), HouseOf(c.targetSite));
@@ -214,7 +214,8 @@ TEST_F(OrdersTest, TheSearchRadiusCarriesFromPersonToPersonAndFightersAreSentToF
     radius += 6;
   }
   EXPECT_EQ(points.size(), walkers.size()) << "each walks to a point of its own";
-  EXPECT_EQ(recorder.Count("SendToAttack", fighter), 1);
+  EXPECT_EQ(fighter->destOppn.get(), target);  // sent to fight
+  EXPECT_EQ(fighter->task, 2);
 
   // A move's radius starts at 0: the first walker goes to the point, the next ones round it.
   Execute(Words{552, 0xFFFF, 0, kX, kY, 0} + Listed({walkers[0], walkers[1], walkers[2]}));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "behaviour/kills.h"
 #include "world/maps.h"
 #include "world/map_view.h"
 #include "world/game_data.h"
@@ -11,6 +12,8 @@
 #include "app/headless_runner.h"
 #include "world/step_counters.h"
 #include "platform/balance.h"
+#include "platform/balance_file.h"
+#include "platform/game_globals.h"
 #include "world/characters.h"
 #include "world/tasks.h"
 #include "game/command_streams.h"
@@ -61,11 +64,27 @@ void MiniWorld::SetUp() {
   for (uint16_t b = 0; b < kBrushSlots; ++b)
     brushes_.insert(brushes_.end(), {2, 1, static_cast<uint16_t>(kBrushTile * b + 1),
                                      static_cast<uint16_t>(kBrushTile * b + 2)});
+  // The border ring's brush as the map files have it: two variants of 20 tiles.
+  const size_t ring = brushes_.size();
+  brushes_.insert(brushes_.end(), {20, 2});
+  for (uint16_t i = 0; i < 40; ++i) brushes_.push_back(static_cast<uint16_t>(kRingTile + i));
   brushPointers_.clear();
   for (size_t b = 0; b < kBrushSlots; ++b) brushPointers_.push_back(brushes_.data() + 4 * b);
+  brushPointers_[kBrushBorderRing] = brushes_.data() + ring;
   BrushPointers = brushPointers_.data();
   savedBlocks_ = HBlkList;
   savedPolice_ = PoliceList;
+  savedCharacters_ = CHARACTERS;
+  savedHouses_ = HOUSES;
+  savedTeams_ = TEAMS;
+  savedTools_ = TOOLS;
+  savedUndesirables_ = UNDESIRABLES;
+  savedLife_ = LifeCalls;
+  savedFight_ = FightCalls;
+  savedCity_ = CityCalls;
+  savedMyTeam_ = MyTeam;
+  savedCurtain_ = CurtainProtectionPC;
+  savedKnockout_ = KnockoutTime;
   for (int32_t t = 0; t < kDeliveryRings; ++t) savedRings_[t] = DeliveryBuffers[t];
   BehaviourWatch = &recorder;
   EmptyStreams();
@@ -94,10 +113,23 @@ void MiniWorld::ResetWorld() {
     DeliveryBuffers[t] = &rings_[static_cast<size_t>(t * kDeliveryEntries)];
   traces_.clear();
   recorder.calls.clear();
+  for (int32_t& kills : MissionCharKills) kills = 0;
+  Level22Kills = Level27Attacks = 0;
 }
 
 void MiniWorld::TearDown() {
   BehaviourWatch = nullptr;
+  CHARACTERS = savedCharacters_;
+  HOUSES = savedHouses_;
+  TEAMS = savedTeams_;
+  TOOLS = savedTools_;
+  UNDESIRABLES = savedUndesirables_;
+  LifeCalls = savedLife_;
+  FightCalls = savedFight_;
+  CityCalls = savedCity_;
+  MyTeam = savedMyTeam_;
+  CurtainProtectionPC = savedCurtain_;
+  KnockoutTime = savedKnockout_;
   SofAct = savedSof_;
   EofAct = savedEof_;
   MapFlags = savedFlags_;
@@ -215,6 +247,16 @@ OPPN* MiniWorld::AddPerson(int32_t type, int32_t team, int32_t bx, int32_t by, A
   LinkToTeam(rec);
   SetNormalSpeed(rec);
   StartTask(rec, task, list);
+  traces_[OppnSlot(rec)].clear();
+  return rec;
+}
+
+OPPN* MiniWorld::CreatePerson(int32_t type, int32_t team, int32_t bx, int32_t by) {
+  OPPN* rec = LifeCalls.createOppn(team, type, bx * 16 + 8, by * 16 + 8);
+  rec->direction = 5;
+  rec->blkxpos = bx;
+  rec->blkypos = by;
+  rec->lasttime = GameTime;
   traces_[OppnSlot(rec)].clear();
   return rec;
 }

@@ -8,13 +8,18 @@
 //   '#' blocked 0
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "behaviour/action_lists.h"
+#include "behaviour/character_life.h"
+#include "behaviour/house_places.h"
 #include "behaviour/observer.h"
+#include "platform/balance.h"
+#include "world/fighting.h"
 #include "city/deliveries.h"
 #include "world/house_blocks.h"
 #include "world/houses.h"
@@ -58,9 +63,15 @@ class MiniWorld : public worldtest::ObjectsTest {
   void Map(const std::vector<std::string>& rows);
   // The tile of block (bx, by) (MapTiles). Brush b of the sixteen is two tiles wide and one high,
   // tiles kBrushTile * b + 1 and kBrushTile * b + 2, so a tile laid by position shows its brush
-  // and whether its x is even.
+  // and whether its x is even; only the border ring's brush (7) is two rows of 20, tiles
+  // kRingTile + 20 * variant + i.
   uint16_t& Tile(int32_t bx, int32_t by) { return tiles_[static_cast<size_t>(by * MapWidth + bx)]; }
   static constexpr uint16_t kBrushTile = 10;
+  static constexpr uint16_t kRingTile = 1000;
+  // The tile brush b lays at (x, y) by position.
+  static uint16_t BrushTile(int32_t brush, int32_t x, int32_t y) {
+    return BrushTileAt(BrushPointers[brush], x, y);
+  }
   // Marks the territory cell of block (bx, by) as `team`'s.
   void Territory(int32_t bx, int32_t by, int32_t team);
   // The overlay value of block (bx, by) (SpfxMap, all 0 after Map()).
@@ -80,6 +91,10 @@ class MiniWorld : public worldtest::ObjectsTest {
   // team lists, with its CHARACTERS flags, running `list` with `task`.
   OPPN* AddPerson(int32_t type, int32_t team, int32_t bx, int32_t by, ActRef list = ListIdle,
                   int32_t task = 0);
+
+  // A person made as the game makes one (CreateOppn: its team's count, destructor, tool and
+  // lists) at the centre of block (bx, by), idle.
+  OPPN* CreatePerson(int32_t type, int32_t team, int32_t bx, int32_t by);
 
   // Gives the world its 32 police records, all empty (no officer, beacon or paying team), until
   // the test ends; the first record.
@@ -131,6 +146,18 @@ class MiniWorld : public worldtest::ObjectsTest {
   std::vector<DeliveryOrder> rings_;
   DeliveryOrder* savedRings_[kDeliveryRings] = {};
   PoliceRecord* savedPolice_ = nullptr;
+  // Tables, hooks and settings a test may change, put back when it ends.
+  std::array<CharType, kCharTypeCount> savedCharacters_;
+  std::array<HouseType, kHouseTypeCount> savedHouses_;
+  std::array<TeamInfo, kTeamCount> savedTeams_;
+  std::array<ToolType, kToolTypeCount> savedTools_;
+  std::array<UndesType, kUndesTypeCount> savedUndesirables_;
+  LifeHooks savedLife_;
+  FightHooks savedFight_;
+  CityHooks savedCity_;
+  int32_t savedMyTeam_ = 0;
+  int32_t savedCurtain_ = 0;
+  int32_t savedKnockout_ = 0;
 };
 
 }  // namespace behaviourtest

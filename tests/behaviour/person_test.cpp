@@ -73,10 +73,11 @@ TEST_F(PersonTest, OnlyTheFirstGroupMemberAnswersAnAggressor) {
   p->aggressor.set(a);
   Intelligence_prg(p);
   EXPECT_EQ(p->task, 3);
-  EXPECT_EQ(recorder.Count("SendToAttack", p), 1);
+  EXPECT_EQ(p->destOppn.get(), a);
   EXPECT_EQ(m1->task, 4);
+  EXPECT_EQ(m1->destOppn.get(), a);
   EXPECT_EQ(m1->targetOppn.get(), p);
-  EXPECT_EQ(recorder.Count("SendToAttack", m2), 0);
+  EXPECT_FALSE(m2->destOppn);
   EXPECT_EQ(m2->task, 0);
   EXPECT_FALSE(p->aggressor);
 }
@@ -182,7 +183,8 @@ TEST_F(PersonTest, IdleGangsterWatchesItsTerritoryUnlessPoliceAreNear) {
     if (c.police) AddPerson(kCharPolice, 0, 7, 0);
     OPPN* p = AddPerson(kCharGangster, 1, 7, 0);
     SubStep(3);
-    EXPECT_EQ(recorder.Count("SendToAttack", p), c.calls * 2) << c.name;  // two idle calls
+    EXPECT_EQ(p->destOppn.get() == rival, c.calls == 1) << c.name;
+    EXPECT_EQ(p->task, c.calls == 1 ? 10 : 0) << c.name;
   }
 }
 
@@ -196,7 +198,7 @@ TEST_F(PersonTest, IdleGuardAttacksTheLastIntruderOnItsSite) {
   SubStep(2);
   EXPECT_EQ(site->intruders, 1);
   EXPECT_EQ(guard->task, 5);
-  EXPECT_GT(recorder.Count("SendToAttack", guard), 0);
+  EXPECT_EQ(guard->destOppn.get(), intruder);
 }
 
 TEST_F(PersonTest, IdleTenantsGoHomeOnTheirTrigger) {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "city/construction.h"
+#include "city/house_ownership.h"
 #include "tests/city/houses_fixture.h"
 #include "world/flags.h"
 #include "world/game_data.h"
@@ -84,8 +85,12 @@ TEST_F(HousesTest, AComputerSiteBooksItsMaterialsWithoutStockAndFinishes) {
   EXPECT_EQ(h->flags & kHouseStanding, kHouseStanding);
   EXPECT_EQ(HBlkList[block_].completePerTeam[kTeamRed], 1);
   EXPECT_EQ(TeamData[kTeamRed].everCompleted[kType], 1);
-  EXPECT_EQ(recorder.Count("AddHouseToTeam"), 1);
-  EXPECT_EQ(recorder.Count("AddRadarEvent"), 1);
+  // Booked as finished for its owner, and shown on the radar.
+  EXPECT_EQ(TeamData[kTeamRed].completedByType[kType], 1);
+  EXPECT_EQ(TeamData[kTeamRed].completeHouses, 1);
+  EXPECT_EQ(TeamData[kTeamRed].sites, 0);
+  EXPECT_EQ(RadarEvents[0].pattern, kRadarHouseBuilt);
+  EXPECT_EQ(RadarEvents[0].arg, kTeamRed);
 }
 
 TEST_F(HousesTest, SiteTilesFollowTheWork) {
@@ -191,7 +196,11 @@ TEST_F(HousesTest, AnUpgradeRestoresTheOwnEstateStrengthOnARivalsEstate) {
   EXPECT_EQ(TeamData[kTeamRed].housesByType[kType + 1], 1);
   EXPECT_EQ(TeamData[kTeamRed].completedByType[kType + 1], 1);
   EXPECT_EQ(GameData.typeCount[kType + 1], 1);
-  EXPECT_EQ(recorder.Count("StartChar"), 1);  // a Waster for the first level-2 house
+  // A Waster of the council for the first level-2 house.
+  int32_t wasters = 0;
+  for (OPPN* r = OppnList->nextchar.get(); r && r->nextchar; r = r->nextchar.get())
+    wasters += r->oppntype == kCharWaster && r->teamno == kTeamCouncil;
+  EXPECT_EQ(wasters, 1);
 }
 
 TEST_F(HousesTest, TheFinishedPlotIsLaidOneTileAPass) {

@@ -273,10 +273,11 @@ TEST_F(GoodsTest, EliminateTeamEndsItsPeopleHandsItsHousesAndEstatesToTheCouncil
 
     EliminateTeam(c.team);
 
-    EXPECT_EQ(recorder.Count("StartDeath"), 2);
-    EXPECT_EQ(recorder.Count("StartDeath", outside), 1);
-    EXPECT_EQ(recorder.Count("StartDeath", inside), 1);
-    EXPECT_EQ(recorder.Count("StartDeath", rival), 0);
+    // Its people start dying; the rival and the one already done with its team do not.
+    EXPECT_EQ(outside->subactionLoop, ListDie);
+    EXPECT_EQ(inside->subactionLoop, ListDie);
+    EXPECT_NE(rival->subactionLoop, ListDie);
+    EXPECT_NE(done->subactionLoop, ListDie);
     EXPECT_EQ(inside->sqf_inhouse, 0);
     EXPECT_TRUE(PlotHolds(hq, inside->xpos >> 4, inside->ypos >> 4) ||
                 (inside->xpos >> 4) == hq->doorX);

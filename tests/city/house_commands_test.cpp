@@ -397,8 +397,11 @@ TEST_F(HouseCommandsTest, ToolsCadetsAndEstatesGoToTheirRoutines) {
 
   Execute({843, kTeamGreen, kCadetGangsters});
   EXPECT_EQ(recorder.Count("AddCadet"), 1);
+  HBlkList[redBlock].owner = -1;
+  HBlkList[redBlock].price = 500;
   Execute({705, kTeamGreen, static_cast<uint16_t>(redBlock)});
-  EXPECT_EQ(recorder.Count("ClaimEstate"), 1);
+  EXPECT_EQ(HBlkList[redBlock].owner, kTeamGreen);
+  EXPECT_EQ(TeamData[kTeamGreen].cash, 99750 - 500);
   EXPECT_EQ(shown.screenLeaves, 2);  // the tool and the cadets; the estate shows its own text
 }
 

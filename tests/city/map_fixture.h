@@ -3,8 +3,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "city/maps.h"
+#include "platform/balance.h"
 #include "platform/balance_file.h"
 #include "platform/directories.h"
 #include "platform/memory.h"
@@ -26,6 +28,9 @@ class MapTest : public testsupport::GameFolderTest {
     std::snprintf(DataDir, sizeof DataDir, "c:\\data\\");
     DataFfs = nullptr;
     EstateCostPerTile = 40;
+    // The balance file is not read here: the starting characters a level makes need their hits.
+    for (CharType& row : CHARACTERS)
+      if (row.maxHtk == 0) row.maxHtk = 10;
     OppnArea = static_cast<OppnAreaBlock*>(MemAlloc(sizeof(OppnAreaBlock), "oppn buffers"));
     ResetOppnList();
     // The loader writes the map's palette and its stains into the lookup tables.
@@ -58,6 +63,20 @@ class MapTest : public testsupport::GameFolderTest {
   // Every map's object banks and their shadows, one small frame each.
   void WriteMapBanks() const {
     for (const auto& [name, bank] : tools::MapBankStandIns()) WriteFile("data/" + name, bank);
+  }
+
+  // Nine blocks of 20 x 20 tiles, three rows of three 22 tiles apart from (1, 1)-(20, 20) to
+  // (45, 45)-(64, 64), on open ground: room for the headquarters of every team and the police.
+  static tools::MapDesign NineBlocks() {
+    std::vector<std::string> rows(66, std::string(66, '.'));
+    for (int32_t y = 0; y < 66; ++y)
+      for (int32_t x = 0; x < 66; ++x) {
+        const int32_t bx = x % 22, by = y % 22;
+        if (bx < 1 || by < 1 || bx > 20 || by > 20) continue;
+        rows[static_cast<size_t>(y)][static_cast<size_t>(x)] =
+            (bx == 1 || by == 1 || bx == 20 || by == 20) ? '#' : 'o';
+      }
+    return tools::AsciiMap(rows);
   }
 
   static uint8_t Flag(int32_t x, int32_t y) { return MapFlags[y * MapWidth + x]; }

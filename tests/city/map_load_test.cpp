@@ -324,10 +324,12 @@ TEST_F(MapTest, ShortChunksAreFaults) {
 }
 
 TEST_F(MapTest, LoadMapBuildsTheLevelAndFreeMapReleasesIt) {
-  MapDesign d = OneBlock();
-  d.objects = {{20, 20, static_cast<uint16_t>(HouseMarkerCode(kHouseHomebase1)), {1}}};
+  MapDesign d = NineBlocks();
+  d.objects = {{42, 42, static_cast<uint16_t>(HouseMarkerCode(kHouseHomebase1)), {1}}};
   Write("LEV01.DAT", d);
   MyTeam = kTeamGreen;
+  TEAMS[kTeamGreen].Active = 1;
+  TEAMS[kTeamGreen].Computer = 0;
   CurrHBlk = 7;
   VPmode = 3;
   CurrFunction = 2;
@@ -335,15 +337,21 @@ TEST_F(MapTest, LoadMapBuildsTheLevelAndFreeMapReleasesIt) {
 
   LoadMap(0, 1);
   EXPECT_EQ(CurrentMap, &MapTable[0]);
-  ASSERT_EQ(NumHBlks, 1);
+  ASSERT_EQ(NumHBlks, 9);
   EXPECT_EQ(HBlkList[0].nameText, 901);
-  EXPECT_EQ(HQBlocks[1], 0);
-  // No house stands on the block, so its interior is closed.
-  EXPECT_EQ(Flag(10, 10), 0);
-  EXPECT_EQ(Flag(1, 1), 0x12);
+  EXPECT_EQ(HQBlocks[1], 4);
+  // Green's headquarters stands on the marked block; a block without houses is closed.
+  EXPECT_EQ(TeamData[kTeamGreen].hqBlock, 4);
+  EXPECT_EQ(HBlkList[4].owner, kTeamGreen);
+  EXPECT_EQ(CurrHBlk, 4);
+  for (int32_t b = 0; b < NumHBlks; ++b) {
+    const HBlkRect& r = HBlkList[b].rect;
+    if (!HBlkList[b].houses) {
+      EXPECT_EQ(Flag(r.x0 + 5, r.y0 + 5), 0) << b;
+    }
+  }
   EXPECT_EQ(VPmode, 0);
   EXPECT_EQ(CurrFunction, 0);
-  EXPECT_EQ(CurrHBlk, 0);  // the reset team record's block
   EXPECT_NE(OppnList, nullptr);
 
   FreeMap();
@@ -361,7 +369,7 @@ TEST_F(MapTest, LoadMapBuildsTheLevelAndFreeMapReleasesIt) {
 
 // Start-up moves the team records into a block of its own; a new level clears that block.
 TEST_F(MapTest, LoadMapClearsTheTeamRecordsInUse) {
-  Write("LEV01.DAT", OneBlock());
+  Write("LEV01.DAT", NineBlocks());
   std::vector<TeamRecord> block(kTeamRecords);
   TeamRecord* const before = TeamData;
   TeamData = block.data();
@@ -370,7 +378,7 @@ TEST_F(MapTest, LoadMapClearsTheTeamRecordsInUse) {
   block[2].flags = kTeamFlagGameEnded;
 
   LoadMap(0, 1);
-  EXPECT_EQ(CurrHBlk, 0);
+  EXPECT_EQ(CurrHBlk, block[kTeamGreen].hqBlock);
   EXPECT_EQ(block[2].flags, 0);
   FreeMap();
   TeamData = before;

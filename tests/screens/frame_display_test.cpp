@@ -158,6 +158,7 @@ TEST_F(FrameDisplayTest, ADragBoxNeedsItsLengthOnOneSide) {
 TEST_F(FrameDisplayTest, WithoutTheMapOnlyTheFrameWaitAndPresentRun) {
   MapRuns = 0;
   RedrawPanelFigures = 1;
+  ShownCash = 0;
   Team().cash = 700;
   const int32_t start = InternalClock;
   LastSwap = start;

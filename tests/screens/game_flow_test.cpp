@@ -57,7 +57,7 @@ class GameFlowTest : public citytest::MapTest {
  protected:
   void SetUp() override {
     MapTest::SetUp();
-    Write("LEV01.DAT", OneBlock());
+    Write("LEV01.DAT", NineBlocks());
     if (!NetInBuffers[0]) AllocNetBuffers();
     BuildTracedTable(std::make_integer_sequence<int32_t, kModeCount>{});
     trace.clear();
@@ -92,13 +92,6 @@ class GameFlowTest : public citytest::MapTest {
     fGameActive.store(0);
     MapLoadCalls.loadSlot = savedLoadSlot_;
     MapTest::TearDown();
-  }
-
-  static tools::MapDesign OneBlock() {
-    std::vector<std::string> rows(22, std::string(22, '.'));
-    for (size_t y = 1; y <= 20; ++y)
-      for (size_t x = 1; x <= 20; ++x) rows[y][x] = (x == 1 || y == 1 || x == 20 || y == 20) ? '#' : 'o';
-    return tools::AsciiMap(rows);
   }
 
   // Runs the program's modes from the main menu until the mode loop ends.

@@ -76,7 +76,7 @@ constexpr FieldDesc kRows[] = {
     KV_FIELD(HOUSE, extraGarden, false),
     KV_FIELD(HOUSE, saleDay, false),
     KV_FIELD(HOUSE, intruders, false),
-    KV_FIELD(HOUSE, unused15c, false),
+    KV_FIELD(HOUSE, lastDogDeath, false),
     KV_FIELD(HOUSE, lastDefence, false),
     KV_FIELD(HOUSE, invisibleSince, false),
     KV_FIELD(HOUSE, tenantWord168, false),

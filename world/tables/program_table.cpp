@@ -7,22 +7,24 @@
 #define KV_PRG(fn) {.row = PRG_##fn, .program = fn, .destructor = nullptr, .name = #fn}
 // A program of a folder above world, installed by app/.
 #define KV_INSTALLED_PRG(fn) {.row = PRG_##fn, .program = nullptr, .destructor = nullptr, .name = #fn}
+// A destructor of a folder above world (the characters' of behaviour/), installed by app/.
+#define KV_INSTALLED_DESTR(fn) {.row = PRG_##fn, .program = nullptr, .destructor = nullptr, .name = #fn}
 
 namespace {
 
 constexpr std::array<ProgramEntry, kProgramRows + 1> kBuiltIn = {{
-    KV_DESTR(DESTR_Kill_Council),
-    KV_DESTR(DESTR_Kill_Character),
-    KV_DESTR(DESTR_Kill_Police),
-    KV_DESTR(DESTR_Kill_Tenant),
-    KV_DESTR(DESTR_Kill_Delivery),
-    KV_DESTR(DESTR_Kill_Undes),
-    KV_DESTR(DESTR_Kill_Child),
+    KV_INSTALLED_DESTR(DESTR_Kill_Council),
+    KV_INSTALLED_DESTR(DESTR_Kill_Character),
+    KV_INSTALLED_DESTR(DESTR_Kill_Police),
+    KV_INSTALLED_DESTR(DESTR_Kill_Tenant),
+    KV_INSTALLED_DESTR(DESTR_Kill_Delivery),
+    KV_INSTALLED_DESTR(DESTR_Kill_Undes),
+    KV_INSTALLED_DESTR(DESTR_Kill_Child),
     KV_DESTR(DESTR_Kill_House),
-    KV_DESTR(DESTR_Earthquake),
+    KV_INSTALLED_DESTR(DESTR_Earthquake),
     KV_DESTR(DESTR_Kill_Zeppelin),
-    KV_DESTR(DESTR_Kill_Cockroach),
-    KV_DESTR(DESTR_Kill_Dog),
+    KV_INSTALLED_DESTR(DESTR_Kill_Cockroach),
+    KV_INSTALLED_DESTR(DESTR_Kill_Dog),
     KV_PRG(Animate_prg),
     KV_PRG(AnimHouse_prg),
     KV_PRG(AnimHseObj_prg),
@@ -63,3 +65,4 @@ std::array<ProgramEntry, kProgramRows + 1> ProgramTable = kBuiltIn;
 #undef KV_DESTR
 #undef KV_PRG
 #undef KV_INSTALLED_PRG
+#undef KV_INSTALLED_DESTR

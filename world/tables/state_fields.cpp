@@ -11,6 +11,7 @@
 #include "platform/balance.h"
 #include "world/action_area.h"
 #include "world/cursor.h"
+#include "world/fighting.h"
 #include "world/flags.h"
 #include "world/game_data.h"
 #include "world/house_blocks.h"
@@ -43,6 +44,7 @@ constexpr StateField kRows[] = {
     Saved(16, KV_STATE(BufferID, kShared, 0)),
     Saved(17, KV_STATE(BufferIDLocal, kPerMachine, 0x8000)),
     Saved(20, KV_STATE(CurrOppn, kPerMachine, nullptr)),
+    KV_STATE(CursorOppn, kPerMachine, nullptr),
     KV_STATE(CurrentActivity, kPerMachine, nullptr),
     KV_STATE_BY(TeamOrder, kShared, for (int32_t t = 0; t < kTeamCount; ++t) TeamOrder[t] = t),
     KV_STATE(GameData, kShared, kZero),
@@ -66,15 +68,16 @@ constexpr StateField kRows[] = {
     KV_STATE_KEEP(BrushPointers, kProcess),
     KV_STATE_KEEP(ControlAreaMap, kProcess),
     KV_STATE_KEEP(CursorHouse, kPerMachine),
-    KV_STATE_KEEP(CursorOppn, kPerMachine),
     KV_STATE_KEEP(CursorPlaceOk, kPerMachine),
     KV_STATE_KEEP(CursorPlaceStep, kPerMachine),
     KV_STATE_KEEP(DeathLists, kProcess),
     KV_STATE_KEEP(EofAct, kProcess),
     KV_STATE_KEEP(EofSeq, kProcess),
+    KV_STATE_KEEP(FightCalls, kProcess),
     KV_STATE_KEEP(HBlkList, kProcess),
     KV_STATE_KEEP(HouseBlowEffects, kProcess),
     KV_STATE_KEEP(HouseDestroyEffects, kProcess),
+    KV_STATE_KEEP(HouseRecordEnding, kProcess),
     KV_STATE_KEEP(LastAllocs, kPerMachine),
     KV_STATE_KEEP(LastKills, kPerMachine),
     KV_STATE_KEEP(LocalOppnFreeCount, kPerMachine),
