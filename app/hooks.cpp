@@ -70,7 +70,7 @@ void InstallHooks() {
   ProgramTable[PRG_Text_prg].program = Text_prg;
   MapLoadCalls = {.loadSlot = LoadSlot,
                   .resetScreens = ResetScreensForLevel,
-                  .setRadarScale = SetRadarScale};
+                  .setRadarScale = [](int32_t) { SetRadarScale(RadarZoom); }};
   AccountCalls = {.endGameForPlayer = PostEndGameForPlayer};
   ShowStatusLine = [](const char* text) {
     StatusText = text;

@@ -2,46 +2,21 @@
 // houses standing: a full view rendered by DrawScreen, and one tile redrawn by RedrawMapBlock.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <memory>
 #include <string>
 
 #include "bench/map_support.h"
 #include "world/map_view.h"
 #include "platform/screen_buffers.h"
-#include "tools/gen_sprites_internal.h"
 
 namespace {
 
-struct MapView {
-  std::filesystem::path folder;
-  std::unique_ptr<tools::GameDataSession> session;
-  bool ok = false;
+bool Load(std::string&) {
+  LoadCentredFirstMap();
+  return true;
+}
 
-  MapView() {
-    folder = std::filesystem::temp_directory_path() / "kvbench-mapview";
-    if (!WriteGameFolder(folder)) return;
-    std::string why;
-    session = std::make_unique<tools::GameDataSession>();
-    ok = session->Run(Load, why);
-    if (!ok) std::fprintf(stderr, "%s\n", why.c_str());
-  }
-  ~MapView() {
-    FreeMap();
-    session.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-  }
-
-  static bool Load(std::string&) {
-    LoadCentredFirstMap();
-    return true;
-  }
-};
-
-MapView& View() {
-  static MapView view;
+MapSession& View() {
+  static MapSession view("kvbench-mapview", Load);
   return view;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "city/level_tables.h"
@@ -17,6 +18,7 @@
 #include "tools/gen_maps.h"
 #include "tools/gen_palettes.h"
 #include "tools/gen_pictures.h"
+#include "tools/gen_sprites_internal.h"
 #include "tools/gen_sprites.h"
 #include "tools/gen_tree.h"
 #include "tools/map_pictures.h"
@@ -54,3 +56,26 @@ inline void LoadCentredFirstMap() {
   GameWindowMode = 0;
   CurrentMode = kModeScrollMap;
 }
+
+// The data set in a temporary game folder `name` and a game-data session on it in which `load`
+// has run; `ok` when both went well. The map and the folder go with it.
+struct MapSession {
+  std::filesystem::path folder;
+  std::unique_ptr<tools::GameDataSession> session;
+  bool ok = false;
+
+  MapSession(const char* name, bool (*load)(std::string& why)) {
+    folder = std::filesystem::temp_directory_path() / name;
+    if (!WriteGameFolder(folder)) return;
+    std::string why;
+    session = std::make_unique<tools::GameDataSession>();
+    ok = session->Run(load, why);
+    if (!ok) std::fprintf(stderr, "%s\n", why.c_str());
+  }
+  ~MapSession() {
+    FreeMap();
+    session.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  }
+};

@@ -11,3 +11,5 @@ int32_t HouseHasFittings(HOUSE* house);
 // 1 when MyTeam may buy the house type now, -1 when it is offered but a limit stops it, 0 when it
 // is not offered (`houseSets` a mask of house sets or -1 all; `force` 1 offers every buyable type).
 int32_t HouseTypeAllowed(int32_t type, int32_t houseSets, int32_t force);
+// The tenant level 0 to 4 that a house type takes, 9 for none.
+int32_t HouseTenantLevel(int32_t type);

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 constexpr int32_t kNoScript = -1;
@@ -469,3 +470,8 @@ extern std::array<AIProfile, kDifficultyCount> DIFFICULTY;
 
 // Puts every table back to its built-in contents (the balance values all 0).
 void ResetBalanceTables();
+
+// The row of a team; a number out of range gives the Council's.
+inline const TeamInfo& TeamRow(int32_t team) {
+  return TEAMS[static_cast<size_t>(team >= 0 && team < kTeamCount ? team : kTeamCouncil)];
+}

@@ -32,3 +32,7 @@ void PlaySpoolFrame(int32_t framesPerStep);
 // closes the current clip.
 extern int32_t ClipFinished;
 void StopSpool();
+// Set between a clip's start and its first frame.
+extern int32_t SpoolStart;
+// Whether the current clip's sound plays; the view window switches it off while a building idles.
+extern int32_t SpoolSoundOn;

@@ -3,4 +3,6 @@
 #include "platform/clips.h"
 
 int32_t ClipFinished = 0;
+int32_t SpoolStart = 0;
+int32_t SpoolSoundOn = 1;
 void StopSpool() {}

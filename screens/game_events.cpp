@@ -20,6 +20,7 @@
 #include "screens/house_buttons.h"
 #include "screens/map_click.h"
 #include "screens/modes.h"
+#include "screens/panel_lists.h"
 #include "screens/radar.h"
 #include "screens/screen_state.h"
 #include "screens/scrolling.h"
@@ -32,13 +33,13 @@
 #include "world/team_data.h"
 
 int32_t AltMapColours = 0;
+int32_t RadarDrag = 0;
 
 namespace {
 
 using namespace charwalk;
 
 constexpr int32_t kMapView = 528;
-constexpr int32_t kRadarButton = 530;
 constexpr int32_t kScreenPanel = 536;
 constexpr int32_t kHiddenScreenButton = 535;
 constexpr int32_t kReleaseOn = kEventRelease | kEventSwitchedOn;
@@ -389,27 +390,48 @@ bool AutoRepair(int32_t id, int32_t kind) {
 
 int32_t ViewedMission = 0;
 
-int32_t HandleGameEvent(int32_t w) {
-  const int32_t id = w & 0xFFFF;
-  if (id == kMapView) return MapClick(w);
-  if (w == 0) return 0;
-  if ((w & kEventIdMask) < kNoButtonId) return w;
-  bool handled = false;
+namespace {
+
+// The radar window: a left press starts dragging the view with the pointer, kept inside the
+// window, its release ends it; a right click zooms.
+bool RadarButton(int32_t w, bool& dragEnded) {
   if (w & kEventRight) {
-    if (id == kRadarButton) return w;  // the radar zoom comes with the radar
-    handled = RightClick(id);
-  } else {
-    const int32_t kind = w & (kEventRelease | kEventSwitchedOn);
-    if (AutoRepair(id, kind))
-      handled = true;
-    else if (kind == kReleaseOn)
-      handled = ReleaseOn(id);
-    else if (kind == kReleaseOff)
-      handled = ReleaseOff(id);
-    else if ((w & kEventRelease) == 0)
-      handled = Press(id);
+    ToggleRadarZoom();
+    return true;
   }
-  return handled ? 0 : w;
+  if (w & kEventRelease) {
+    if (Mouse) SetMouseWindow(Mouse, 0, 0, kScreenWidth - 1, kScreenHeight - 1);
+    RadarDrag = 0;
+    dragEnded = true;
+    return true;
+  }
+  RadarDrag = 1;
+  if (Mouse) SetMouseWindow(Mouse, kRadarX, kRadarY, kRadarX + kRadarSize - 1, kRadarY + kRadarSize - 1);
+  return true;
+}
+
+bool Dispatch(int32_t w, bool& dragEnded) {
+  const int32_t id = w & 0xFFFF;
+  if (w == 0 || (w & kEventIdMask) < kNoButtonId) return false;
+  if (id == kRadarWindowButton) return RadarButton(w, dragEnded);
+  if (w & kEventRight) return RightClick(id);
+  const int32_t kind = w & (kEventRelease | kEventSwitchedOn);
+  if (AutoRepair(id, kind)) return true;
+  if (kind == kReleaseOn) return ReleaseOn(id);
+  if (kind == kReleaseOff) return ReleaseOff(id);
+  if ((w & kEventRelease) == 0) return Press(id);
+  return false;
+}
+
+}  // namespace
+
+int32_t HandleGameEvent(int32_t w) {
+  if ((w & 0xFFFF) == kMapView) return MapClick(w);
+  bool dragEnded = false;
+  const bool handled = Dispatch(w, dragEnded);
+  if (dragEnded) return 0;
+  if (RadarDrag) RadarDragStep();
+  return handled || w == 0 ? 0 : w;
 }
 
 int32_t TranslateShortcut(int32_t key) {

@@ -92,7 +92,6 @@ void AutoLoad() { OneShot(); }
 void LoadGame() { OneShot(); }
 void SaveGame() { OneShot(); }
 void EstateAgent() { OneShot(); }
-void WorldRadar() { OneShot(); }
 void CityHall() { OneShot(); }
 void ViewMissions() { OneShot(); }
 void Messages() { OneShot(); }

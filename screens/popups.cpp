@@ -37,6 +37,7 @@
 #include "screens/menus.h"
 #include "screens/modes.h"
 #include "screens/scrolling.h"
+#include "screens/world_radar.h"
 #include "world/objects.h"
 #include "world/script_image.h"
 
@@ -352,6 +353,7 @@ int32_t Show(MessageRecord& r, bool now) {
   if (bank) FreeSpriteBank(bank);
   ScreenLeave = 1;
   MapDirty = 1;
+  WorldRadarRedraw = 1;
   DrawDepth = w.depth;
   NoDepthTest = w.noDepthTest;
   WritePriority = w.writePriority;
@@ -394,9 +396,10 @@ const char* PopupClipName(int32_t number) {
 
 int32_t ShowPopupNow(int32_t kind, int32_t subjectTeam, int32_t team, int32_t value1,
                      int32_t value2, int32_t textId, int32_t sound, int32_t picture,
-                     Button* buttons) {
+                     Button* buttons, int32_t placeholder) {
   MessageRecord& r = MessageRing[kSpareMessage];
   r = MakeMessage(kind, subjectTeam, team, value1, value2, textId, sound, picture);
+  r.placeholderValue = placeholder;
   givenList = buttons;
   r.buttonList = buttons ? kPopupListGiven : kPopupListStyle;
   AddUpdateRegn(PanelRect.x, PanelRect.y, PanelRect.width, PanelRect.height);

@@ -37,10 +37,11 @@ Button* PopupButtonList(int32_t number);
 const char* PopupClipName(int32_t number);
 
 // Shows a message at once over the current screen and returns the answer. `buttons` may be one
-// of the pop-up lists or a screen's own list; none takes the style's.
+// of the pop-up lists or a screen's own list; none takes the style's. `placeholder` is the value
+// the text's placeholders show.
 int32_t ShowPopupNow(int32_t kind, int32_t subjectTeam, int32_t team, int32_t value1,
                      int32_t value2, int32_t textId, int32_t sound, int32_t picture,
-                     Button* buttons);
+                     Button* buttons, int32_t placeholder = 0);
 // Mode 0, once per frame: shows the next queued message once its delay has run out. Mode 1 shows
 // the spare record. Answers: 1 accept; kPopupView or kPopupNext for those buttons; 0 cancel,
 // time-out, or a mode change meanwhile.

@@ -11,6 +11,7 @@
 #include "tools/gen_sprites.h"
 #include "tools/gen_texts.h"
 #include "tools/gen_tree.h"
+#include "tools/gen_view_clips.h"
 #include "tools/install_store.h"
 #include "tools/map_pictures.h"
 #include "tools/popup_pictures.h"
@@ -27,6 +28,7 @@ const Generator kGenerators[] = {
     {"maps", BuildMaps, CheckMaps},
     {"pictures", BuildPictures, CheckPictures},
     {"sprite banks", BuildSprites, CheckSprites},
+    {"view window clips", BuildViewClips, CheckViewClips},
     {"help texts", BuildNoFiles, CheckHelpTexts},
     {"map pictures", BuildMapPictures, CheckMapPictures},
     {"site pictures", BuildNoFiles, CheckSitePictures},

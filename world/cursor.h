@@ -14,3 +14,7 @@ extern HOUSE* CursorHouse;
 extern int32_t CursorPlaceOk;
 // The placement step of the estate agent's cursor (0 to 2).
 extern int32_t CursorPlaceStep;
+
+struct HousePlot;
+// The plot the map cursor offers for the estate agent's house type.
+extern HousePlot CursorPlot;

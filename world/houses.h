@@ -254,6 +254,15 @@ HOUSE* FirstHouse(Pred pred) {
   return nullptr;
 }
 
+// Calls fn for every house of the list, in list order.
+template <typename Fn>
+void ForEachHouse(Fn fn) {
+  FirstHouse([&](HOUSE* h) {
+    fn(h);
+    return false;
+  });
+}
+
 // LoopCounter when the work on building sites was last counted.
 extern int32_t OutsideWorkTime;
 

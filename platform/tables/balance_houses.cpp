@@ -10,7 +10,7 @@ namespace {
 
 constexpr HouseType kRows[] = {
     // kHouseCement
-    {.flags = kHouseBuyable | kHouseYard, .markerCode = 0x39D3, .width = 5, .depth = 5,
+    {.flags = kHouseBuyable | kHouseYard, .markerCode = 0x39D3, .radarIcon = 0xa6033, .width = 5, .depth = 5,
      .extentX = 74, .extentY = 74, .spareEight = 8, .roofHeight = 8, .doorOffset = 32,
      .spareSize = 24,
      .resource = kResourceCement, .requiredFlag = 0, .animSeq = kNoScript, .name = "Cement",
@@ -18,7 +18,7 @@ constexpr HouseType kRows[] = {
      .defaultFence = kFenceUtility, .groundBrush = 4, .defaultTenant = kTenantResTenant,
      .undesirable = -1, .titleText = 705, .group = -1, .tenantLevel = -1, .firstTenant = -1},
     // kHouseBrick
-    {.flags = kHouseBuyable | kHouseYard, .markerCode = 0x39D4, .width = 5, .depth = 6,
+    {.flags = kHouseBuyable | kHouseYard, .markerCode = 0x39D4, .radarIcon = 0xa6032, .width = 5, .depth = 6,
      .extentX = 74, .extentY = 88, .spareEight = 8, .roofHeight = 9, .doorOffset = 48,
      .spareSize = 32,
      .resource = kResourceBrick, .requiredFlag = 0, .animSeq = kNoScript, .name = "Brick",
@@ -26,7 +26,7 @@ constexpr HouseType kRows[] = {
      .defaultFence = kFenceUtility, .groundBrush = 4, .defaultTenant = kTenantResTenant,
      .undesirable = -1, .titleText = 706, .group = -1, .tenantLevel = -1, .firstTenant = -1},
     // kHouseSteel
-    {.flags = kHouseBuyable | kHouseYard, .markerCode = 0x39D5, .width = 6, .depth = 5,
+    {.flags = kHouseBuyable | kHouseYard, .markerCode = 0x39D5, .radarIcon = 0xa6034, .width = 6, .depth = 5,
      .extentX = 88, .extentY = 74, .spareEight = 8, .roofHeight = 9, .doorOffset = -48,
      .spareSize = 32,
      .resource = kResourceSteel, .requiredFlag = 0, .animSeq = kNoScript, .name = "Steel",
@@ -274,7 +274,7 @@ constexpr HouseType kRows[] = {
      .defaultFence = kFenceBrick, .groundBrush = 2, .defaultTenant = kTenantEmpty,
      .undesirable = -1, .titleText = 737, .group = 4, .tenantLevel = 4, .firstTenant = 8},
     // kHouseGadget
-    {.flags = kHousePublic | kHouseBuyable | kHouseFactory, .markerCode = 0x39E0, .width = 3,
+    {.flags = kHousePublic | kHouseBuyable | kHouseFactory, .markerCode = 0x39E0, .radarIcon = 0xa6037, .width = 3,
      .depth = 5, .extentX = 46, .extentY = 74, .spareEight = 8, .roofHeight = 6, .doorOffset = 32,
      .spareSize = 24,
      .resource = -1, .requiredFlag = 0, .animSeq = kNoScript, .name = "Gadget", .nameText = 739,
@@ -282,7 +282,7 @@ constexpr HouseType kRows[] = {
      .defaultFence = kFenceUtility, .groundBrush = 5, .defaultTenant = kTenantUtilities,
      .undesirable = -1, .titleText = 739, .group = -1, .tenantLevel = -1, .firstTenant = -1},
     // kHouseHospital
-    {.flags = kHousePublic | kHouseBuyable, .markerCode = 0x39DE, .width = 5, .depth = 3,
+    {.flags = kHousePublic | kHouseBuyable, .markerCode = 0x39DE, .radarIcon = 0xa6030, .width = 5, .depth = 3,
      .extentX = 74, .extentY = 46, .spareEight = 8, .roofHeight = 6, .doorOffset = -32,
      .spareSize = 24,
      .resource = -1, .requiredFlag = 0, .animSeq = kNoScript, .name = "Hospital", .nameText = 742,
@@ -290,7 +290,7 @@ constexpr HouseType kRows[] = {
      .defaultFence = kFenceRailings, .groundBrush = 5, .defaultTenant = kTenantUtilities,
      .undesirable = -1, .titleText = 742, .group = -1, .tenantLevel = -1, .firstTenant = -1},
     // kHouseCemetery
-    {.flags = kHousePublic | kHouseBuyable, .flags2 = 0x4, .markerCode = 0x39DC, .width = 2,
+    {.flags = kHousePublic | kHouseBuyable, .flags2 = 0x4, .markerCode = 0x39DC, .radarIcon = 0xa6035, .width = 2,
      .depth = 2, .extentX = 32, .extentY = 32, .spareEight = 8, .roofHeight = 4, .doorOffset = 16,
      .spareSize = 16,
      .resource = -1, .requiredFlag = 0, .animSeq = kNoScript, .name = "Cemetery", .nameText = 741,
@@ -298,7 +298,7 @@ constexpr HouseType kRows[] = {
      .groundBrush = 5, .defaultTenant = kTenantUtilities, .undesirable = -1, .titleText = 741,
      .group = -1, .tenantLevel = -1, .firstTenant = -1},
     // kHousePolice
-    {.flags = kHousePublic | kHouseLaw, .flags2 = 0x20004000, .markerCode = 0x39DD, .width = 4,
+    {.flags = kHousePublic | kHouseLaw, .flags2 = 0x20004000, .markerCode = 0x39DD, .radarIcon = 0xa602b, .width = 4,
      .depth = 3, .extentX = 60, .extentY = 46, .spareEight = 8, .roofHeight = 5, .doorOffset = -32,
      .spareSize = 16,
      .resource = -1, .requiredFlag = 0, .animSeq = kNoScript, .name = "Police", .nameText = 738,
@@ -306,7 +306,7 @@ constexpr HouseType kRows[] = {
      .defaultFence = kFenceRailings, .groundBrush = 5, .defaultTenant = kTenantUtilities,
      .undesirable = -1, .titleText = 738, .group = -1, .tenantLevel = -1, .firstTenant = -1},
     // kHousePrison
-    {.flags = kHousePublic | kHouseLaw, .markerCode = 0x39DF, .width = 4, .depth = 4, .extentX = 60,
+    {.flags = kHousePublic | kHouseLaw, .markerCode = 0x39DF, .radarIcon = 0xa602f, .width = 4, .depth = 4, .extentX = 60,
      .extentY = 60, .spareEight = 8, .roofHeight = 6, .doorOffset = 32,
      .spareSize = 16, .resource = -1,
      .requiredFlag = 0, .animSeq = kNoScript, .name = "Prison", .nameText = 740, .screenMode = 17,
@@ -314,7 +314,7 @@ constexpr HouseType kRows[] = {
      .groundBrush = 5, .defaultTenant = kTenantUtilities, .undesirable = -1, .titleText = 740,
      .group = -1, .tenantLevel = -1, .firstTenant = -1},
     // kHouseHoods
-    {.flags = kHouseBuyable | kHouseAbode, .markerCode = 0x39DA, .width = 6, .depth = 4,
+    {.flags = kHouseBuyable | kHouseAbode, .markerCode = 0x39DA, .radarIcon = 0xa6029, .width = 6, .depth = 4,
      .extentX = 88, .extentY = 60, .spareEight = 8, .roofHeight = 8, .doorOffset = -48,
      .spareSize = 32,
      .resource = -1, .requiredFlag = 0, .animSeq = kNoScript, .name = "Hoods", .nameText = 743,
@@ -322,7 +322,7 @@ constexpr HouseType kRows[] = {
      .groundBrush = 10, .defaultTenant = kTenantUndesHoods, .undesirable = kUndesHoods,
      .titleText = 743, .group = -1, .tenantLevel = -1, .firstTenant = -1},
     // kHousePriest
-    {.flags = kHouseBuyable | kHouseAbode, .markerCode = 0x39D7, .width = 3, .depth = 3,
+    {.flags = kHouseBuyable | kHouseAbode, .markerCode = 0x39D7, .radarIcon = 0xa6026, .width = 3, .depth = 3,
      .extentX = 46, .extentY = 46, .spareEight = 8, .roofHeight = 4, .doorOffset = 16,
      .spareSize = 16,
      .resource = -1, .requiredFlag = 0, .animSeq = kNoScript, .name = "Priest", .nameText = 744,
@@ -330,7 +330,7 @@ constexpr HouseType kRows[] = {
      .groundBrush = 10, .defaultTenant = kTenantUndesPriest, .undesirable = kUndesPriest,
      .titleText = 744, .group = -1, .tenantLevel = -1, .firstTenant = -1},
     // kHouseGhost
-    {.flags = kHouseBuyable | kHouseAbode, .markerCode = 0x39D9, .width = 4, .depth = 3,
+    {.flags = kHouseBuyable | kHouseAbode, .markerCode = 0x39D9, .radarIcon = 0xa6027, .width = 4, .depth = 3,
      .extentX = 60, .extentY = 46, .spareEight = 8, .roofHeight = 5, .doorOffset = -32,
      .spareSize = 16,
      .resource = -1, .requiredFlag = 0, .animSeq = kNoScript, .name = "Ghost", .nameText = 745,
@@ -338,7 +338,7 @@ constexpr HouseType kRows[] = {
      .groundBrush = 10, .defaultTenant = kTenantUndesGhost, .undesirable = kUndesGhosts,
      .titleText = 745, .group = -1, .tenantLevel = -1, .firstTenant = -1},
     // kHouseHooker
-    {.flags = kHouseBuyable | kHouseAbode, .markerCode = 0x39D6, .width = 4, .depth = 5,
+    {.flags = kHouseBuyable | kHouseAbode, .markerCode = 0x39D6, .radarIcon = 0xa602d, .width = 4, .depth = 5,
      .extentX = 60, .extentY = 74, .spareEight = 8, .roofHeight = 7, .doorOffset = 32,
      .spareSize = 24,
      .resource = -1, .requiredFlag = 0, .animSeq = kNoScript, .name = "Hooker", .nameText = 746,
@@ -346,7 +346,7 @@ constexpr HouseType kRows[] = {
      .groundBrush = 10, .defaultTenant = kTenantUndesHooker, .undesirable = kUndesHooker,
      .titleText = 746, .group = -1, .tenantLevel = -1, .firstTenant = -1},
     // kHouseNutter
-    {.flags = kHouseBuyable | kHouseAbode, .markerCode = 0x39D8, .width = 3, .depth = 6,
+    {.flags = kHouseBuyable | kHouseAbode, .markerCode = 0x39D8, .radarIcon = 0xa602e, .width = 3, .depth = 6,
      .extentX = 46, .extentY = 88, .spareEight = 8, .roofHeight = 7, .doorOffset = 48,
      .spareSize = 32,
      .resource = -1, .requiredFlag = 0, .animSeq = kNoScript, .name = "Nutter", .nameText = 747,
@@ -354,7 +354,7 @@ constexpr HouseType kRows[] = {
      .groundBrush = 10, .defaultTenant = kTenantUndesNutter, .undesirable = kUndesBruto,
      .titleText = 747, .group = -1, .tenantLevel = -1, .firstTenant = -1},
     // kHouseSabotr
-    {.flags = kHouseBuyable | kHouseAbode, .markerCode = 0x39DB, .width = 6, .depth = 4,
+    {.flags = kHouseBuyable | kHouseAbode, .markerCode = 0x39DB, .radarIcon = 0xa602a, .width = 6, .depth = 4,
      .extentX = 88, .extentY = 60, .spareEight = 8, .roofHeight = 8, .doorOffset = -48,
      .spareSize = 32,
      .resource = -1, .requiredFlag = 0, .animSeq = kNoScript, .name = "Sabotr", .nameText = 748,
@@ -362,7 +362,7 @@ constexpr HouseType kRows[] = {
      .groundBrush = 10, .defaultTenant = kTenantUndesSabotr, .undesirable = kUndesSabot,
      .titleText = 748, .group = -1, .tenantLevel = -1, .firstTenant = -1},
     // kHouseHomebase1
-    {.flags = kHouseHeadquarters, .markerCode = 0x39B1, .width = 5, .depth = 5, .extentX = 74,
+    {.flags = kHouseHeadquarters, .markerCode = 0x39B1, .radarIcon = 0xa603b, .width = 5, .depth = 5, .extentX = 74,
      .extentY = 74, .spareEight = 8, .roofHeight = 8, .doorOffset = 32,
      .spareSize = 24, .resource = -1,
      .requiredFlag = 0, .animSeq = kNoScript, .name = "Homebase1", .nameText = 0, .screenMode = 18,
@@ -370,7 +370,7 @@ constexpr HouseType kRows[] = {
      .groundBrush = 8, .defaultTenant = kTenantHQTenant, .undesirable = -1, .titleText = 749,
      .group = -1, .tenantLevel = -1, .firstTenant = -1},
     // kHouseHomebase2
-    {.flags = kHouseHeadquarters, .flags2 = kHouseLevel2, .markerCode = 0x39B2, .width = 5,
+    {.flags = kHouseHeadquarters, .flags2 = kHouseLevel2, .markerCode = 0x39B2, .radarIcon = 0xa603b, .width = 5,
      .depth = 5, .extentX = 74, .extentY = 74, .spareEight = 8, .roofHeight = 8, .doorOffset = 32,
      .spareSize = 24,
      .resource = -1, .requiredFlag = 0, .animSeq = kNoScript, .name = "Homebase2", .nameText = 0,
@@ -378,7 +378,7 @@ constexpr HouseType kRows[] = {
      .defaultFence = kFenceBrick, .groundBrush = 8, .defaultTenant = kTenantHQTenant,
      .undesirable = -1, .titleText = 749, .group = -1, .tenantLevel = -1, .firstTenant = -1},
     // kHouseHomebase3
-    {.flags = kHouseHeadquarters, .flags2 = kHouseLevel3, .markerCode = 0x39B3, .width = 5,
+    {.flags = kHouseHeadquarters, .flags2 = kHouseLevel3, .markerCode = 0x39B3, .radarIcon = 0xa603b, .width = 5,
      .depth = 5, .extentX = 74, .extentY = 74, .spareEight = 8, .roofHeight = 8, .doorOffset = 32,
      .spareSize = 24,
      .resource = -1, .requiredFlag = 0, .animSeq = kNoScript, .name = "Homebase3", .nameText = 0,
@@ -386,7 +386,7 @@ constexpr HouseType kRows[] = {
      .defaultFence = kFenceMonolith, .groundBrush = 8, .defaultTenant = kTenantHQTenant,
      .undesirable = -1, .titleText = 749, .group = -1, .tenantLevel = -1, .firstTenant = -1},
     // kHouseTownHall
-    {.flags = kHouseHeadquarters, .flags2 = 0x20004000, .markerCode = 0x39B4, .width = 6,
+    {.flags = kHouseHeadquarters, .flags2 = 0x20004000, .markerCode = 0x39B4, .radarIcon = 0xa603c, .width = 6,
      .depth = 5, .extentX = 88, .extentY = 74, .spareEight = 8, .roofHeight = 9, .doorOffset = -48,
      .spareSize = 32,
      .resource = -1, .requiredFlag = 0, .animSeq = kNoScript, .name = "TownHall", .nameText = 0,

@@ -269,6 +269,8 @@ constexpr StateField kRows[] = {
     KV_STATE_KEEP(SoundOff, kProcess),
     KV_STATE_KEEP(SoundRunning, kProcess),
     KV_STATE_KEEP(SpoolBuffer, kProcess),
+    KV_STATE_KEEP(SpoolSoundOn, kPerMachine),
+    KV_STATE_KEEP(SpoolStart, kPerMachine),
     KV_STATE_KEEP(SpriteSlots, kProcess),
     KV_STATE_KEEP(StatusPicture, kProcess),
     KV_STATE_KEEP(SubGoalSource, kProcess),

@@ -26,6 +26,7 @@
 #include "screens/screen_state.h"
 #include "screens/scrolling.h"
 #include "screens/view_panel.h"
+#include "screens/world_radar.h"
 
 namespace screens_state {
 namespace {
@@ -53,8 +54,14 @@ constexpr StateField kRows[] = {
     KV_STATE(ScrollDeltaX, kPerMachine, 0),
     KV_STATE(ScrollDeltaY, kPerMachine, 0),
     Saved(18, KV_STATE(VPmode, kPerMachine, 0)),
+    KV_STATE(ViewPanelOppn, kPerMachine, nullptr),
+    KV_STATE(ViewPanelOppnID, kPerMachine, 0),
+    KV_STATE_BY(ViewClipStem, kPerMachine, ViewClipStem[0] = 0),
     Saved(19, KV_STATE(RadarType, kPerMachine, 0)),
     KV_STATE_BY(RadarDisplay, kPerMachine, SetRadarDisplay(0)),
+    KV_STATE(RadarZoom, kPerMachine, kRadarZoomOut),
+    KV_STATE(RadarDrag, kPerMachine, 0),
+    KV_STATE(WorldRadarRedraw, kPerMachine, 0),
     Saved(21, KV_STATE(CurrOppnID, kPerMachine, 0)),
     Saved(22, KV_STATE(CurrHouse, kPerMachine, nullptr)),
     Saved(23, KV_STATE(CurrHouseID, kPerMachine, 0)),
@@ -137,7 +144,11 @@ constexpr StateField kRows[] = {
     KV_STATE_KEEP(PopupLists, kProcess),
     KV_STATE_KEEP(PressHouse, kPerMachine),
     KV_STATE_KEEP(PressNoOrders, kPerMachine),
-    KV_STATE_KEEP(RadarDrag, kPerMachine),
+    KV_STATE_KEEP(RadarScale, kPerMachine),
+    KV_STATE_KEEP(RadarScroll, kPerMachine),
+    KV_STATE_KEEP(RadarScrollMax, kPerMachine),
+    KV_STATE_KEEP(RadarScrollMin, kPerMachine),
+    KV_STATE_KEEP(RadarTileScale, kPerMachine),
     KV_STATE_KEEP(ScreenStartTime, kPerMachine),
     KV_STATE_KEEP(ShownCash, kPerMachine),
     KV_STATE_KEEP(SpoolDir, kProcess),
@@ -147,7 +158,10 @@ constexpr StateField kRows[] = {
     KV_STATE_KEEP(SpoolY, kProcess),
     KV_STATE_KEEP(UndesVoiceDay, kPerMachine),
     KV_STATE_KEEP(ViewedMission, kPerMachine),
-    KV_STATE_KEEP(ViewPanelOppn, kPerMachine),
+    KV_STATE_KEEP(WorldRadarOffset, kPerMachine),
+    KV_STATE_KEEP(WorldRadarScaleX, kPerMachine),
+    KV_STATE_KEEP(WorldRadarScaleY, kPerMachine),
+    KV_STATE_KEEP(WorldRadarSpan, kPerMachine),
 };
 
 }  // namespace

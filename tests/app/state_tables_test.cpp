@@ -147,6 +147,7 @@ const Exempt kExempt[] = {
     {"screens", "groups.cpp.o", "(anonymous namespace)::GroupStatus(int, int)::line", kScratch},
     {"screens", "house_buttons.cpp.o", "(anonymous namespace)::ComplaintButtons(HOUSE const*)::list",
      kScratch},
+    {"screens", "radar.cpp.o", "(anonymous namespace)::dashPattern", kMadeOnce},
     {"screens", "map_click.cpp.o", "(anonymous namespace)::HouseHelp(HOUSE const*)::shown", kMachine},
     {"screens", "map_click.cpp.o", "(anonymous namespace)::OldSelected", kMachine},
     {"screens", "popups.cpp.o", "(anonymous namespace)::givenList", kScratch},

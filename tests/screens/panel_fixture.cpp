@@ -33,6 +33,7 @@
 #include "screens/radar.h"
 #include "screens/screen_state.h"
 #include "world/selection.h"
+#include "world/maps.h"
 #include "world/objects.h"
 
 namespace testsupport {
@@ -67,6 +68,10 @@ void PanelTest::SetUp() {
   MapRuns = 1;
   SetViewLayout(0);
   RadarDisplay = 0;
+  // No map and a radar without scale, whatever an earlier test loaded.
+  MapWidth = MapHeight = 0;
+  RadarZoom = kRadarZoomOut;
+  RadarScale = RadarTileScale = RadarScrollMin = RadarScrollMax = RadarScroll = {};
   AltMapColours = 0;
   StartTimer();
   LastSwap = InternalClock;

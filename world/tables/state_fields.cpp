@@ -70,6 +70,7 @@ constexpr StateField kRows[] = {
     KV_STATE_KEEP(CursorHouse, kPerMachine),
     KV_STATE_KEEP(CursorPlaceOk, kPerMachine),
     KV_STATE_KEEP(CursorPlaceStep, kPerMachine),
+    KV_STATE_KEEP(CursorPlot, kPerMachine),
     KV_STATE_KEEP(DeathLists, kProcess),
     KV_STATE_KEEP(EofAct, kProcess),
     KV_STATE_KEEP(EofSeq, kProcess),
