@@ -5,6 +5,7 @@
 #include <cstring>
 #include <utility>
 
+#include "app/state_reset.h"
 #include "city/game_state.h"
 #include "city/level_tables.h"
 #include "city/maps.h"
@@ -33,10 +34,15 @@
 void SetUpHeadlessGame(const HeadlessSetup& setup) {
   if (!NetInBuffers[0]) AllocNetBuffers();
   if (!TalkBuffer) AllocTalkBuffer();
-  TalkPos = 0;
+  if (!OppnArea) AllocOppnArea();
+  if (MapFile) FreeMap();
+  // The simulation's shared and per-machine values as a new game starts them; the routines that
+  // make its records and lists run below, in their order.
+  for (const StateOwner& owner : StateOwners())
+    if (owner.simulation)
+      ResetStateFields(*owner.fields, {StateMark::kShared, StateMark::kPerMachine});
   ClearLocalEvents();
 
-  if (MapFile) FreeMap();
   // The teams take part before the reset makes their records.
   MyTeam = setup.myTeam;
   for (int32_t t = 0; t < kNetStreams; ++t) {
@@ -54,34 +60,19 @@ void SetUpHeadlessGame(const HeadlessSetup& setup) {
   }
   ResetGameState(1);
   EmptyHousePool();
-  if (!OppnArea) AllocOppnArea();
-  BufferID = 0;
-  BufferIDLocal = 0x8000;
   ResetOppnList();
-  CurrOppn = nullptr;
   if (setup.level >= 0) LoadMap(setup.level, 1);
 
   fStopClock.store(0);
-  fNetworkBusy.store(0);
   ResetNetInfo();
-  LocalNode.store(0);
-  ServerNode.store(0);
-  NumNodes.store(1);
   ServerTeam = MyTeam;
   NetInfo[MyTeam].node = 0;
-  AllReady.store(1);
   ResetStepClock();
 
   GameSpeed = setup.gameSpeed;
-  CondCheckCount = kFirstCondition;
-  GamePaused.store(0);
   CheatFlags = 0;
-  fIgnoreComplaints = 0;
-  for (auto& entry : SeedHistory) entry.store(0);
-
   fPauseWait = 0;
-  MenuPause.store(0);
-  EndReason = 0;
+
   // The modes as a started game has them: the end sequence queued under the in-game loop.
   ClearModeStack();
   CurrentMode = kModeExit2Dos;
@@ -128,6 +119,25 @@ void AddLayer(StateSnapshot& s, const char* name, const void* layer, size_t rowB
   s.push_back(std::move(section));
 }
 
+// Every row the owners' tables mark shared: the 32-bit values by name in one section, each
+// other row (arrays, records) a section of its own.
+void AddSharedFields(StateSnapshot& s) {
+  std::vector<NamedValue> values;
+  for (const StateOwner& owner : StateOwners())
+    for (const StateField& field : *owner.fields) {
+      if (!field.address || field.mark != StateMark::kShared) continue;
+      if (field.get) {
+        values.push_back({field.name, field.get()});
+        continue;
+      }
+      StateSection section{field.name, field.size, {}, {}};
+      const auto* p = static_cast<const uint8_t*>(field.address);
+      section.bytes.assign(p, p + field.size);
+      s.push_back(std::move(section));
+    }
+  AddValues(s, "values", values);
+}
+
 uint64_t FieldValue(const uint8_t* at, uint8_t width) {
   uint64_t v = 0;
   std::memcpy(&v, at, std::min<size_t>(width, sizeof v));
@@ -171,9 +181,6 @@ StateSnapshot TakeStateSnapshot() {
              [](int32_t i) -> const void* { return HouseSlot(i); });
   AddRecords(s, "team", sizeof(TeamRecord), kTeamRecords,
              [](int32_t i) -> const void* { return &TeamData[i]; });
-  AddRecords(s, "game", sizeof(GameRecord), 1, [](int32_t) -> const void* { return &GameData; });
-  AddRecords(s, "flags", sizeof(int32_t), kFlagCount,
-             [](int32_t i) -> const void* { return &Flags[i]; });
   AddRecords(s, "hblk", sizeof(HBlk), HBlkList ? NumHBlks : 0,
              [](int32_t i) -> const void* { return &HBlkList[i]; }, HBlkFields);
   AddRecords(s, "police", sizeof(PoliceRecord), PoliceList ? kPoliceRecords : 0,
@@ -194,19 +201,7 @@ StateSnapshot TakeStateSnapshot() {
   }
   AddValues(s, "teaminfo", teams);
 
-  AddValues(s, "counters",
-            {{"SyncCount", SyncCount.load()},
-             {"LoopCounter", LoopCounter},
-             {"IntervalCount", IntervalCount},
-             {"GameTime", GameTime},
-             {"EventCounter", EventCounter},
-             {"GameSpeed", GameSpeed},
-             {"CondCheckCount", CondCheckCount},
-             {"GamePaused", GamePaused.load()},
-             {"AllReady", AllReady.load()},
-             {"CheatFlags", static_cast<int32_t>(CheatFlags)},
-             {"fIgnoreComplaints", fIgnoreComplaints},
-             {"RndSeed", static_cast<int32_t>(RndSeed.load())}});
+  AddSharedFields(s);
   return s;
 }
 

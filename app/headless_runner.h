@@ -62,7 +62,8 @@ using StateSnapshot = std::vector<StateSection>;
 StateSnapshot TakeStateSnapshot();
 uint64_t HashSnapshot(const StateSnapshot& snapshot);
 // The shared state: object slots (per-machine fields cleared by their table mark), houses, teams,
-// flags, house blocks, the police list, the map layers, team rows and counters.
+// house blocks, the police list, the map layers, team rows, and every row the owners' field
+// tables mark shared (counters, seeds, flags, the game record, ...).
 // One line per difference, at most `maxLines`: per field of a record with a field table,
 // "section[record].field: a -> b" (per-machine fields skipped), else per 32-bit word,
 // "section[record] +offset: a -> b".

@@ -2,6 +2,7 @@
 // by position. Three rows are record pointers; their value is the record's saved reference.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 struct VarEntry {
@@ -13,5 +14,6 @@ struct VarEntry {
 };
 
 constexpr int32_t kVarCount = 70;
-// The rows in their saved order, then a row that is all zero.
-extern const VarEntry Var[kVarCount + 1];
+// The rows in their saved order, then a row that is all zero. Filled from the owners' field
+// tables as the program starts; a place no row fills stays all zero.
+extern const std::array<VarEntry, kVarCount + 1> Var;

@@ -61,6 +61,7 @@ using ModeHandler = void (*)();
 
 // One row of the mode table.
 struct GameMode {
+  int32_t mode;         // the row's own mode number
   int32_t pushOnLeave;  // pushed on the stack when another mode is set while it is current
   int32_t fullScreen;   // copied to GameWindowMode when the mode starts
   int32_t needsHouse;   // a popped entry runs only while the selected house is still valid

@@ -21,7 +21,10 @@ const BalanceSection& Section(const char* name) {
   return kBalanceSections[0];
 }
 
-TEST(BalanceTables, NamesAreUniqueButForTheSharedRows) {
+// The built-in rows as the reset leaves them: a test that loaded texts may have renamed teams.
+class BalanceTables : public testsupport::StateTest {};
+
+TEST_F(BalanceTables, NamesAreUniqueButForTheSharedRows) {
   const std::map<std::string, std::map<std::string, int>> shared = {
       {"TENANTS", {{"Undesirable", 6}}},
       {"MORETENANTS", {{"Undesirable", 6}}},
@@ -43,7 +46,7 @@ TEST(BalanceTables, NamesAreUniqueButForTheSharedRows) {
 }
 
 // Field 17 of the house rows holds 16, 24 or 32, by the longer side of the footprint.
-TEST(BalanceTables, EveryHouseRowHoldsItsSizeValue) {
+TEST_F(BalanceTables, EveryHouseRowHoldsItsSizeValue) {
   for (int32_t h = 0; h < kHouseTypeCount; ++h) {
     const HouseType& row = HOUSES[h];
     int32_t side = std::max(row.width, row.depth);
@@ -51,9 +54,7 @@ TEST(BalanceTables, EveryHouseRowHoldsItsSizeValue) {
   }
 }
 
-TEST(BalanceTables, RowsStandAtTheirNumbers) {
-  // The rows as built in: a text file loaded by an earlier test renames the teams' rows.
-  ResetBalanceTables();
+TEST_F(BalanceTables, RowsStandAtTheirNumbers) {
   struct Row {
     const char* section;
     int index;
@@ -79,7 +80,7 @@ TEST(BalanceTables, RowsStandAtTheirNumbers) {
   for (const Row& r : rows) EXPECT_STREQ(Section(r.section).rowName(r.index), r.name) << r.section;
 }
 
-TEST(BalanceTables, BuiltInLinksAgree) {
+TEST_F(BalanceTables, BuiltInLinksAgree) {
   for (const HouseType& h : HOUSES) {
     SCOPED_TRACE(h.name);
     EXPECT_GE(h.defaultFence, 0);
