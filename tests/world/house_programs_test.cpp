@@ -219,6 +219,10 @@ TEST_F(HouseProgramsTest, OnScreenTestsSetMapDirtyForWhatTheViewShows) {
       {"box in the widened right", 2, 43, 10, 46, 10, 1},   // left 528
       {"box left at the widened edge", 2, 44, 10, 46, 10, 0},  // left 544
       {"box above", 2, 0, 0, 5, 5, 0},
+      // Tile numbers from a damaged record: far off the view, and no overflow on the way.
+      {"tile at the far end of the numbers", 1, 0x7FFFFFFF, -0x7FFFFFFF, 0, 0, 0},
+      {"box at the far end of the numbers", 2, -0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF, -0x7FFFFFFF, 0},
+      {"plot at the far end of the numbers", 0, 0x7FFFFFFF, 0x7FFFFFFF, -0x7FFFFFFF, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
