@@ -19,6 +19,7 @@ void SetHouseMarker(const HOUSE* house) {
   }
   HouseMarkers.redraw = 1;
   HouseMarkers.counter = 4;
+  HouseMarkers.blink = 0;
 }
 
 void ClearMarkers() {

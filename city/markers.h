@@ -5,6 +5,8 @@
 
 struct HOUSE;
 
+// The panel's marker buttons flash from these: `redraw` is the button's "on", `blink` its place in
+// the flash colours.
 struct MapMarkerState {
   int32_t x, y, kind;
   int32_t stamp;   // LoopCounter when set
@@ -21,7 +23,8 @@ struct HouseMarkerSlot {
 struct HouseMarkerState {
   HouseMarkerSlot slots[kHouseMarkers];
   int32_t redraw;
-  int32_t counter;  // display counter
+  int32_t counter;  // the icon kind the button shows (4)
+  int32_t blink;    // place in the flash colours
 };
 extern HouseMarkerState HouseMarkers;
 

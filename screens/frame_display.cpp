@@ -5,6 +5,7 @@
 
 #include "city/complaints.h"
 #include "city/figures.h"
+#include "city/markers.h"
 #include "world/houses.h"
 #include "city/teams.h"
 #include "world/team_data.h"
@@ -38,9 +39,13 @@
 const char* StatusText = nullptr;
 int32_t ShownCash = 0;
 int32_t CashChanged = 0;
-int32_t MapMarkerOn = 0, MapMarkerTime = 0, MapMarkerKind = 0, MapMarkerFlash = 0;
-int32_t HouseMarkerOn = 0, HouseMarkerFlash = 0, HouseMarkerIcon = 4;
-int32_t HouseMarkerTimes[4] = {};
+int32_t& MapMarkerOn = MapMarker.redraw;
+int32_t& MapMarkerTime = MapMarker.stamp;
+int32_t& MapMarkerKind = MapMarker.kind;
+int32_t& MapMarkerFlash = MapMarker.blink;
+int32_t& HouseMarkerOn = HouseMarkers.redraw;
+int32_t& HouseMarkerFlash = HouseMarkers.blink;
+int32_t& HouseMarkerIcon = HouseMarkers.counter;
 int32_t MissionButtonsOn = 0;
 int32_t PointerSprite = 0;
 int32_t ShownPointerSprite = -1;
@@ -197,12 +202,12 @@ void DrawMarkers() {
   Button* b = nullptr;
   FlashMarker(kMapMarkerButton, MapMarkerOn, MapMarkerFlash, MapMarkerTime != 0, MapMarkerKind, b);
   if (b) QueueButton(b);
-  const int32_t first = HouseMarkerTimes[0];
+  const int32_t first = HouseMarkers.slots[0].stamp;
   if (FlashMarker(kHouseMarkerButton, HouseMarkerOn, HouseMarkerFlash, first != 0, HouseMarkerIcon, b) &&
       LoopCounter - first < kMarkerSubSteps) {
     // Houses marked in the same sub-step are counted on the button.
     int32_t count = 1;
-    for (int32_t k = 1; k < 4; ++k) count += HouseMarkerTimes[k] == first ? 1 : 0;
+    for (int32_t k = 1; k < kHouseMarkers; ++k) count += HouseMarkers.slots[k].stamp == first ? 1 : 0;
     if (count > 1) PrintCount(b, count, b->y + 4, 112);
   }
   if (b) QueueButton(b);

@@ -17,10 +17,15 @@ extern const char* StatusText;
 // The cash figure on the panel, moving towards the team's cash; drawn in the next frame when set.
 extern int32_t ShownCash;
 extern int32_t CashChanged;
-// The flashing of the map-marker and house-marker buttons.
-extern int32_t MapMarkerOn, MapMarkerTime, MapMarkerKind, MapMarkerFlash;
-extern int32_t HouseMarkerOn, HouseMarkerFlash, HouseMarkerIcon;
-extern int32_t HouseMarkerTimes[4];  // LoopCounter stamps
+// The flashing of the map-marker and house-marker buttons: the markers' own state (city/markers.h)
+// under the panel's names; the house markers' LoopCounter stamps are HouseMarkers.slots[k].stamp.
+extern int32_t& MapMarkerOn;
+extern int32_t& MapMarkerTime;
+extern int32_t& MapMarkerKind;
+extern int32_t& MapMarkerFlash;
+extern int32_t& HouseMarkerOn;
+extern int32_t& HouseMarkerFlash;
+extern int32_t& HouseMarkerIcon;
 // The mission buttons are drawn afresh in the next frame.
 extern int32_t MissionButtonsOn;
 // The button whose hover frame is drawn, or none.

@@ -347,6 +347,8 @@ bool Press(int32_t id) {
       return true;
     case 538: case 539: case 540: NearestYard(id); return true;
     case 546: case 721: ComplaintsButton(id); return true;
+    case 547: MapMarkerButton(); return true;
+    case 548: HouseMarkersButton(); return true;
     case 718: case 719: case 720:
       PlayClickSfx2();
       if (CurrentMode == kModeViewMissions) {

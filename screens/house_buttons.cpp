@@ -6,6 +6,7 @@
 
 #include "city/figures.h"
 #include "city/house_economy.h"
+#include "city/markers.h"
 #include "city/tenants.h"
 #include "city/people.h"
 #include "city/teams.h"
@@ -29,6 +30,7 @@
 #include "screens/scrolling.h"
 #include "world/flags.h"
 #include "world/houses.h"
+#include "world/map_view.h"
 #include "world/maps.h"
 #include "world/team_data.h"
 
@@ -330,4 +332,38 @@ void ComplaintsButton(int32_t id) {
     return;
   }
   ShowComplaint(show);
+}
+
+void MapMarkerButton() {
+  PlayClickSfx2();
+  if (MapMarker.stamp == 0) {
+    StatusTextId(666);
+    return;
+  }
+  ReturnToMode(kModeScrollMap);
+  SetViewOrigin(MapMarker.x, MapMarker.y, -1);
+  StatusTextId(671);
+}
+
+// Each press goes on from the marked house the view already shows to the next one marked.
+void HouseMarkersButton() {
+  PlayClickSfx2();
+  const HouseMarkerSlot* slots = HouseMarkers.slots;
+  if (slots[0].stamp == 0) {
+    StatusTextId(667);
+    return;
+  }
+  ReturnToMode(kModeScrollMap);
+  const int32_t x0 = Xorigin, y0 = Yorigin;
+  bool stopped = false;
+  for (int32_t i = 0; i < kHouseMarkers - 1 && !stopped; ++i) {
+    if (slots[i].stamp == 0) continue;
+    SetViewOrigin(slots[i].x, slots[i].y, -1);
+    if (Xorigin == x0 && Yorigin == y0 && slots[i + 1].stamp != 0) {
+      SetViewOrigin(slots[i + 1].x, slots[i + 1].y, -1);
+      stopped = true;
+    }
+  }
+  if (!stopped) SetViewOrigin(slots[0].x, slots[0].y, -1);
+  StatusTextId(672);
 }

@@ -17,6 +17,7 @@
 #include "platform/screen_buffers.h"
 #include "platform/timer.h"
 #include "screens/control_panel.h"
+#include "city/markers.h"
 #include "screens/frame_display.h"
 #include "screens/frame_tables.h"
 #include "screens/modes.h"
@@ -116,7 +117,8 @@ TEST_F(FrameDisplayTest, TheStatusLineAndTheFiguresAreDrawnWhereTheFrameKeepsThe
 TEST_F(FrameDisplayTest, HouseMarkersSetTogetherShowTheirCountForTwentySubSteps) {
   Button* b = FindButton(548);
   auto marker = [&](int32_t houses, int32_t loop) {
-    for (int32_t k = 0; k < 4; ++k) HouseMarkerTimes[k] = k < houses ? 100 : 0;
+    for (int32_t k = 0; k < 4; ++k) HouseMarkers.slots[k].stamp = k < houses ? 100 : 0;
+    HouseMarkerIcon = 4;
     HouseMarkerOn = 1;
     HouseMarkerFlash = 0;
     LoopCounter = loop;

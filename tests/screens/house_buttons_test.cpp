@@ -1,8 +1,10 @@
 // The house screens' shared buttons and the complaints browser: what each asks, what it sends,
 // and what a refusal or a cancelled question leaves alone.
 #include <functional>
+#include <utility>
 #include <vector>
 
+#include "city/markers.h"
 #include "platform/balance.h"
 #include "platform/balance_file.h"
 #include "platform/game_globals.h"
@@ -26,7 +28,11 @@
 #include "world/messages.h"
 #include "world/objects.h"
 #include "world/oppn.h"
+#include "world/map_view.h"
+#include "world/step_counters.h"
 #include "world/team_data.h"
+#include "screens/frame_display.h"
+#include "screens/scrolling.h"
 
 namespace {
 
@@ -271,6 +277,51 @@ TEST_F(HouseButtonsTest, TheComplaintsBrowserShowsUnshownHousesFirstThenCycles) 
   a->complaints = 0;
   HandleGameEvent(kPress | 721);
   EXPECT_STREQ(StatusText, GetText(664));
+}
+
+// The view's origin SetViewOrigin gives for map block (x, y), leaving the view where it was.
+std::pair<int32_t, int32_t> OriginFor(int32_t x, int32_t y) {
+  const int32_t kx = Xorigin, ky = Yorigin;
+  SetViewOrigin(x, y, -1);
+  const std::pair<int32_t, int32_t> o{Xorigin, Yorigin};
+  Xorigin = kx;
+  Yorigin = ky;
+  return o;
+}
+
+TEST_F(HouseButtonsTest, TheMarkerButtonsTakeTheViewToTheMarkersAndTheMarkersFlashTheirButtons) {
+  const auto origin = [] { return std::pair<int32_t, int32_t>{Xorigin, Yorigin}; };
+  Xorigin = Yorigin = 3;
+  HandleGameEvent(kPress | 547);
+  EXPECT_STREQ(StatusText, GetText(666));
+  HandleGameEvent(kPress | 548);
+  EXPECT_STREQ(StatusText, GetText(667));
+  EXPECT_EQ(origin(), (std::pair<int32_t, int32_t>{3, 3}));
+
+  LoopCounter = 40;
+  SetMapMarker(20, 30, 2);
+  EXPECT_EQ(MapMarkerOn, 1);  // the button flashes, from the kind's place in the colours
+  EXPECT_EQ(MapMarkerFlash, 56);
+  EXPECT_EQ(MapMarkerTime, 40);
+  HandleGameEvent(kPress | 547);
+  EXPECT_EQ(origin(), OriginFor(20, 30));
+  EXPECT_STREQ(StatusText, GetText(671));
+
+  HOUSE* a = House(MyTeam, 5, 20, 20, 22, 22, 23, 21);
+  HOUSE* b = House(MyTeam, 5, 40, 10, 42, 12, 43, 11);
+  SetHouseMarker(a);
+  EXPECT_EQ(HouseMarkerOn, 1);
+  EXPECT_EQ(HouseMarkerIcon, 4);
+  SetHouseMarker(b);  // in the same sub-step: the next slot
+  const auto atA = OriginFor(HouseMarkers.slots[0].x, HouseMarkers.slots[0].y);
+  const auto atB = OriginFor(HouseMarkers.slots[1].x, HouseMarkers.slots[1].y);
+  ASSERT_NE(atA, atB);
+  // Each press goes on from the marked house in view to the next, and round to the first.
+  for (const auto& expected : {atA, atB, atA}) {
+    HandleGameEvent(kPress | 548);
+    EXPECT_EQ(origin(), expected);
+    EXPECT_STREQ(StatusText, GetText(672));
+  }
 }
 
 }  // namespace

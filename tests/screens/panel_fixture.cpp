@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "city/markers.h"
 #include "world/houses.h"
 #include "world/team_data.h"
 #include "game/command_streams.h"
@@ -95,9 +96,7 @@ void PanelTest::TearDown() {
   ShownCash = 0;
   CashChanged = 0;
   RedrawPanelFigures = 0;
-  MapMarkerOn = HouseMarkerOn = 0;
-  std::memset(HouseMarkerTimes, 0, sizeof HouseMarkerTimes);
-  HouseMarkerFlash = MapMarkerFlash = 0;
+  ClearMarkers();
   HelpButton = nullptr;
   HelpDelay = 0;
   HoverItem = HoverItemKey = -1;
