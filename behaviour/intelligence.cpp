@@ -209,20 +209,11 @@ bool Arrestable(const OPPN* p, const OPPN* u, bool undesirable) {
 // Task 7: the police look-out, on one sub-step in eight.
 void PoliceLookOut(OPPN* p) {
   if ((OppnSlot(p) & 7) != static_cast<uint32_t>(LoopCounter & 7)) return;
-  OPPN* found = nullptr;
-  uint32_t guard = 0;
-  for (OPPN* u = OppnList->nextundes.get(); u && u->nextundes && guard < kGuardSlots;
-       u = u->nextundes.get(), ++guard)
-    if (Arrestable(p, u, true)) {
-      found = u;
-      break;
-    }
-  guard = 0;
-  for (OPPN* g = OppnList->nextgangster.get();
-       !found && g && g->nextgangster && guard < kGuardSlots; g = g->nextgangster.get(), ++guard)
-    if ((g->task == 2 || g->task == 10 || g->task == 12) && g->destOppn.get() != p &&
-        Arrestable(p, g, false))
-      found = g;
+  OPPN* found = FirstOnList(&OPPN::nextundes, [&](OPPN* u) { return Arrestable(p, u, true); });
+  if (!found)
+    found = FirstOnList(&OPPN::nextgangster, [&](OPPN* g) {
+      return (g->task == 2 || g->task == 10 || g->task == 12) && g->destOppn.get() != p && Arrestable(p, g, false);
+    });
   if (!found) return;
   if (found->movespeed + 1 > p->movespeed)
     SetMoveSpeed(p, found->movespeed + 1, found->movespeed + 1);

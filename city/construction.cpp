@@ -58,8 +58,9 @@ bool IsComputerTeam(int32_t team) { return team == kTeamCouncil || TEAMS[static_
 // Calls fn(worker) for each member of the worker list at the house and of its owner's team.
 template <typename Fn>
 void ForWorkers(const HOUSE* h, Fn fn) {
-  for (OPPN* o = OppnList->nextworker.get(); o && o->nextworker; o = o->nextworker.get())
+  ForEachOnList(&OPPN::nextworker, [&](OPPN* o) {
     if (o->currSite.get() == h && o->teamno == h->owner) fn(o);
+  });
 }
 
 // The work of the house's alive workers outside, each marked and counted.

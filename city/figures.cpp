@@ -7,6 +7,7 @@
 #include "city/names.h"
 #include "platform/frame_map.h"
 #include "platform/printers.h"
+#include "platform/text.h"
 #include "world/oppn.h"
 
 void (*ShowStatusLine)(const char* text) = nullptr;
@@ -47,6 +48,8 @@ void BuildStatusText(const char* prefix, const OPPN* o, const char* suffix) {
   }
   if (ShowStatusLine) ShowStatusLine(statusLine);
 }
+
+void StatusTextId(int32_t textId) { BuildStatusText(GetText(textId), nullptr, nullptr); }
 
 const char* StatusLineText() { return statusLine; }
 

@@ -9,6 +9,8 @@ struct OPPN;
 // Sets the status line to the prefix, the person's forename and surname and the suffix, each
 // part optional, blank-separated; the line is drawn again.
 void BuildStatusText(const char* prefix, const OPPN* o, const char* suffix);
+// The status line shows text `textId` alone.
+void StatusTextId(int32_t textId);
 // The status-line buffer BuildStatusText fills.
 const char* StatusLineText();
 // Shows a status line: installed by app/ (points StatusText at it and resets the text shown).

@@ -20,7 +20,7 @@ void SoundFor(int32_t team, int32_t sample) {
 }
 
 void StatusFor(int32_t team, int32_t textId) {
-  if (team == MyTeam) BuildStatusText(GetText(textId), nullptr, nullptr);
+  if (team == MyTeam) StatusTextId(textId);
 }
 
 void ScreenLeaveFor(int32_t team) {

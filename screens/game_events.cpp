@@ -50,8 +50,6 @@ constexpr int32_t kFarAway = 0x666666;
 
 bool Ctrl() { return IsKeyHeld(kCtrlKeyCode) != 0; }
 
-void StatusTextId(int32_t text) { BuildStatusText(GetText(text), nullptr, nullptr); }
-
 void SendSpeed(int32_t speed) {
   PutCommandWord(Cmd::AdjustSpeed);
   PutCommandWord(static_cast<uint16_t>(speed));
@@ -226,10 +224,6 @@ void ScreenOrCentre(int32_t id, HOUSE* house, int32_t mode) {
   }
 }
 
-HOUSE* PoliceHQ() {
-  return FirstHouse([](const HOUSE* h) { return h->type == 36 && h->state < kHouseDying; });
-}
-
 // The buttons whose release switches them on; false when the id is not one of them.
 bool ReleaseOn(int32_t id) {
   switch (id) {
@@ -285,7 +279,7 @@ bool ReleaseOn(int32_t id) {
     case 565: PlayClickSfx(); PopMode(); return true;
     case 592: PlayClickSfx(); SetMode(kModeToolData); return true;
     case 631: PlayClickSfx(); SetMode(kModeEditGadgets); return true;
-    case 642: ScreenOrCentre(642, PoliceHQ(), kModePolice); return true;
+    case 642: ScreenOrCentre(642, PoliceHeadquarters(), kModePolice); return true;
     case 647: OpenScreen(kModeMessages); return true;
     case 656: OpenScreen(kModeEstateAgent); return true;
     case 690: OpenScreen(kModeAllMen); return true;

@@ -63,10 +63,6 @@ void SendSpeed(int32_t speed) {
   SendCommands();
 }
 
-bool Confirm(int32_t style, int32_t team, int32_t text, int32_t sound) {
-  return ShowPopupNow(style, team, team, 0, 0, text, sound, 0, PopupButtonList(kPopupListAcceptCancel)) == 1;
-}
-
 void LeaveMap() {
   ScreenLeave = 1;
   MapDirty = 1;
@@ -77,10 +73,10 @@ int32_t Escape(int32_t inPopup) {
   if (GamePaused) return 0;
   if (inPopup) return 27;
   if (CurrentMode == kModeScrollMap) {
-    if (DemoGame || Confirm(10, MyTeam, 320, kConfirmSound)) LeaveMap();
+    if (DemoGame || ConfirmPopup(10, MyTeam, 0, 320, kConfirmSound)) LeaveMap();
   } else if (CurrentMode == kModeMainMenu) {
     ModeChangeRequest = 1;
-    if (Confirm(11, -1, 323, 0)) PopMode();
+    if (ConfirmPopup(11, -1, 0, 323, 0)) PopMode();
   } else {
     PopMode();
   }

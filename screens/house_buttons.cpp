@@ -49,13 +49,11 @@ constexpr int32_t kSecondComplaintText = 335;
 constexpr int32_t kFarAway = 0x666666;
 constexpr int32_t kComplaintPress = 0x02000222;
 
-void StatusTextId(int32_t text) { BuildStatusText(GetText(text), nullptr, nullptr); }
-
 int32_t Popup(int32_t style, int32_t value, int32_t text, int32_t sound, Button* buttons) {
   return ShowPopupNow(style, MyTeam, MyTeam, value, 0, text, sound, 0, buttons);
 }
 bool Confirm(int32_t style, int32_t value, int32_t text, int32_t sound) {
-  return Popup(style, value, text, sound, PopupButtonList(kPopupListAcceptCancel)) == 1;
+  return ConfirmPopup(style, MyTeam, value, text, sound);
 }
 void Tell(int32_t style, int32_t value, int32_t text, int32_t sound) {
   Popup(style, value, text, sound, PopupButtonList(kPopupListDefault));
@@ -143,6 +141,36 @@ void ShowComplaint(HOUSE* h) {
       NextComplaintHouse = next;
       QueuedEvent = kComplaintPress;
     }
+  }
+}
+
+// A worker's extra distance as a candidate for the call to house h (`inside`: 566), -1 when it is
+// none; a worker already on the job sets `someoneWorks`.
+int32_t CallExtra(const OPPN* w, const HOUSE* h, bool inside, bool& someoneWorks) {
+  const bool here = w->currSite.get() == h;
+  int32_t extra = 0;
+  switch (OppnStatusClass(w)) {
+    case 2:
+      if (here) someoneWorks = true;
+      return -1;
+    case 4:
+      if (w->destSite.get() == h) someoneWorks = true;
+      return -1;
+    case 6: {
+      const HOUSE* yard = w->currSite.get();
+      const int32_t r = yard ? TypeOf(yard).resource : -1;
+      if (r < 0 || r > 2 || !TeamData || TeamData[MyTeam].stock[r] < TeamData[MyTeam].demand[r]) return -1;
+      extra = 65536;
+      [[fallthrough]];
+    }
+    case 3:
+    case 7:
+      if (!inside && here) return -1;
+      [[fallthrough]];
+    case 0:
+    case 1:
+      return here && (w->sqf_inhouse != 0) != inside ? -1 : extra;
+    default: return -1;
   }
 }
 
@@ -261,43 +289,16 @@ void CallWorkerButton(int32_t id) {
   bool someoneWorks = false;
   OPPN* winner = nullptr;
   int32_t best = kFarAway;
-  uint32_t guard = 0;
-  for (OPPN* w = OppnList ? OppnList->nextworker.get() : nullptr; w && w->nextworker && guard < kOppnSlots;
-       w = w->nextworker.get(), ++guard) {
-    if (w->teamno != MyTeam) continue;
-    const int32_t cls = OppnStatusClass(w);
-    int32_t extra = 0;
-    const bool here = w->currSite.get() == h;
-    switch (cls) {
-      case 2:
-        if (here) someoneWorks = true;
-        continue;
-      case 4:
-        if (w->destSite.get() == h) someoneWorks = true;
-        continue;
-      case 6: {
-        const HOUSE* yard = w->currSite.get();
-        const int32_t r = yard ? TypeOf(yard).resource : -1;
-        if (r < 0 || r > 2 || !TeamData || TeamData[MyTeam].stock[r] < TeamData[MyTeam].demand[r]) continue;
-        extra = 65536;
-        [[fallthrough]];
-      }
-      case 3:
-      case 7:
-        if (!inside && here) continue;
-        [[fallthrough]];
-      case 0:
-      case 1:
-        if (here && (w->sqf_inhouse != 0) != inside) continue;
-        break;
-      default: continue;
-    }
+  ForEachOnList(&OPPN::nextworker, [&](OPPN* w) {
+    if (w->teamno != MyTeam) return;
+    const int32_t extra = CallExtra(w, h, inside, someoneWorks);
+    if (extra < 0) return;
     const int32_t d = std::abs(w->xpos - doorX) + std::abs(w->ypos - doorY) + extra;
     if (d < best) {
       best = d;
       winner = w;
     }
-  }
+  });
   if (!winner) {
     ButtonFeedback(54, 0);
     return;

@@ -434,7 +434,7 @@ void Move(int32_t mx, int32_t my) {
     if (CurrOppn)
       Status(288);
     else
-      BuildStatusText(GetText(677), nullptr, nullptr);
+      StatusTextId(677);
     PlayCharSound2(CurrOppn);
   }
   Finish();

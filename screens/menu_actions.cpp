@@ -56,8 +56,7 @@ int32_t Wrapped(int32_t v, int32_t low, int32_t high, int32_t belowLow) {
 }
 
 bool Confirmed(int32_t textId, int32_t team, int32_t sound) {
-  return ShowPopupNow(kMenuPopupStyle, team, team, 0, 0, textId, sound, 0,
-                      PopupButtonList(kPopupListAcceptCancel)) == 1;
+  return ConfirmPopup(kMenuPopupStyle, team, 0, textId, sound);
 }
 
 void ShowNotInDemo() {

@@ -409,6 +409,10 @@ int32_t ShowPopupNow(int32_t kind, int32_t subjectTeam, int32_t team, int32_t va
   return DoPopups(1);
 }
 
+bool ConfirmPopup(int32_t kind, int32_t team, int32_t value, int32_t textId, int32_t sound) {
+  return ShowPopupNow(kind, team, team, value, 0, textId, sound, 0, PopupButtonList(kPopupListAcceptCancel)) == 1;
+}
+
 int32_t DoPopups(int32_t mode) {
   if (mode == 1) return Show(MessageRing[kSpareMessage], true);
   if (PopupDelay == -1 || GamePaused || MenuPause) return 0;

@@ -42,6 +42,8 @@ const char* PopupClipName(int32_t number);
 int32_t ShowPopupNow(int32_t kind, int32_t subjectTeam, int32_t team, int32_t value1,
                      int32_t value2, int32_t textId, int32_t sound, int32_t picture,
                      Button* buttons, int32_t placeholder = 0);
+// Asks with the accept and cancel buttons: true when the player accepts.
+bool ConfirmPopup(int32_t kind, int32_t team, int32_t value, int32_t textId, int32_t sound);
 // Mode 0, once per frame: shows the next queued message once its delay has run out. Mode 1 shows
 // the spare record. Answers: 1 accept; kPopupView or kPopupNext for those buttons; 0 cancel,
 // time-out, or a mode change meanwhile.

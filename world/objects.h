@@ -26,14 +26,30 @@ extern OPPN ProtoOppn;
 // The selected person, or none.
 extern OPPN* CurrOppn;
 
+// The first record of the list that `next` links (the character list, the workers, ...) for which
+// pred is true, in list order; none when there is none. A damaged ring ends after every slot.
+template <typename Pred>
+OPPN* FirstOnList(OppnRef OPPN::*next, Pred pred) {
+  if (!OppnList) return nullptr;
+  uint32_t guard = 0;
+  for (OPPN* c = (OppnList->*next).get(); c && c->*next && guard < kOppnSlots; c = (c->*next).get(), ++guard)
+    if (pred(c)) return c;
+  return nullptr;
+}
+
+// Calls fn for every record of the list that `next` links, in list order.
+template <typename Fn>
+void ForEachOnList(OppnRef OPPN::*next, Fn fn) {
+  FirstOnList(next, [&](OPPN* c) {
+    fn(c);
+    return false;
+  });
+}
+
 // Calls fn for every person of the character list, in list order.
 template <typename Fn>
 void ForEachCharacter(Fn fn) {
-  if (!OppnList) return;
-  uint32_t guard = 0;
-  for (OPPN* c = OppnList->nextchar.get(); c && c->nextchar && guard < kOppnSlots;
-       c = c->nextchar.get(), ++guard)
-    fn(c);
+  ForEachOnList(&OPPN::nextchar, fn);
 }
 // What the main thread is doing, for diagnostics ("In ProcessNME"); null for nothing.
 extern const char* CurrentActivity;

@@ -55,8 +55,11 @@ TEST_F(WaitTest, AnEventFromAnotherThreadEndsAWaitForEvents) {
   ASSERT_TRUE(host::StartClock(17, Nothing));
   Drain();
   const Clock::time_point start = Clock::now();
-  std::thread feeder([] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  const uint64_t ticksAtStart = host::TicksRun();
+  // The key comes once the clock has ticked a few times, which the wait must sleep through.
+  std::thread feeder([ticksAtStart, start] {
+    while (host::TicksRun() < ticksAtStart + 3 && Clock::now() - start < std::chrono::seconds(20))
+      std::this_thread::yield();
     host::FeedKey("F5", true);
   });
   host::Event e;
@@ -71,7 +74,7 @@ TEST_F(WaitTest, AnEventFromAnotherThreadEndsAWaitForEvents) {
   ASSERT_TRUE(got);
   EXPECT_EQ(e.type, host::EventType::kKeyDown);
   EXPECT_EQ(e.key, host::Key::kF5);
-  // The clock ticked some six times meanwhile; a wait for events alone slept through them.
+  // The clock ticked meanwhile; a wait for events alone slept through the ticks.
   EXPECT_LE(waits, 2);
 }
 
