@@ -10,7 +10,8 @@
 namespace host {
 namespace {
 
-std::vector<size_t> fedAt;  // where in the option's list the entries already fed start
+std::string fedList;        // the list the entries below belong to
+std::vector<size_t> fedAt;  // where in it the entries already fed start
 
 void Feed(const std::string& input) {
   char keyName[32];
@@ -34,6 +35,10 @@ void Feed(const std::string& input) {
 
 void FeedInputForTrace(const std::string& line) {
   const std::string& list = Options().traceInput;
+  if (list != fedList) {
+    fedList = list;
+    fedAt.clear();
+  }
   for (size_t at = 0; at < list.size();) {
     size_t end = list.find(';', at);
     if (end == std::string::npos) end = list.size();
