@@ -211,7 +211,9 @@ void Wait(int milliseconds, int ticks) {
       SDL_Event s;
       if (SDL_WaitEventTimeout(&s, wait)) {
         Take(s);
-        return;
+        // An event of the system's own that the game does not take does not end the wait.
+        if (!pending.empty()) return;
+        continue;
       }
       if (!onTick) return;
     }

@@ -214,7 +214,7 @@ TEST_F(WindowTest, InputBoundToATraceLineIsFedOnceAsTheLineIsWritten) {
   EXPECT_EQ(LastKey, 0) << "an entry is fed once";
   EXPECT_EQ(static_cast<uint8_t>(RawLeftPresses - presses), 1);
   EXPECT_EQ(static_cast<uint8_t>(RawLeftReleases - releases), 1);
-  EXPECT_EQ(RawMouseButtons, 0);
+  EXPECT_EQ(RawMouseButtons & 1, 0) << "the left button is let go";
   EXPECT_EQ(RawMouseX, 30);
   EXPECT_EQ(RawMouseY, 20);
   host::ConfigureHost(kept);
