@@ -69,6 +69,25 @@ struct LaneMasks {
 };
 constexpr LaneMasks kOutside;
 
+// The colours of eight codes from src, in target-column order (mirrored: the first code in the
+// last lane); with Dark, a code over an odd depth takes the entry `step` further on.
+template <int Dir, bool Dark>
+inline __m128i Colours8(const uint8_t* src, const uint8_t* qLow, const uint16_t* plain, int32_t step) {
+  auto at = [&](int lane) {
+    const int k = Dir > 0 ? lane : 7 - lane;
+    if constexpr (Dark) return static_cast<int>(plain[src[k] + (qLow[lane] & 1) * step]);
+    return static_cast<int>(plain[src[k]]);
+  };
+  __m128i v = _mm_cvtsi32_si128(at(0));
+  v = _mm_insert_epi16(v, at(1), 1);
+  v = _mm_insert_epi16(v, at(2), 2);
+  v = _mm_insert_epi16(v, at(3), 3);
+  v = _mm_insert_epi16(v, at(4), 4);
+  v = _mm_insert_epi16(v, at(5), 5);
+  v = _mm_insert_epi16(v, at(6), 6);
+  return _mm_insert_epi16(v, at(7), 7);
+}
+
 // The default mode's draw over one coded row of w pixels: a pixel shows where the depth under it
 // lies below pp, through the dark half of the table (`step` entries on) where that depth is odd.
 // Up to eight pixels of a run go at once, over the eight target columns from the first pixel on
@@ -100,18 +119,10 @@ const uint8_t* DefaultRow(const uint8_t* src, int32_t w, uint16_t* dst, const ui
       const __m128i keep = _mm_or_si128(
           _mm_unpacklo_epi8(behind, behind),
           _mm_load_si128(reinterpret_cast<const __m128i*>(kOutside.lanes[Dir > 0 ? n : 8 + n])));
-      auto at = [&](int lane) {
-        const int k = Dir > 0 ? lane : 7 - lane;
-        return static_cast<int>(plain[src[k] + (qLow[lane] & 1) * step]);
-      };
-      __m128i now = _mm_cvtsi32_si128(at(0));
-      now = _mm_insert_epi16(now, at(1), 1);
-      now = _mm_insert_epi16(now, at(2), 2);
-      now = _mm_insert_epi16(now, at(3), 3);
-      now = _mm_insert_epi16(now, at(4), 4);
-      now = _mm_insert_epi16(now, at(5), 5);
-      now = _mm_insert_epi16(now, at(6), 6);
-      now = _mm_insert_epi16(now, at(7), 7);
+      // Shadowed depths are rare: without one the colours come from the plain half alone.
+      const bool shadowed = step != 0 && (_mm_movemask_epi8(_mm_slli_epi16(depth, 7)) & 0xFF) != 0;
+      const __m128i now = shadowed ? Colours8<Dir, true>(src, qLow, plain, step)
+                                   : Colours8<Dir, false>(src, qLow, plain, step);
       __m128i* out = reinterpret_cast<__m128i*>(low);
       const __m128i old = _mm_loadu_si128(out);
       _mm_storeu_si128(out, _mm_or_si128(_mm_and_si128(keep, old), _mm_andnot_si128(keep, now)));
