@@ -1,4 +1,5 @@
 // The tunes' synthesiser: FluidSynth with a General MIDI font, rendering at the mixer's rate.
+#include <dlfcn.h>
 #include <fluidsynth.h>
 #include <sys/stat.h>
 
@@ -72,6 +73,21 @@ class FluidSynth final : public Synth {
   float right_[kChunk];
 };
 
+// Loads the font on the calling thread alone: the library's loader would otherwise start a team of
+// OpenMP threads, one per processor, that stay for the program's life. The runtime is looked up
+// rather than linked, since only the library brings it in.
+bool LoadFont(fluid_synth_t* synth, const char* soundFont) {
+  using SetThreads = void (*)(int);
+  using GetThreads = int (*)();
+  auto set = reinterpret_cast<SetThreads>(::dlsym(RTLD_DEFAULT, "omp_set_num_threads"));
+  auto get = reinterpret_cast<GetThreads>(::dlsym(RTLD_DEFAULT, "omp_get_max_threads"));
+  const int before = set && get ? get() : 0;
+  if (before > 0) set(1);
+  const bool loaded = fluid_synth_sfload(synth, soundFont, 1) != FLUID_FAILED;
+  if (before > 0) set(before);
+  return loaded;
+}
+
 }  // namespace
 
 std::unique_ptr<Synth> Synth::Create(const char* soundFont) {
@@ -91,7 +107,7 @@ std::unique_ptr<Synth> Synth::Create(const char* soundFont) {
     delete_fluid_settings(settings);
     return nullptr;
   }
-  if (fluid_synth_sfload(synth, soundFont, 1) == FLUID_FAILED) {
+  if (!LoadFont(synth, soundFont)) {
     delete_fluid_synth(synth);
     delete_fluid_settings(settings);
     return nullptr;
