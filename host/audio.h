@@ -26,6 +26,10 @@ bool AudioDeviceOpen();
 
 // Decodes a WAV or XMI file held in memory (the data is not kept); 0 when it does not decode.
 SampleHandle LoadSample(const void* data, uint32_t size);
+// The same, but a WAV file already in the mixer's format (22050 Hz, 16-bit mono) is played from
+// `data` itself, which must then stay untouched until the sample is unloaded; any other file is
+// decoded into a copy as above.
+SampleHandle LoadSampleInPlace(const void* data, uint32_t size);
 // Stops and drops a sample.
 void UnloadSample(SampleHandle sample);
 // Starts a sample from its beginning, `plays` times (0 endlessly).

@@ -10,8 +10,11 @@ namespace host::audio {
 // Opens SDL's audio device, which then pulls MixAudio; false when it cannot.
 bool OpenDevice();
 void CloseDevice();
-// Reads a WAV file and converts it to the mixer's format; false when it does not decode.
-bool DecodeWav(const void* data, uint32_t size, std::vector<int16_t>& frames);
+// Reads a WAV file and converts it to the mixer's format; false when it does not decode. With
+// `inFile`, a file already in that format is not copied: `*inFile` and `*length` then give its
+// frames where they stand in `data`, and `frames` stays empty.
+bool DecodeWav(const void* data, uint32_t size, std::vector<int16_t>& frames,
+               const int16_t** inFile = nullptr, size_t* length = nullptr);
 
 // The General MIDI synthesiser the tunes drive.
 class Synth {

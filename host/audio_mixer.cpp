@@ -11,7 +11,9 @@ namespace {
 
 struct Voice {
   bool tune = false;
-  std::vector<int16_t> pcm;
+  std::vector<int16_t> pcm;       // the decoded frames, unless they are played from the file
+  const int16_t* frames = nullptr;  // the frames played: pcm's, or the file's own
+  size_t length = 0;
   XmiSequence sequence;
   bool playing = false;
   int32_t playsLeft = 0;  // 0 endless
@@ -56,13 +58,13 @@ void StopTune(Mixer& m, Voice* v) {
 void MixPcm(Voice& v, int32_t* out, int frames) {
   int done = 0;
   while (done < frames && v.playing) {
-    uint64_t left = v.pcm.size() - v.position;
+    uint64_t left = v.length - v.position;
     int n = static_cast<int>(std::min<uint64_t>(left, frames - done));
-    const int16_t* src = v.pcm.data() + v.position;
+    const int16_t* src = v.frames + v.position;
     for (int i = 0; i < n; ++i) out[done + i] += src[i] * v.volume / kMaxVolume;
     done += n;
     v.position += n;
-    if (v.position >= v.pcm.size()) {
+    if (v.position >= v.length) {
       v.position = 0;
       if (v.playsLeft == 1)
         v.playing = false;
@@ -139,7 +141,9 @@ bool MusicAvailable() {
   return m.synth != nullptr;
 }
 
-SampleHandle LoadSample(const void* data, uint32_t size) {
+namespace {
+
+SampleHandle Load(const void* data, uint32_t size, bool inPlace) {
   if (!AudioRunning() || !data) return 0;
   auto voice = std::make_unique<Voice>();
   const auto* bytes = static_cast<const uint8_t*>(data);
@@ -147,8 +151,12 @@ SampleHandle LoadSample(const void* data, uint32_t size) {
     if (!ReadXmi(bytes, size, voice->sequence)) return 0;
     voice->tune = true;
     MusicAvailable();
-  } else if (!audio::DecodeWav(data, size, voice->pcm)) {
+  } else if (!audio::DecodeWav(data, size, voice->pcm, inPlace ? &voice->frames : nullptr,
+                               &voice->length)) {
     return 0;
+  } else if (!voice->frames) {
+    voice->frames = voice->pcm.data();
+    voice->length = voice->pcm.size();
   }
   Mixer& m = State();
   std::lock_guard<std::mutex> guard(m.lock);
@@ -161,6 +169,11 @@ SampleHandle LoadSample(const void* data, uint32_t size) {
   m.voices.push_back(std::move(voice));
   return static_cast<SampleHandle>(m.voices.size());
 }
+
+}  // namespace
+
+SampleHandle LoadSample(const void* data, uint32_t size) { return Load(data, size, false); }
+SampleHandle LoadSampleInPlace(const void* data, uint32_t size) { return Load(data, size, true); }
 
 void UnloadSample(SampleHandle h) {
   Mixer& m = State();

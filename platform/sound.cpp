@@ -48,7 +48,7 @@ void Release(SfxRecord& r) {
 }
 
 void Register(SfxRecord& r) {
-  if (r.data && !r.handle) r.handle = host::LoadSample(r.data, LoadedSize(r.data));
+  if (r.data && !r.handle) r.handle = host::LoadSampleInPlace(r.data, LoadedSize(r.data));
 }
 
 // Sets the row's volume, scaled, and starts it repeat + 1 times (the mix is mono: no pan).

@@ -96,6 +96,48 @@ TEST_F(AudioTest, OtherRatesAndLayoutsAreConvertedToTheMixersFormat) {
   EXPECT_NEAR(out[5000], 8000, 40);
 }
 
+// A file in the mixer's format with a chunk of other data before its frames.
+Bytes RampWithListChunk() {
+  std::vector<int16_t> ramp(300);
+  for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<int16_t>(40 * i - 6000);
+  Bytes b = tools::WavFile16(ramp, host::kAudioRate, 1);
+  const Bytes list = {'L', 'I', 'S', 'T', 3, 0, 0, 0, 'a', 'b', 'c', 0};
+  b.insert(b.begin() + 36, list.begin(), list.end());
+  const uint32_t riff = static_cast<uint32_t>(b.size() - 8);
+  for (int i = 0; i < 4; ++i) b[4 + i] = static_cast<uint8_t>(riff >> (8 * i));
+  return b;
+}
+
+TEST_F(AudioTest, APlaceLoadSoundsAsACopyAndPlaysFromTheFileWhenItIsInTheMixersFormat) {
+  std::vector<int16_t> stereo(2 * 500);
+  for (size_t i = 0; i < stereo.size(); ++i) stereo[i] = static_cast<int16_t>(i % 2 ? 3000 : -900);
+  struct Case {
+    const char* name;
+    Bytes file;
+    bool fromFile;
+  } cases[] = {
+      {"mixer's format", ConstantWav(-7000, 700), true},
+      {"a chunk before the frames", RampWithListChunk(), true},
+      {"other rate and layout", tools::WavFile16(stereo, 11025, 2), false},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    host::SampleHandle copy = Load(c.file);
+    host::PlaySample(copy, 2);
+    std::vector<int16_t> copied = Pull(2000);
+    host::UnloadSample(copy);
+    host::SampleHandle h = host::LoadSampleInPlace(c.file.data(), static_cast<uint32_t>(c.file.size()));
+    ASSERT_NE(h, 0);
+    host::PlaySample(h, 2);
+    EXPECT_EQ(Pull(2000), copied);
+    // Frames played from the file follow what the file holds now.
+    std::fill(c.file.begin() + 44, c.file.end(), 0);
+    host::PlaySample(h, 1);
+    EXPECT_EQ(CountNonZero(Pull(100), 0, 100) == 0, c.fromFile);
+    host::UnloadSample(h);
+  }
+}
+
 Bytes OneNote(uint32_t start, uint32_t duration, uint32_t end) {
   tools::XmiWriter xmi;
   xmi.Program(0, 0, 0);
@@ -254,6 +296,11 @@ TEST_P(DamagedFileTest, GetsNoSampleAndTheMixerPlaysOn) {
   host::SampleHandle good = Load(ConstantWav(500, 10));
   host::PlaySample(good, 1);
   EXPECT_EQ(Pull(1)[0], 500);
+}
+
+TEST_P(DamagedFileTest, GetsNoSampleInPlaceEither) {
+  Bytes b = GetParam().make();
+  EXPECT_EQ(host::LoadSampleInPlace(b.data(), static_cast<uint32_t>(b.size())), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedFileTest, ::testing::ValuesIn(kDamaged),
