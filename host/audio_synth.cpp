@@ -1,5 +1,6 @@
 // The tunes' synthesiser: FluidSynth with a General MIDI font, rendering at the mixer's rate.
 #include <dlfcn.h>
+#include <malloc.h>
 #include <fluidsynth.h>
 #include <sys/stat.h>
 
@@ -75,7 +76,8 @@ class FluidSynth final : public Synth {
 
 // Loads the font on the calling thread alone: the library's loader would otherwise start a team of
 // OpenMP threads, one per processor, that stay for the program's life. The runtime is looked up
-// rather than linked, since only the library brings it in.
+// rather than linked, since only the library brings it in. The loader's scratch, megabytes of it
+// freed inside the heap, goes back to the system afterwards.
 bool LoadFont(fluid_synth_t* synth, const char* soundFont) {
   using SetThreads = void (*)(int);
   using GetThreads = int (*)();
@@ -85,6 +87,7 @@ bool LoadFont(fluid_synth_t* synth, const char* soundFont) {
   if (before > 0) set(1);
   const bool loaded = fluid_synth_sfload(synth, soundFont, 1) != FLUID_FAILED;
   if (before > 0) set(before);
+  ::malloc_trim(0);
   return loaded;
 }
 
