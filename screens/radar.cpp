@@ -131,17 +131,23 @@ void FollowView(int32_t vw, int32_t vh, int32_t& vx, int32_t& vy) {
 void DrawTerrain() {
   const int64_t span = int64_t{MapWidth} + MapHeight;
   const int64_t k = span * 65536 / (int64_t{RadarZoom > 0 ? RadarZoom : kRadarZoomOut} * kRadarSize);
-  const uint16_t* map = PaletteTable(1);
+  // Each tile's colour is looked up once; a row then steps through the map by k per pixel.
+  std::vector<uint16_t> colours;
+  if (MapTiles && TileGraphics && TileCount > 0) {
+    const uint16_t* map = PaletteTable(1);
+    colours.resize(static_cast<size_t>(TileCount));
+    for (size_t t = 0; t < colours.size(); ++t) colours[t] = map[TileGraphics[t * kTileBytes]];
+  }
   for (int32_t r = 0; r < kRadarSize; ++r) {
     uint16_t* row = RadarPixel(0, r);
     const int64_t ry = int64_t{RadarScroll.y} + r;
-    for (int32_t c = 0; c < kRadarSize; ++c) {
-      const int64_t rx = int64_t{RadarScroll.x} + c;
-      const int64_t tx = (rx + ry) * k >> 9, ty = (ry - rx) * k >> 9;
+    int64_t across = (int64_t{RadarScroll.x} + ry) * k, down = (ry - RadarScroll.x) * k;
+    for (int32_t c = 0; c < kRadarSize; ++c, across += k, down -= k) {
+      const int64_t tx = across >> 9, ty = down >> 9;
       uint16_t pixel = 0;
-      if (MapTiles && TileGraphics && tx >= 0 && ty >= 0 && tx < MapWidth && ty < MapHeight) {
+      if (!colours.empty() && tx >= 0 && ty >= 0 && tx < MapWidth && ty < MapHeight) {
         const int32_t tile = MapTiles[ty * MapWidth + tx] & kTileNumberMask;
-        if (tile < TileCount) pixel = map[TileGraphics[static_cast<size_t>(tile) * kTileBytes]];
+        if (tile < TileCount) pixel = colours[static_cast<size_t>(tile)];
       }
       row[c] = pixel;
     }
