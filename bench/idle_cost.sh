@@ -9,7 +9,7 @@
 set -eu
 program=$(realpath "$1"); folder=$2; driver=$3; seconds=${4:-10}; scene=${5:-menu}
 case $scene in menu|map) ;; *) echo "scene: menu or map, not $scene" >&2; exit 2 ;; esac
-work=$(mktemp -d); trap 'kill $game $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+work=$(mktemp -d); trap 'kill $game $xvfb 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
 xvfb=; game=
 cp -r "$folder"/. "$work"/
 if [ "$driver" = x11 ]; then
