@@ -128,6 +128,23 @@ void FollowView(int32_t vw, int32_t vh, int32_t& vx, int32_t& vy) {
   }
 }
 
+// The terrain as last drawn and what it was drawn from. A frame over the same map, tile colours,
+// scroll and zoom copies those pixels instead of walking the map again.
+struct DrawnTerrain {
+  std::vector<uint16_t> pixels, tiles, colours;
+  const uint16_t* mapTiles = nullptr;
+  int32_t width = 0, height = 0, zoom = 0;
+  RadarPair scroll{};
+} drawnTerrain;
+
+bool SameTerrain(const std::vector<uint16_t>& colours, size_t cells) {
+  const DrawnTerrain& d = drawnTerrain;
+  return !d.pixels.empty() && d.mapTiles == MapTiles && d.width == MapWidth &&
+         d.height == MapHeight && d.zoom == RadarZoom && d.scroll.x == RadarScroll.x &&
+         d.scroll.y == RadarScroll.y && d.colours == colours && d.tiles.size() == cells &&
+         std::equal(d.tiles.begin(), d.tiles.end(), MapTiles);
+}
+
 void DrawTerrain() {
   const int64_t span = int64_t{MapWidth} + MapHeight;
   const int64_t k = span * 65536 / (int64_t{RadarZoom > 0 ? RadarZoom : kRadarZoomOut} * kRadarSize);
@@ -138,6 +155,14 @@ void DrawTerrain() {
     colours.resize(static_cast<size_t>(TileCount));
     for (size_t t = 0; t < colours.size(); ++t) colours[t] = map[TileGraphics[t * kTileBytes]];
   }
+  const size_t cells = MapTiles && MapWidth > 0 && MapHeight > 0 ? size_t(MapWidth) * size_t(MapHeight) : 0;
+  DrawnTerrain& d = drawnTerrain;
+  if (SameTerrain(colours, cells)) {
+    for (int32_t r = 0; r < kRadarSize; ++r)
+      std::copy_n(d.pixels.begin() + r * kRadarSize, kRadarSize, RadarPixel(0, r));
+    return;
+  }
+  d.pixels.resize(static_cast<size_t>(kRadarSize) * kRadarSize);
   for (int32_t r = 0; r < kRadarSize; ++r) {
     uint16_t* row = RadarPixel(0, r);
     const int64_t ry = int64_t{RadarScroll.y} + r;
@@ -151,7 +176,15 @@ void DrawTerrain() {
       }
       row[c] = pixel;
     }
+    std::copy_n(row, kRadarSize, d.pixels.begin() + r * kRadarSize);
   }
+  d.tiles.assign(MapTiles, MapTiles + cells);
+  d.colours = std::move(colours);
+  d.mapTiles = MapTiles;
+  d.width = MapWidth;
+  d.height = MapHeight;
+  d.zoom = RadarZoom;
+  d.scroll = RadarScroll;
 }
 
 void DrawMapEdge() {

@@ -156,6 +156,7 @@ const Exempt kExempt[] = {
     {"screens", "house_buttons.cpp.o", "(anonymous namespace)::ComplaintButtons(HOUSE const*)::list",
      kScratch},
     {"screens", "radar.cpp.o", "(anonymous namespace)::dashPattern", kMadeOnce},
+    {"screens", "radar.cpp.o", "(anonymous namespace)::drawnTerrain", "a cache each draw checks against what it was drawn from"},
     {"screens", "map_click.cpp.o", "(anonymous namespace)::HouseHelp(HOUSE const*)::shown", kMachine},
     {"screens", "map_click.cpp.o", "(anonymous namespace)::OldSelected", kMachine},
     {"screens", "popups.cpp.o", "(anonymous namespace)::givenList", kScratch},

@@ -101,6 +101,37 @@ TEST_F(RadarDisplayTest, TheWholeMapFitsAtTheWideZoomOnSmallAndLargeMaps) {
   }
 }
 
+// The terrain of one frame is kept for the next: a tile changed in place, a map of the same size
+// drawn afresh and a new scroll all show at once.
+TEST_F(RadarDisplayTest, TheTerrainShowsAChangedTileAndScrollAtTheNextFrame) {
+  std::vector<std::string> rows(30, std::string(40, '.')), pond = rows;
+  pond[10][12] = pond[10][13] = pond[11][12] = '~';
+  DrawMap(pond);
+  const uint16_t water = MapTiles[10 * MapWidth + 12];
+  SetRadarScale(0);
+  DrawRadar(0);
+  const std::vector<uint16_t> withPond = Pixels(kRadarX, kRadarY, kRadarSize, kRadarSize);
+  DrawMap(rows);
+  SetRadarScale(0);
+  DrawRadar(0);
+  const std::vector<uint16_t> plain = Pixels(kRadarX, kRadarY, kRadarSize, kRadarSize);
+  EXPECT_NE(plain, withPond);
+  DrawRadar(0);
+  EXPECT_EQ(Pixels(kRadarX, kRadarY, kRadarSize, kRadarSize), plain);
+  MapTiles[10 * MapWidth + 12] = MapTiles[10 * MapWidth + 13] = MapTiles[11 * MapWidth + 12] = water;
+  DrawRadar(0);
+  EXPECT_EQ(Pixels(kRadarX, kRadarY, kRadarSize, kRadarSize), withPond);
+  // Scrolled by one pixel, the picture moves by one column.
+  const RadarPair scroll = RadarScroll;
+  RadarScroll.x += 1;
+  DrawRadar(0);
+  const std::vector<uint16_t> moved = Pixels(kRadarX, kRadarY, kRadarSize, kRadarSize);
+  RadarScroll = scroll;
+  EXPECT_NE(moved, withPond);
+  DrawRadar(0);
+  EXPECT_EQ(Pixels(kRadarX, kRadarY, kRadarSize, kRadarSize), withPond);
+}
+
 TEST_F(RadarDisplayTest, CloserTheRadarFollowsTheViewEightPixelsAFrameWithinItsLimits) {
   SetRadarScale(RadarZoomIn);
   const RadarPair start = RadarScroll;
