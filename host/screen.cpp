@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "host/changed_blocks.h"
 #include "host/host.h"
 #include "host/pixel_rows.h"
 #include "host/window.h"
@@ -14,8 +16,9 @@
 namespace host {
 namespace {
 
-// More changed rectangles than this between two presents are shown as one whole screen.
-constexpr size_t kMaxChanged = 256;
+// At most this many rectangles go to the system or the renderer a present; where the changes
+// make more, they go in bands of rows, or as the whole screen.
+constexpr size_t kMaxRects = 256;
 // The renderer name of drawing straight into the window's own pixels, without an SDL renderer.
 constexpr const char* kWindowPixels = "surface";
 
@@ -32,8 +35,9 @@ struct Display {
   std::vector<uint16_t> front, back;
   int width = 800, height = 600;
   PixelMasks masks{0, 0, 0};
-  std::vector<SDL_Rect> changed;
+  ChangedBlocks changed;
   bool allChanged = true;
+  std::vector<ScreenRect> rects, coarse;  // the changed blocks' rectangles, exact and bounded
   // Where the last present put the screen, and on which window surface; a change redraws all.
   ScreenRect shownAt{-1, -1, 0, 0};
   SDL_Surface* shownSurface = nullptr;
@@ -58,9 +62,20 @@ int WholeScale(const ScreenRect& fit) {
              : 0;
 }
 
+SDL_Rect ToSdl(const ScreenRect& r) { return {r.x, r.y, r.width, r.height}; }
+
 // A screen rectangle where it lies in the window, at a whole-number scale.
-SDL_Rect InWindow(const SDL_Rect& r, const ScreenRect& fit, int scale) {
-  return {fit.x + r.x * scale, fit.y + r.y * scale, r.w * scale, r.h * scale};
+SDL_Rect InWindow(const ScreenRect& r, const ScreenRect& fit, int scale) {
+  return {fit.x + r.x * scale, fit.y + r.y * scale, r.width * scale, r.height * scale};
+}
+
+// What changed as at most kMaxRects rectangles, in display.coarse; false: the whole screen.
+bool CoarseRects() {
+  if (display.rects.size() <= kMaxRects) {
+    display.coarse = display.rects;
+    return true;
+  }
+  return display.changed.Rects(display.coarse, kMaxRects);
 }
 
 // The four bands of a window around the screen.
@@ -86,21 +101,21 @@ uint32_t* SurfaceRow(SDL_Surface* s, int x, int y) {
 }
 
 // Draws a screen rectangle into the window surface at a whole-number scale.
-void DrawScaled(SDL_Surface* s, const SDL_Rect& r, const ScreenRect& fit, int scale) {
-  if (scale > 1) display.row.resize(static_cast<size_t>(r.w));
-  for (int y = r.y; y < r.y + r.h; ++y) {
+void DrawScaled(SDL_Surface* s, const ScreenRect& r, const ScreenRect& fit, int scale) {
+  if (scale > 1) display.row.resize(static_cast<size_t>(r.width));
+  for (int y = r.y; y < r.y + r.height; ++y) {
     uint32_t* to = SurfaceRow(s, fit.x + r.x * scale, fit.y + y * scale);
     if (scale == 1) {
-      WidenRow(FrontAt(r.x, y), to, r.w, Is555());
+      WidenRow(FrontAt(r.x, y), to, r.width, Is555());
       continue;
     }
-    WidenRow(FrontAt(r.x, y), display.row.data(), r.w, Is555());
+    WidenRow(FrontAt(r.x, y), display.row.data(), r.width, Is555());
     uint32_t* out = to;
     for (uint32_t p : display.row)
       for (int k = 0; k < scale; ++k) *out++ = p;
     for (int k = 1; k < scale; ++k)
       std::memcpy(SurfaceRow(s, fit.x + r.x * scale, fit.y + y * scale + k), to,
-                  static_cast<size_t>(r.w) * scale * sizeof(uint32_t));
+                  static_cast<size_t>(r.width) * scale * sizeof(uint32_t));
   }
 }
 
@@ -137,16 +152,17 @@ void ShowOnSurface() {
     if (scale > 0) DrawScaled(s, {0, 0, display.width, display.height}, fit, scale);
     else DrawShrunk(s, fit);
   } else {
-    display.inWindow.clear();
-    for (const SDL_Rect& r : display.changed) {
-      DrawScaled(s, r, fit, scale);
-      display.inWindow.push_back(InWindow(r, fit, scale));
-    }
+    for (const ScreenRect& r : display.rects) DrawScaled(s, r, fit, scale);
   }
   if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-  if (whole) SDL_UpdateWindowSurface(window);
-  else SDL_UpdateWindowSurfaceRects(window, display.inWindow.data(),
-                                    static_cast<int>(display.inWindow.size()));
+  if (whole || !CoarseRects()) {
+    SDL_UpdateWindowSurface(window);
+  } else {
+    display.inWindow.clear();
+    for (const ScreenRect& r : display.coarse) display.inWindow.push_back(InWindow(r, fit, scale));
+    SDL_UpdateWindowSurfaceRects(window, display.inWindow.data(),
+                                 static_cast<int>(display.inWindow.size()));
+  }
   display.shownSurface = s;
   display.shownAt = fit;
 }
@@ -174,13 +190,14 @@ void ShowWithRenderer() {
   const ScreenRect fit = FitScreen(w, h, display.width, display.height);
   const int scale = WholeScale(fit);
   const bool moved = !SameFit(fit, display.shownAt);
-  if (display.allChanged) Upload({0, 0, display.width, display.height});
-  else for (const SDL_Rect& r : display.changed) Upload(r);
+  const bool inParts = !display.allChanged && CoarseRects();
+  if (!inParts) Upload({0, 0, display.width, display.height});
+  else for (const ScreenRect& r : display.coarse) Upload(ToSdl(r));
   SDL_SetRenderDrawColor(display.renderer, 0, 0, 0, 255);
-  if (!display.allChanged && display.keepsShown && scale >= 1 && !moved) {
-    for (const SDL_Rect& r : display.changed) {
-      const SDL_Rect to = InWindow(r, fit, scale);
-      SDL_RenderCopy(display.renderer, display.texture, &r, &to);
+  if (inParts && display.keepsShown && scale >= 1 && !moved) {
+    for (const ScreenRect& r : display.coarse) {
+      const SDL_Rect from = ToSdl(r), to = InWindow(r, fit, scale);
+      SDL_RenderCopy(display.renderer, display.texture, &from, &to);
     }
   } else {
     if (display.keepsShown) {
@@ -212,10 +229,11 @@ void Show() {
     }
     return;
   }
-  if (!display.allChanged && display.changed.empty()) return;
+  if (!display.allChanged && display.changed.Empty()) return;
+  if (!display.allChanged) display.changed.Rects(display.rects, SIZE_MAX);
   if (display.onSurface) ShowOnSurface();
   else ShowWithRenderer();
-  display.changed.clear();
+  display.changed.Clear();
   display.allChanged = false;
 }
 
@@ -316,7 +334,7 @@ bool CreateSurfaces(int width, int height) {
   display.height = height;
   display.front.assign(static_cast<size_t>(width) * height, 0);
   display.back.assign(static_cast<size_t>(width) * height, 0);
-  display.changed.clear();
+  display.changed.Resize(width, height);
   display.allChanged = true;
   display.shownAt = {-1, -1, 0, 0};
   display.made = true;
@@ -332,7 +350,7 @@ void ReleaseSurfaces() {
   display.front.shrink_to_fit();
   display.back.clear();
   display.back.shrink_to_fit();
-  display.changed.clear();
+  display.changed.Resize(0, 0);
   display.masks = {0, 0, 0};
 }
 
@@ -352,13 +370,37 @@ void FrontChanged(int x, int y, int width, int height) {
   const int x1 = static_cast<int>(std::min<int64_t>(int64_t{x} + width, display.width));
   const int y1 = static_cast<int>(std::min<int64_t>(int64_t{y} + height, display.height));
   if (x1 <= x0 || y1 <= y0) return;
-  const bool everything = x0 == 0 && y0 == 0 && x1 == display.width && y1 == display.height;
-  if (everything || display.changed.size() >= kMaxChanged) {
+  if (x0 == 0 && y0 == 0 && x1 == display.width && y1 == display.height) {
     display.allChanged = true;
-    display.changed.clear();
+    display.changed.Clear();
     return;
   }
-  display.changed.push_back({x0, y0, x1 - x0, y1 - y0});
+  display.changed.Mark(x0, y0, x1, y1);
+}
+
+void CopyToFront(const uint16_t* from, int fromPitch, int x, int y, int width, int height) {
+  if (!display.made || !from) return;
+  const int x0 = std::max(x, 0), y0 = std::max(y, 0);
+  const int x1 = static_cast<int>(std::min<int64_t>(int64_t{x} + width, display.width));
+  const int y1 = static_cast<int>(std::min<int64_t>(int64_t{y} + height, display.height));
+  if (x1 <= x0 || y1 <= y0) return;
+  from += static_cast<ptrdiff_t>(y0 - y) * fromPitch + (x0 - x);
+  for (int row = y0; row < y1; ++row, from += fromPitch) {
+    uint16_t* to = display.front.data() + static_cast<ptrdiff_t>(row) * display.width;
+    if (display.allChanged) {
+      std::memcpy(to + x0, from, static_cast<size_t>(x1 - x0) * sizeof(uint16_t));
+      continue;
+    }
+    // Word by word of the changed blocks, each word covering kWordPixels of the row.
+    const int first = x0 / ChangedBlocks::kWordPixels, last = (x1 - 1) / ChangedBlocks::kWordPixels;
+    for (int w = first; w <= last; ++w) {
+      const int left = w * ChangedBlocks::kWordPixels;
+      const int a = std::max(x0, left) - left;
+      const int b = std::min(x1, left + ChangedBlocks::kWordPixels) - left;
+      display.changed.MarkBlocks(row, w,
+                                 CopyChangedPixels(from + (left + a - x0), to + left + a, a, b));
+    }
+  }
 }
 
 void UnlockFront() {

@@ -1,0 +1,54 @@
+// Which parts of a screen changed since it was last shown: a bit for each block of 16 pixels of
+// each row. Marking costs the same however many rectangles overlap, and the changes come back as
+// a bounded number of rectangles. Internal to the host.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "host/screen.h"
+
+namespace host {
+
+class ChangedBlocks {
+ public:
+  static constexpr int kBlock = 16;      // pixels a block
+  static constexpr int kWordPixels = 64 * kBlock;  // pixels of a row one word of bits covers
+
+  // A screen of width x height pixels with nothing changed.
+  void Resize(int width, int height);
+  void Clear();
+  bool Empty() const { return !any_; }
+
+  // Marks the pixels [x0, x1) of rows [y0, y1), which lie inside the screen.
+  void Mark(int x0, int y0, int x1, int y1);
+  // Marks the blocks of `bits` in word `word` of row y.
+  void MarkBlocks(int y, int word, uint64_t bits) {
+    bits_[static_cast<size_t>(y) * words_ + word] |= bits;
+    any_ |= bits != 0;
+  }
+
+  // Rectangles covering every changed block, clipped to the screen, at most `limit` of them:
+  // neighbouring blocks in one, and rows that changed alike together. Where that gives too many,
+  // bands of rows are taken together. False when even the coarsest bands give too many.
+  bool Rects(std::vector<ScreenRect>& out, size_t limit);
+
+ private:
+  // The rectangles when bands of `rows` rows count as one row; false past `limit`.
+  bool Banded(int rows, std::vector<ScreenRect>& out, size_t limit);
+  // Adds the runs of band_ as rectangles of rows [top, bottom); false past `limit`.
+  bool Runs(int top, int bottom, std::vector<ScreenRect>& out, size_t limit) const;
+
+  int width_ = 0, height_ = 0, words_ = 0;
+  std::vector<uint64_t> bits_;
+  std::vector<uint64_t> band_, next_;  // the blocks of a band of rows, and of the next
+  bool any_ = false;
+};
+
+// Copies pixels [x0, x1) of a row of at most ChangedBlocks::kWordPixels from `from` to `to`, which
+// point at pixel x0, and returns a bit for each block of the row where they differed; pixels that
+// were the same are not written.
+uint64_t CopyChangedPixels(const uint16_t* from, uint16_t* to, int x0, int x1);
+
+}  // namespace host
