@@ -7,14 +7,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "host/pixel_rows.h"
 #include "host/screen.h"
 
 namespace host {
 
 class ChangedBlocks {
  public:
-  static constexpr int kBlock = 16;      // pixels a block
-  static constexpr int kWordPixels = 64 * kBlock;  // pixels of a row one word of bits covers
+  static constexpr int kBlock = kChangeBlock;
+  static constexpr int kWordPixels = kChangeRowPixels;  // pixels of a row one word of bits covers
 
   // A screen of width x height pixels with nothing changed.
   void Resize(int width, int height);
@@ -28,6 +29,9 @@ class ChangedBlocks {
     bits_[static_cast<size_t>(y) * words_ + word] |= bits;
     any_ |= bits != 0;
   }
+
+  // Adds what changed in `other`, a screen of the same size.
+  void Merge(const ChangedBlocks& other);
 
   // Rectangles covering every changed block, clipped to the screen, at most `limit` of them:
   // neighbouring blocks in one, and rows that changed alike together. Where that gives too many,
@@ -45,10 +49,5 @@ class ChangedBlocks {
   std::vector<uint64_t> band_, next_;  // the blocks of a band of rows, and of the next
   bool any_ = false;
 };
-
-// Copies pixels [x0, x1) of a row of at most ChangedBlocks::kWordPixels from `from` to `to`, which
-// point at pixel x0, and returns a bit for each block of the row where they differed; pixels that
-// were the same are not written.
-uint64_t CopyChangedPixels(const uint16_t* from, uint16_t* to, int x0, int x1);
 
 }  // namespace host

@@ -35,9 +35,16 @@ struct Display {
   std::vector<uint16_t> front, back;
   int width = 800, height = 600;
   PixelMasks masks{0, 0, 0};
-  ChangedBlocks changed;
+  // What changed in the front buffer and is still to be drawn into the window's pixels or the
+  // texture; and what was drawn into the window's pixels at once, which the system is still to
+  // be told of.
+  ChangedBlocks changed, drawn;
   bool allChanged = true;
-  std::vector<ScreenRect> rects, coarse;  // the changed blocks' rectangles, exact and bounded
+  std::vector<ScreenRect> rects, coarse;  // the changes as exact rectangles, and bounded
+  // While the front is locked, the window surface that copies into the front are drawn into at
+  // once: the one the last present showed the screen on, at scale 1 at `directAt`.
+  SDL_Surface* direct = nullptr;
+  ScreenRect directAt{0, 0, 0, 0};
   // Where the last present put the screen, and on which window surface; a change redraws all.
   ScreenRect shownAt{-1, -1, 0, 0};
   SDL_Surface* shownSurface = nullptr;
@@ -69,14 +76,8 @@ SDL_Rect InWindow(const ScreenRect& r, const ScreenRect& fit, int scale) {
   return {fit.x + r.x * scale, fit.y + r.y * scale, r.width * scale, r.height * scale};
 }
 
-// What changed as at most kMaxRects rectangles, in display.coarse; false: the whole screen.
-bool CoarseRects() {
-  if (display.rects.size() <= kMaxRects) {
-    display.coarse = display.rects;
-    return true;
-  }
-  return display.changed.Rects(display.coarse, kMaxRects);
-}
+// The blocks as at most kMaxRects rectangles, in display.coarse; false: the whole screen.
+bool CoarseRects(ChangedBlocks& blocks) { return blocks.Rects(display.coarse, kMaxRects); }
 
 // The four bands of a window around the screen.
 void Bands(const ScreenRect& fit, int windowWidth, int windowHeight, SDL_Rect out[4]) {
@@ -155,7 +156,8 @@ void ShowOnSurface() {
     for (const ScreenRect& r : display.rects) DrawScaled(s, r, fit, scale);
   }
   if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-  if (whole || !CoarseRects()) {
+  display.drawn.Merge(display.changed);
+  if (whole || !CoarseRects(display.drawn)) {
     SDL_UpdateWindowSurface(window);
   } else {
     display.inWindow.clear();
@@ -190,7 +192,7 @@ void ShowWithRenderer() {
   const ScreenRect fit = FitScreen(w, h, display.width, display.height);
   const int scale = WholeScale(fit);
   const bool moved = !SameFit(fit, display.shownAt);
-  const bool inParts = !display.allChanged && CoarseRects();
+  const bool inParts = !display.allChanged && CoarseRects(display.changed);
   if (!inParts) Upload({0, 0, display.width, display.height});
   else for (const ScreenRect& r : display.coarse) Upload(ToSdl(r));
   SDL_SetRenderDrawColor(display.renderer, 0, 0, 0, 255);
@@ -229,11 +231,12 @@ void Show() {
     }
     return;
   }
-  if (!display.allChanged && display.changed.Empty()) return;
+  if (!display.allChanged && display.changed.Empty() && display.drawn.Empty()) return;
   if (!display.allChanged) display.changed.Rects(display.rects, SIZE_MAX);
   if (display.onSurface) ShowOnSurface();
   else ShowWithRenderer();
   display.changed.Clear();
+  display.drawn.Clear();
   display.allChanged = false;
 }
 
@@ -335,6 +338,7 @@ bool CreateSurfaces(int width, int height) {
   display.front.assign(static_cast<size_t>(width) * height, 0);
   display.back.assign(static_cast<size_t>(width) * height, 0);
   display.changed.Resize(width, height);
+  display.drawn.Resize(width, height);
   display.allChanged = true;
   display.shownAt = {-1, -1, 0, 0};
   display.made = true;
@@ -351,6 +355,8 @@ void ReleaseSurfaces() {
   display.back.clear();
   display.back.shrink_to_fit();
   display.changed.Resize(0, 0);
+  display.drawn.Resize(0, 0);
+  display.direct = nullptr;
   display.masks = {0, 0, 0};
 }
 
@@ -358,9 +364,23 @@ bool SurfacesExist() { return display.made; }
 
 PixelMasks SurfaceMasks() { return display.masks; }
 
+// The window surface copies into the front can be drawn into at once, or nullptr: the one the
+// screen was last shown on, at scale 1, with nothing waiting to be drawn over all of it.
+SDL_Surface* DirectSurface() {
+  if (!display.onSurface || display.allChanged || !OnMainThread()) return nullptr;
+  SDL_Window* window = MainWindow();
+  SDL_Surface* s = window ? SDL_GetWindowSurface(window) : nullptr;
+  if (!s || s != display.shownSurface || SDL_MUSTLOCK(s)) return nullptr;
+  const ScreenRect fit = FitScreen(s->w, s->h, display.width, display.height);
+  if (!SameFit(fit, display.shownAt) || WholeScale(fit) != 1) return nullptr;
+  display.directAt = fit;
+  return s;
+}
+
 uint16_t* LockFront(int32_t* pitchBytes) {
   if (!display.made) return nullptr;
   if (pitchBytes) *pitchBytes = display.width * static_cast<int32_t>(sizeof(uint16_t));
+  display.direct = DirectSurface();
   return display.front.data();
 }
 
@@ -385,26 +405,33 @@ void CopyToFront(const uint16_t* from, int fromPitch, int x, int y, int width, i
   const int y1 = static_cast<int>(std::min<int64_t>(int64_t{y} + height, display.height));
   if (x1 <= x0 || y1 <= y0) return;
   from += static_cast<ptrdiff_t>(y0 - y) * fromPitch + (x0 - x);
+  // What differs goes at once into the window's pixels where it can, while the rows are at hand;
+  // the surface is looked up again, since a window resized since the lock has a new one.
+  if (display.direct && SDL_GetWindowSurface(MainWindow()) != display.direct) display.direct = nullptr;
+  SDL_Surface* s = display.direct;
+  ChangedBlocks& blocks = s ? display.drawn : display.changed;
   for (int row = y0; row < y1; ++row, from += fromPitch) {
     uint16_t* to = display.front.data() + static_cast<ptrdiff_t>(row) * display.width;
     if (display.allChanged) {
       std::memcpy(to + x0, from, static_cast<size_t>(x1 - x0) * sizeof(uint16_t));
       continue;
     }
-    // Word by word of the changed blocks, each word covering kWordPixels of the row.
+    uint32_t* wide = s ? SurfaceRow(s, display.directAt.x, display.directAt.y + row) : nullptr;
+    // Word by word of the blocks, each word covering kWordPixels of the row.
     const int first = x0 / ChangedBlocks::kWordPixels, last = (x1 - 1) / ChangedBlocks::kWordPixels;
     for (int w = first; w <= last; ++w) {
       const int left = w * ChangedBlocks::kWordPixels;
-      const int a = std::max(x0, left) - left;
-      const int b = std::min(x1, left + ChangedBlocks::kWordPixels) - left;
-      display.changed.MarkBlocks(row, w,
-                                 CopyChangedPixels(from + (left + a - x0), to + left + a, a, b));
+      const int a = std::max(x0, left) - left, b = std::min(x1, left + ChangedBlocks::kWordPixels) - left;
+      const int at = left + a;
+      blocks.MarkBlocks(row, w, CopyChangedPixels(from + (at - x0), to + at, wide ? wide + at : nullptr,
+                                                  a, b, Is555()));
     }
   }
 }
 
 void UnlockFront() {
   if (OnMainThread() && display.made) Show();
+  display.direct = nullptr;
 }
 
 void FillBack(uint16_t pixel) {

@@ -13,34 +13,6 @@ using host::ScreenRect;
 
 constexpr int kBlock = ChangedBlocks::kBlock;
 
-// Each case copies pixels [x0, x1) of a row where the source differs at `differing`.
-TEST(CopyChangedPixelsTest, OnlyTheBlocksThatDifferAreReportedAndTheRowEndsUpCopied) {
-  struct Case {
-    int x0, x1;
-    std::vector<int> differing;
-    uint64_t blocks;
-  } cases[] = {
-      {0, 800, {}, 0},
-      {0, 800, {0, 799}, 1 | uint64_t{1} << 49},
-      {0, 1024, {1023}, uint64_t{1} << 63},
-      {3, 10, {9}, 1},                       // inside one block
-      {3, 10, {2, 10}, 0},                   // differences outside the part are left alone
-      {10, 20, {15, 16}, 3},                 // across the edge of two blocks
-      {10, 70, {12, 40, 69}, 1 | 4 | 16},    // a part block, whole ones, a part block
-      {16, 64, {16, 47}, 2 | 4},
-  };
-  for (const Case& c : cases) {
-    std::vector<uint16_t> from(1024, 7), to(1024, 7);
-    for (int x : c.differing) from[static_cast<size_t>(x)] = static_cast<uint16_t>(100 + x);
-    const std::vector<uint16_t> before = to;
-    EXPECT_EQ(host::CopyChangedPixels(from.data() + c.x0, to.data() + c.x0, c.x0, c.x1), c.blocks)
-        << c.x0 << "-" << c.x1;
-    for (int x = 0; x < 1024; ++x)
-      EXPECT_EQ(to[static_cast<size_t>(x)], x >= c.x0 && x < c.x1 ? from[x] : before[x])
-          << c.x0 << "-" << c.x1 << " at " << x;
-  }
-}
-
 bool Covered(const std::vector<ScreenRect>& rects, int x, int y) {
   for (const ScreenRect& r : rects)
     if (x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height) return true;

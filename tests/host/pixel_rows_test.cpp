@@ -37,4 +37,45 @@ TEST(PixelRowsTest, EveryPixelWidensInBothLayoutsWhateverTheRowLength) {
   }
 }
 
+// Each case copies pixels [x0, x1) of a row where the source differs at `differing`, once only
+// into the row and once widening as well.
+TEST(PixelRowsTest, CopyingReportsAndWidensOnlyTheBlocksThatDiffer) {
+  constexpr uint32_t kUntouched = 0x12345678u;
+  struct Case {
+    int x0, x1;
+    std::vector<int> differing;
+    uint64_t blocks;
+  } cases[] = {
+      {0, 800, {}, 0},
+      {0, 800, {0, 799}, 1 | uint64_t{1} << 49},
+      {0, 1024, {1023}, uint64_t{1} << 63},
+      {3, 10, {9}, 1},                     // inside one block
+      {3, 10, {2, 10}, 0},                 // differences outside the part are left alone
+      {10, 20, {15, 16}, 3},               // across the edge of two blocks
+      {10, 70, {12, 40, 69}, 1 | 4 | 16},  // a part block, whole ones, a part block
+      {16, 64, {16, 47}, 2 | 4},
+  };
+  for (const Case& c : cases) {
+    for (bool widen : {false, true}) {
+      for (bool is555 : {false, true}) {
+        std::vector<uint16_t> from(1024, 7), to(1024, 7);
+        std::vector<uint32_t> wide(1024, kUntouched);
+        for (int x : c.differing) from[static_cast<size_t>(x)] = static_cast<uint16_t>(40503u * x);
+        const std::vector<uint16_t> before = to;
+        EXPECT_EQ(host::CopyChangedPixels(from.data() + c.x0, to.data() + c.x0,
+                                          widen ? wide.data() + c.x0 : nullptr, c.x0, c.x1, is555),
+                  c.blocks)
+            << c.x0 << "-" << c.x1;
+        for (int x = 0; x < 1024; ++x) {
+          const bool inside = x >= c.x0 && x < c.x1;
+          EXPECT_EQ(to[x], inside ? from[x] : before[x]) << c.x0 << "-" << c.x1 << " at " << x;
+          const bool widened = widen && inside && (c.blocks >> (x / host::kChangeBlock) & 1);
+          EXPECT_EQ(wide[x], widened ? Expected(from[x], is555) : kUntouched)
+              << c.x0 << "-" << c.x1 << " at " << x;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
