@@ -99,50 +99,42 @@ int WidenSse2(const uint16_t* from, uint32_t* to, int count, int i) {
 }
 
 // Whole blocks first to last (exclusive), each compared and copied as one, and widened into
-// `wide` when it differed; the pointers point at the start of block `first`. The blocks are all
-// written and their differences gathered without a branch, then the ones that differed widened.
+// `wide` when it differed; the pointers point at the start of block `first`. Blocks that are the
+// same are not written at all.
 template <bool k555, bool kWiden>
 __attribute__((target("avx2"))) uint64_t CopyBlocksAvx2(const uint16_t* from, uint16_t* to,
                                                         uint32_t* wide, int first, int last) {
+  const WidenerAvx2<k555> widen;
   uint64_t bits = 0;
-  for (int b = first, i = 0; b < last; ++b, i += kBlock) {
-    __m256i* t = reinterpret_cast<__m256i*>(to + i);
-    const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
-    const int same = _mm256_movemask_epi8(_mm256_cmpeq_epi8(p, _mm256_loadu_si256(t)));
+  for (int b = first; b < last; ++b, from += kBlock, to += kBlock, wide += kWiden ? kBlock : 0) {
+    __m256i* t = reinterpret_cast<__m256i*>(to);
+    const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi8(p, _mm256_loadu_si256(t))) == -1) continue;
     _mm256_storeu_si256(t, p);
-    bits |= uint64_t{same != -1} << b;
-  }
-  if constexpr (kWiden) {
-    const WidenerAvx2<k555> widen;
-    for (uint64_t left = bits; left; left &= left - 1) {
-      const int i = (__builtin_ctzll(left) - first) * kBlock;
-      widen(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i)), wide + i);
-    }
+    if constexpr (kWiden) widen(p, wide);
+    bits |= uint64_t{1} << b;
   }
   return bits;
 }
 
 template <bool k555, bool kWiden>
 uint64_t CopyBlocksSse2(const uint16_t* from, uint16_t* to, uint32_t* wide, int first, int last) {
+  const WidenerSse2<k555> widen;
   uint64_t bits = 0;
-  for (int b = first, i = 0; b < last; ++b, i += kBlock) {
-    const __m128i* f = reinterpret_cast<const __m128i*>(from + i);
-    __m128i* t = reinterpret_cast<__m128i*>(to + i);
+  for (int b = first; b < last; ++b, from += kBlock, to += kBlock, wide += kWiden ? kBlock : 0) {
+    const __m128i* f = reinterpret_cast<const __m128i*>(from);
+    __m128i* t = reinterpret_cast<__m128i*>(to);
     const __m128i p0 = _mm_loadu_si128(f), p1 = _mm_loadu_si128(f + 1);
     const __m128i same = _mm_and_si128(_mm_cmpeq_epi8(p0, _mm_loadu_si128(t)),
                                        _mm_cmpeq_epi8(p1, _mm_loadu_si128(t + 1)));
+    if (_mm_movemask_epi8(same) == 0xFFFF) continue;
     _mm_storeu_si128(t, p0);
     _mm_storeu_si128(t + 1, p1);
-    bits |= uint64_t{_mm_movemask_epi8(same) != 0xFFFF} << b;
-  }
-  if constexpr (kWiden) {
-    const WidenerSse2<k555> widen;
-    for (uint64_t left = bits; left; left &= left - 1) {
-      const int i = (__builtin_ctzll(left) - first) * kBlock;
-      const __m128i* f = reinterpret_cast<const __m128i*>(from + i);
-      widen(_mm_loadu_si128(f), wide + i);
-      widen(_mm_loadu_si128(f + 1), wide + i + 8);
+    if constexpr (kWiden) {
+      widen(p0, wide);
+      widen(p1, wide + 8);
     }
+    bits |= uint64_t{1} << b;
   }
   return bits;
 }
