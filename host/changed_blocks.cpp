@@ -22,12 +22,14 @@ void ChangedBlocks::Resize(int width, int height) {
   bits_.assign(static_cast<size_t>(words_) * height_, 0);
   band_.assign(static_cast<size_t>(words_), 0);
   next_.assign(static_cast<size_t>(words_), 0);
-  any_ = false;
+  top_ = bottom_ = 0;
 }
 
 void ChangedBlocks::Clear() {
-  if (any_) std::fill(bits_.begin(), bits_.end(), 0);
-  any_ = false;
+  if (!Empty())
+    std::fill(bits_.begin() + static_cast<ptrdiff_t>(top_) * words_,
+              bits_.begin() + static_cast<ptrdiff_t>(bottom_) * words_, 0);
+  top_ = bottom_ = 0;
 }
 
 void ChangedBlocks::Mark(int x0, int y0, int x1, int y1) {
@@ -37,16 +39,21 @@ void ChangedBlocks::Mark(int x0, int y0, int x1, int y1) {
     const uint64_t bits = BitRange(std::max(first - w * 64, 0), std::min(last - w * 64, 63));
     for (int y = y0; y < y1; ++y) bits_[static_cast<size_t>(y) * words_ + w] |= bits;
   }
-  any_ = true;
+  Touch(y0, y1);
 }
 
 void ChangedBlocks::Merge(const ChangedBlocks& other) {
-  if (!other.any_ || other.bits_.size() != bits_.size()) return;
-  for (size_t i = 0; i < bits_.size(); ++i) bits_[i] |= other.bits_[i];
-  any_ = true;
+  if (other.Empty() || other.bits_.size() != bits_.size()) return;
+  for (size_t i = static_cast<size_t>(other.top_) * words_; i < static_cast<size_t>(other.bottom_) * words_; ++i)
+    bits_[i] |= other.bits_[i];
+  Touch(other.top_, other.bottom_);
 }
 
 bool ChangedBlocks::Rects(std::vector<ScreenRect>& out, size_t limit) {
+  if (Empty()) {
+    out.clear();
+    return true;
+  }
   for (int rows : {1, 16, 64})
     if (Banded(rows, out, limit)) return true;
   return false;
@@ -72,15 +79,20 @@ bool ChangedBlocks::Runs(int top, int bottom, std::vector<ScreenRect>& out, size
 bool ChangedBlocks::Banded(int rows, std::vector<ScreenRect>& out, size_t limit) {
   out.clear();
   std::fill(band_.begin(), band_.end(), 0);
-  // band_ holds the blocks of rows [top, bottom), which changed alike.
-  int top = 0, bottom = 0;
-  for (int y = 0; y < height_; y += rows) {
+  // band_ holds the blocks of rows [top, bottom), which changed alike; bands lie on a grid of
+  // `rows` rows from the top of the screen.
+  const int start = top_ / rows * rows;
+  int top = start, bottom = start;
+  for (int y = start; y < bottom_; y += rows) {
     const int end = std::min(y + rows, height_);
-    std::fill(next_.begin(), next_.end(), 0);
-    for (int r = y; r < end; ++r)
-      for (int w = 0; w < words_; ++w)
-        next_[static_cast<size_t>(w)] |= bits_[static_cast<size_t>(r) * words_ + w];
-    if (bottom == y && next_ == band_) {
+    bool alike = bottom == y;
+    for (int w = 0; w < words_; ++w) {
+      uint64_t blocks = 0;
+      for (int r = y; r < end; ++r) blocks |= bits_[static_cast<size_t>(r) * words_ + w];
+      next_[static_cast<size_t>(w)] = blocks;
+      alike &= blocks == band_[static_cast<size_t>(w)];
+    }
+    if (alike) {
       bottom = end;
       continue;
     }

@@ -1,6 +1,6 @@
-// Which parts of a screen changed since it was last shown: a bit for each block of 16 pixels of
-// each row. Marking costs the same however many rectangles overlap, and the changes come back as
-// a bounded number of rectangles. Internal to the host.
+// Which parts of a screen changed: a bit for each block of 16 pixels of each row. Marking costs
+// the same however many rectangles overlap, and the changes come back as a bounded number of
+// rectangles. Internal to the host.
 #pragma once
 
 #include <cstddef>
@@ -20,14 +20,15 @@ class ChangedBlocks {
   // A screen of width x height pixels with nothing changed.
   void Resize(int width, int height);
   void Clear();
-  bool Empty() const { return !any_; }
+  bool Empty() const { return top_ >= bottom_; }
 
   // Marks the pixels [x0, x1) of rows [y0, y1), which lie inside the screen.
   void Mark(int x0, int y0, int x1, int y1);
   // Marks the blocks of `bits` in word `word` of row y.
   void MarkBlocks(int y, int word, uint64_t bits) {
+    if (!bits) return;
     bits_[static_cast<size_t>(y) * words_ + word] |= bits;
-    any_ |= bits != 0;
+    Touch(y, y + 1);
   }
 
   // Adds what changed in `other`, a screen of the same size.
@@ -47,7 +48,13 @@ class ChangedBlocks {
   int width_ = 0, height_ = 0, words_ = 0;
   std::vector<uint64_t> bits_;
   std::vector<uint64_t> band_, next_;  // the blocks of a band of rows, and of the next
-  bool any_ = false;
+  // Rows outside [top_, bottom_) are clear.
+  int top_ = 0, bottom_ = 0;
+  void Touch(int y0, int y1) {
+    if (top_ >= bottom_) top_ = y0, bottom_ = y1;
+    top_ = y0 < top_ ? y0 : top_;
+    bottom_ = y1 > bottom_ ? y1 : bottom_;
+  }
 };
 
 }  // namespace host

@@ -171,12 +171,15 @@ uint64_t CopyBlocks(const uint16_t* from, uint16_t* to, uint32_t* wide, int firs
 }
 
 // Pixels [x0, x1) of one block; the pointers point at pixel x0.
+// Fewer than a block's pixels: a plain loop does better than a call.
 template <bool k555, bool kWiden>
 uint64_t CopyPart(const uint16_t* from, uint16_t* to, uint32_t* wide, int x0, int x1) {
-  const size_t bytes = static_cast<size_t>(x1 - x0) * sizeof(uint16_t);
-  if (x1 <= x0 || std::memcmp(from, to, bytes) == 0) return 0;
-  std::memcpy(to, from, bytes);
-  if constexpr (kWiden) Widen<k555>(from, wide, x1 - x0);
+  const int count = x1 - x0;
+  bool differs = false;
+  for (int i = 0; i < count; ++i) differs |= from[i] != to[i];
+  if (!differs) return 0;
+  for (int i = 0; i < count; ++i) to[i] = from[i];
+  if constexpr (kWiden) Widen<k555>(from, wide, count);
   return uint64_t{1} << (x0 / kBlock);
 }
 

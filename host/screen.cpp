@@ -19,6 +19,8 @@ namespace {
 // At most this many rectangles go to the system or the renderer a present; where the changes
 // make more, they go in bands of rows, or as the whole screen.
 constexpr size_t kMaxRects = 256;
+// Copies into the front at least this wide compare what they bring with what is there.
+constexpr int kCompareWidth = 128;
 // The renderer name of drawing straight into the window's own pixels, without an SDL renderer.
 constexpr const char* kWindowPixels = "surface";
 
@@ -54,7 +56,7 @@ struct Display {
 
 bool Is555() { return Options().layout == PixelLayout::k555; }
 
-const uint16_t* FrontAt(int x, int y) {
+uint16_t* FrontAt(int x, int y) {
   return display.front.data() + static_cast<ptrdiff_t>(y) * display.width + x;
 }
 
@@ -410,12 +412,22 @@ void CopyToFront(const uint16_t* from, int fromPitch, int x, int y, int width, i
   if (display.direct && SDL_GetWindowSurface(MainWindow()) != display.direct) display.direct = nullptr;
   SDL_Surface* s = display.direct;
   ChangedBlocks& blocks = s ? display.drawn : display.changed;
+  const size_t bytes = static_cast<size_t>(x1 - x0) * sizeof(uint16_t);
+  if (display.allChanged) {
+    for (int row = y0; row < y1; ++row, from += fromPitch) std::memcpy(FrontAt(x0, row), from, bytes);
+    return;
+  }
+  // Narrow copies are mostly real changes, which comparing would only slow down.
+  if (x1 - x0 < kCompareWidth) {
+    for (int row = y0; row < y1; ++row, from += fromPitch) {
+      std::memcpy(FrontAt(x0, row), from, bytes);
+      if (s) WidenRow(from, SurfaceRow(s, display.directAt.x + x0, display.directAt.y + row), x1 - x0, Is555());
+    }
+    blocks.Mark(x0, y0, x1, y1);
+    return;
+  }
   for (int row = y0; row < y1; ++row, from += fromPitch) {
     uint16_t* to = display.front.data() + static_cast<ptrdiff_t>(row) * display.width;
-    if (display.allChanged) {
-      std::memcpy(to + x0, from, static_cast<size_t>(x1 - x0) * sizeof(uint16_t));
-      continue;
-    }
     uint32_t* wide = s ? SurfaceRow(s, display.directAt.x, display.directAt.y + row) : nullptr;
     // Word by word of the blocks, each word covering kWordPixels of the row.
     const int first = x0 / ChangedBlocks::kWordPixels, last = (x1 - 1) / ChangedBlocks::kWordPixels;
