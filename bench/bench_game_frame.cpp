@@ -8,11 +8,13 @@
 #include "bench/bench_support.h"
 #include "bench/map_support.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host/host.h"
 #include "host/window.h"
@@ -29,6 +31,10 @@
 namespace {
 
 constexpr int32_t kWalkers = 478;
+
+// With repetitions, the fastest one as well: the frame copy it is set against is the fastest of
+// its batches, so that the two compare alike on a busy machine.
+double FastestRun(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 
 struct Game {
   std::filesystem::path folder;
@@ -146,14 +152,14 @@ void BM_GameFrame(benchmark::State& state) {
   int32_t frame = 0;
   for (auto _ : state) Frame(frame++, false);
 }
-BENCHMARK(BM_GameFrame);
+BENCHMARK(BM_GameFrame)->ComputeStatistics("min", FastestRun);
 
 void BM_GameFrameScrolled(benchmark::State& state) {
   if (!Shared().ok) return state.SkipWithError("no game");
   int32_t frame = 0;
   for (auto _ : state) Frame(frame++, true);
 }
-BENCHMARK(BM_GameFrameScrolled);
+BENCHMARK(BM_GameFrameScrolled)->ComputeStatistics("min", FastestRun);
 
 // The parts alone.
 void BM_PartRenderView(benchmark::State& state) {
@@ -161,7 +167,7 @@ void BM_PartRenderView(benchmark::State& state) {
   for (auto _ : state) Game::RenderView();
   RestoreRegns();
 }
-BENCHMARK(BM_PartRenderView);
+BENCHMARK(BM_PartRenderView)->ComputeStatistics("min", FastestRun);
 
 // The view scrolled by one step, back and forth.
 void BM_PartScrollView(benchmark::State& state) {
@@ -174,7 +180,7 @@ void BM_PartScrollView(benchmark::State& state) {
   }
   RestoreRegns();
 }
-BENCHMARK(BM_PartScrollView);
+BENCHMARK(BM_PartScrollView)->ComputeStatistics("min", FastestRun);
 
 void BM_PartRestoreAndWorld(benchmark::State& state) {
   if (!Shared().ok) return state.SkipWithError("no game");
@@ -187,7 +193,7 @@ void BM_PartRestoreAndWorld(benchmark::State& state) {
     FullUpdate = 0;
   }
 }
-BENCHMARK(BM_PartRestoreAndWorld);
+BENCHMARK(BM_PartRestoreAndWorld)->ComputeStatistics("min", FastestRun);
 
 void BM_PartPanel(benchmark::State& state) {
   if (!Shared().ok) return state.SkipWithError("no game");
@@ -197,7 +203,7 @@ void BM_PartPanel(benchmark::State& state) {
     EmptyRegnList(UpdateList);
   }
 }
-BENCHMARK(BM_PartPanel);
+BENCHMARK(BM_PartPanel)->ComputeStatistics("min", FastestRun);
 
 // The present of a frame with more rectangles than the list holds, which copies the whole screen,
 // again and again: nothing differs from what is shown.
@@ -208,7 +214,7 @@ void BM_PartPresent(benchmark::State& state) {
     PresentFrame();
   }
 }
-BENCHMARK(BM_PartPresent);
+BENCHMARK(BM_PartPresent)->ComputeStatistics("min", FastestRun);
 
 // The present of each frame of BM_GameFrame, the frame drawn untimed.
 void BM_PartPresentOfFrame(benchmark::State& state) {

@@ -221,6 +221,8 @@ void FreeMap() {
   BrushPointers = nullptr;
   PreloadedHouses = nullptr;
   NumPreloadedHouses = 0;
+  // No map: nothing lies on it.
+  MapWidth = MapHeight = 0;
   FreeMapSprites();
 }
 

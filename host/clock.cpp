@@ -1,5 +1,6 @@
 #include "host/clock.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -27,6 +28,7 @@ struct State {
 // Read by the main thread's waits without the lock.
 std::atomic<uint64_t> ticksRun{0};
 std::atomic<int64_t> nextDeadline{0};  // steady clock, nanoseconds since its epoch; 0: none
+std::atomic<int64_t> periodNs{0};
 
 int64_t Nanoseconds(Clock::time_point t) {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count();
@@ -34,6 +36,7 @@ int64_t Nanoseconds(Clock::time_point t) {
 
 void Run(TickFunction tick, std::chrono::milliseconds period) {
   Clock::time_point next = Clock::now() + period;
+  periodNs = std::chrono::duration_cast<std::chrono::nanoseconds>(period).count();
   nextDeadline = Nanoseconds(next);
   std::unique_lock<std::mutex> lock(state.mutex);
   for (;;) {
@@ -99,10 +102,10 @@ ClockMode RunningClockMode() {
 
 uint64_t TicksRun() { return ticksRun; }
 
-int MillisecondsToNextTick() {
+int MillisecondsToNextTick(int ahead) {
   const int64_t next = nextDeadline;
   if (next == 0) return -1;
-  const int64_t left = next - Nanoseconds(Clock::now());
+  const int64_t left = next + std::max(ahead - 1, 0) * periodNs - Nanoseconds(Clock::now());
   return left <= 0 ? 0 : static_cast<int>((left + 999999) / 1000000);
 }
 

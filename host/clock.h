@@ -21,8 +21,9 @@ ClockMode RunningClockMode();
 
 // The ticks run so far, in either mode; the main thread's waits watch it.
 uint64_t TicksRun();
-// Real time: milliseconds until the next tick is due (0 when due now); -1 while no thread ticks.
-int MillisecondsToNextTick();
+// Real time: milliseconds until the next tick is due (0 when due now), or with `ahead` the
+// tick that many from now (1: the next); -1 while no thread ticks.
+int MillisecondsToNextTick(int ahead = 1);
 
 // Manual mode: runs the tick `count` times now. Does nothing while no manual clock runs.
 void RunManualTicks(int count);

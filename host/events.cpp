@@ -179,10 +179,10 @@ bool TakeWaiting() {
   return true;
 }
 
-// Sleeps until an event comes, `milliseconds` pass or, with `onTick`, the clock ticks. SDL's own
-// wait, cut at the next tick, where the driver sleeps in it; elsewhere a condition that the clock
-// and every queued event signal.
-void Wait(int milliseconds, bool onTick) {
+// Sleeps until an event comes, `milliseconds` pass or the clock has ticked `ticks` times (0: ticks
+// do not end it). SDL's own wait, cut at that tick, where the driver sleeps in it; elsewhere a
+// condition that the clock and every queued event signal.
+void Wait(int milliseconds, int ticks) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
   if (!OnMainThread() || !SDL_WasInit(SDL_INIT_EVENTS)) {
@@ -190,21 +190,30 @@ void Wait(int milliseconds, bool onTick) {
     return;
   }
   if (!pending.empty()) return;
-  const uint64_t ticks = TicksRun();
+  const bool onTick = ticks > 0;
+  const uint64_t start = TicksRun();
+  // The ticks still to come; 0 once they have.
+  auto ticksLeft = [&] {
+    const uint64_t run = TicksRun() - start;
+    return run >= static_cast<uint64_t>(ticks) ? 0 : ticks - static_cast<int>(run);
+  };
   if (DriverWaits()) {
     for (;;) {
       auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
       int wait = static_cast<int>(left.count());
       if (onTick) {
-        if (TicksRun() != ticks) return;
-        const int next = MillisecondsToNextTick();
+        const int due = ticksLeft();
+        if (due == 0) return;
+        const int next = MillisecondsToNextTick(due);
         if (next >= 0) wait = std::min(wait, std::max(next, 1));
       }
       if (wait <= 0) return;
       SDL_Event s;
       if (SDL_WaitEventTimeout(&s, wait)) {
         Take(s);
-        return;
+        // An event of the system's own that the game does not take does not end the wait.
+        if (!pending.empty()) return;
+        continue;
       }
       if (!onTick) return;
     }
@@ -214,8 +223,9 @@ void Wait(int milliseconds, bool onTick) {
   SDL_AddEventWatch(WakeOnEvent, nullptr);
   for (;;) {
     const WakeupCounts seen = CurrentWakeups();
-    if (TakeWaiting() || (onTick && TicksRun() != ticks) || Clock::now() >= deadline) return;
-    WaitForWakeup(seen, onTick, deadline);
+    const int due = onTick ? ticksLeft() : 1;
+    if (TakeWaiting() || due == 0 || Clock::now() >= deadline) return;
+    WaitForWakeup(seen, onTick ? seen.ticks + static_cast<uint64_t>(due) : 0, deadline);
   }
 }
 
@@ -234,9 +244,11 @@ bool PollEvent(Event& event) {
   return true;
 }
 
-void WaitForEvent(int milliseconds) { Wait(milliseconds, false); }
+void WaitForEvent(int milliseconds) { Wait(milliseconds, 0); }
 
-void WaitForTickOrEvent(int milliseconds) { Wait(milliseconds, true); }
+void WaitForTickOrEvent(int milliseconds) { Wait(milliseconds, 1); }
+
+void WaitForTicksOrEvent(int ticks, int milliseconds) { Wait(milliseconds, std::max(ticks, 1)); }
 
 bool FeedKey(const char* keyName, bool down, bool repeat) {
   SDL_Keycode sym = SDL_GetKeyFromName(keyName);

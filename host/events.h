@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace host {
 
@@ -51,6 +52,8 @@ bool PollEvent(Event& event);
 void WaitForEvent(int milliseconds);
 // The same, and also woken by the next tick of the real-time clock.
 void WaitForTickOrEvent(int milliseconds);
+// The same, woken by the `ticks`-th tick from now (1: the next) and by none before it.
+void WaitForTicksOrEvent(int ticks, int milliseconds);
 
 // Puts system events into the queue as if they came from the user (tests and the headless
 // runner); key names are the system's ("Page Up", "Left Alt", "F11", "C"). False for an unknown
@@ -60,5 +63,12 @@ void FeedText(const char* utf8);
 void FeedMouseMove(int windowX, int windowY);
 void FeedMouseButton(MouseButton button, bool down, int windowX, int windowY);
 void FeedFocus(bool gained);
+
+// Input for a watched run on a driver that takes none from outside (the dummy one). The
+// traceInput option lists entries "<trace line>=<input>" split by ';', and each entry's input is
+// fed once, the first time the mode trace writes its line: "key <key name>" (pressed, typing its
+// character when it is a letter or digit, and released) or "click <x> <y>" (the pointer moved to
+// that point of the window, then a left click). Entries it cannot read are ignored.
+void FeedInputForTrace(const std::string& line);
 
 }  // namespace host

@@ -21,6 +21,7 @@ HostOptions DesktopOptions() {
   if (EnvIs("KV_KEEP_RUNNING", "1")) o.keepRunningUnfocused = true;
   if (const char* r = std::getenv("KV_RENDERER"); r && *r) o.renderer = r;
   if (const char* trace = std::getenv("KV_MODE_TRACE")) o.modeTrace = trace;
+  if (const char* input = std::getenv("KV_TRACE_INPUT")) o.traceInput = input;
   return o;
 }
 

@@ -26,6 +26,8 @@ struct HostOptions {
   std::string renderer = "surface";
   // A file the mode loop appends its trace to (platform/mode_trace.h); empty: no trace.
   std::string modeTrace;
+  // Input fed as the mode trace writes given lines (events.h, FeedInputForTrace); empty: none.
+  std::string traceInput;
   // Sound goes to SDL's audio device; without one the mixer is pulled by its caller.
   bool audioDevice = true;
   // The music synthesiser's General MIDI font; none or a missing file leaves the music silent.
@@ -37,6 +39,7 @@ struct HostOptions {
 //   KV_KEEP_RUNNING=1    keep running without focus
 //   KV_RENDERER=name     an SDL renderer instead of the window's pixels ("software", "opengl")
 //   KV_MODE_TRACE=file   append the mode trace to that file
+//   KV_TRACE_INPUT=list  feed input as the mode trace writes given lines (watched runs without X)
 HostOptions DesktopOptions();
 // The headless form: the manual clock, focus ignored, no audio device.
 HostOptions HeadlessOptions();

@@ -19,8 +19,9 @@ struct WakeupCounts {
 };
 WakeupCounts CurrentWakeups();
 
-// Waits until an event is signalled after `seen` (or a tick, with `onTick`) or until `deadline`.
-void WaitForWakeup(const WakeupCounts& seen, bool onTick,
+// Waits until an event is signalled after `seen`, the tick count reaches `untilTick` (0: ticks
+// do not end the wait) or `deadline` passes. Ticks before `untilTick` wake no one.
+void WaitForWakeup(const WakeupCounts& seen, uint64_t untilTick,
                    std::chrono::steady_clock::time_point deadline);
 
 }  // namespace host

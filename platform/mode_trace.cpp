@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "host/events.h"
 #include "host/host.h"
 
 namespace {
@@ -11,12 +12,15 @@ std::string currentMode;
 bool waited = false;
 
 void Append(const char* what) {
+  const std::string line = std::string(what) + " " + currentMode;
   const std::string& path = host::Options().modeTrace;
-  if (path.empty()) return;
-  if (std::FILE* f = std::fopen(path.c_str(), "a")) {
-    std::fprintf(f, "%s %s\n", what, currentMode.c_str());
-    std::fclose(f);
+  if (!path.empty()) {
+    if (std::FILE* f = std::fopen(path.c_str(), "a")) {
+      std::fprintf(f, "%s\n", line.c_str());
+      std::fclose(f);
+    }
   }
+  host::FeedInputForTrace(line);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/pixel_effects.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/display.h"
 #include "platform/screen_buffers.h"
@@ -16,9 +17,7 @@ uint16_t* PixelAt(int32_t x, int32_t y) {
 
 uint16_t Halved(uint16_t p) { return static_cast<uint16_t>((p & HalfMask) >> 1); }
 
-// Grey at the pixel's lightness. Plain 16-bit arithmetic without branches, so that whole rows
-// go through vector registers.
-// (Signed 16-bit minimum and maximum are what every x86-64 vector unit has.)
+// Grey at the pixel's lightness, in plain 16-bit arithmetic as the rows do it eight at a time.
 uint16_t Grey565(uint16_t p) {
   const int16_t r6 = static_cast<int16_t>(p >> 10 & 0x3E), g6 = static_cast<int16_t>(p >> 5 & 63);
   const int16_t b6 = static_cast<int16_t>((p & 31) << 1);
@@ -44,22 +43,63 @@ bool InsideWork(int32_t x, int32_t y, int32_t w, int32_t h, int32_t& x0, int32_t
   return x0 < x1 && y0 < y1;
 }
 
-// Whole rows of the effects, built twice where the compiler can: for processors with 256-bit
-// vectors and for the rest; the loader picks one.
+// Whole rows of the effects, sixteen pixels at a time in the compiler's vectors, built twice
+// where the compiler can: for processors with 256-bit vectors and for the rest; the loader picks
+// one. The pixels past the last sixteen go one by one.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 #define KV_ROW_CLONES __attribute__((target_clones("avx2", "default")))
 #else
 #define KV_ROW_CLONES
 #endif
 
+typedef int16_t Lanes __attribute__((vector_size(32)));
+typedef uint16_t UnsignedLanes __attribute__((vector_size(32)));
+
 KV_ROW_CLONES void GreyRow565(uint16_t* p, int32_t n) {
-  for (int32_t i = 0; i < n; ++i) p[i] = Grey565(p[i]);
+  int32_t i = 0;
+  for (; i + 16 <= n; i += 16) {
+    UnsignedLanes u;
+    std::memcpy(&u, p + i, sizeof u);
+    const Lanes r6 = reinterpret_cast<Lanes>(u >> 10) & 0x3E;
+    const Lanes g6 = reinterpret_cast<Lanes>(u >> 5) & 63;
+    const Lanes b6 = (reinterpret_cast<Lanes>(u) & 31) << 1;
+    Lanes hi = r6 > g6 ? r6 : g6, lo = r6 < g6 ? r6 : g6;
+    hi = hi > b6 ? hi : b6;
+    lo = lo < b6 ? lo : b6;
+    const UnsignedLanes s = reinterpret_cast<UnsignedLanes>(hi + lo);
+    const UnsignedLanes out = (s >> 2) << 11 | (s >> 1) << 5 | s >> 2;
+    std::memcpy(p + i, &out, sizeof out);
+  }
+  for (; i < n; ++i) p[i] = Grey565(p[i]);
 }
+
 KV_ROW_CLONES void GreyRow555(uint16_t* p, int32_t n) {
-  for (int32_t i = 0; i < n; ++i) p[i] = Grey555(p[i]);
+  int32_t i = 0;
+  for (; i + 16 <= n; i += 16) {
+    UnsignedLanes u;
+    std::memcpy(&u, p + i, sizeof u);
+    const Lanes r = reinterpret_cast<Lanes>(u >> 10) & 31;
+    const Lanes g = reinterpret_cast<Lanes>(u >> 5) & 31;
+    const Lanes b = reinterpret_cast<Lanes>(u) & 31;
+    Lanes hi = r > g ? r : g, lo = r < g ? r : g;
+    hi = hi > b ? hi : b;
+    lo = lo < b ? lo : b;
+    const UnsignedLanes l = reinterpret_cast<UnsignedLanes>(hi + lo) >> 1;
+    const UnsignedLanes out = (u & 0x8000) | l << 10 | l << 5 | l;
+    std::memcpy(p + i, &out, sizeof out);
+  }
+  for (; i < n; ++i) p[i] = Grey555(p[i]);
 }
+
 KV_ROW_CLONES void HalveRow(uint16_t* p, int32_t n, uint16_t mask) {
-  for (int32_t i = 0; i < n; ++i) p[i] = static_cast<uint16_t>((p[i] & mask) >> 1);
+  int32_t i = 0;
+  for (; i + 16 <= n; i += 16) {
+    UnsignedLanes u;
+    std::memcpy(&u, p + i, sizeof u);
+    u = (u & mask) >> 1;
+    std::memcpy(p + i, &u, sizeof u);
+  }
+  for (; i < n; ++i) p[i] = static_cast<uint16_t>((p[i] & mask) >> 1);
 }
 
 // Calls `row` (pixels, count) for every row of the rectangle that lies inside the work buffer.

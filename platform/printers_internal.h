@@ -34,6 +34,11 @@ class PriorityRow {
 
   // The byte under target column `col` (lowCol <= col < lowCol + span).
   uint8_t* At(int32_t col) const { return base_ + (col - lowCol_); }
+  // Bytes that may be read around the row: [ReadableFrom(), ReadableTo()).
+  const uint8_t* ReadableFrom() const { return scratch_ ? Scratch() - kScratchPad : PriorityMap; }
+  const uint8_t* ReadableTo() const {
+    return scratch_ ? Scratch() + kMapBufferWidth + kScratchPad : PriorityMap + kPriorityMapSize;
+  }
   // Where the row `rows` further down begins in the priority map, or nullptr outside it.
   const uint8_t* Below(int32_t rows) const {
     const int32_t py = py_ + rows;
@@ -43,9 +48,11 @@ class PriorityRow {
   }
 
  private:
+  static constexpr int32_t kScratchPad = 8;
+  // Padded on both sides, so that reads a few bytes beyond the span stay inside.
   static uint8_t* Scratch() {
-    static uint8_t row[kMapBufferWidth];
-    return row;
+    static uint8_t row[kScratchPad + kMapBufferWidth + kScratchPad];
+    return row + kScratchPad;
   }
   bool Inside(int32_t i) const {
     int32_t px = pxLo_ + i;

@@ -55,36 +55,87 @@ Colours PrintColours() {
   return c;
 }
 
-// One run of n visible pixels (palette indexes idx) at d, over the depth bytes q, in the default
-// mode: drawn where the depth lies below pp, through the dark table where the depth is odd.
-// Eight pixels at a time, where none of the eight is shadowed.
-void DefaultRun(const uint8_t* idx, int32_t n, uint16_t* d, const uint8_t* q, const uint16_t* plain,
-                const uint16_t* dark, uint8_t pp) {
+// 16-bit lanes: kOutside[n] has every lane set but the first n, kOutside[8 + n] every lane but
+// the last n.
+struct LaneMasks {
+  alignas(16) uint16_t lanes[17][8];
+  constexpr LaneMasks() : lanes{} {
+    for (int n = 0; n <= 8; ++n)
+      for (int j = 0; j < 8; ++j) {
+        lanes[n][j] = j < n ? 0 : 0xFFFF;
+        if (n > 0) lanes[8 + n][j] = j >= 8 - n ? 0 : 0xFFFF;
+      }
+  }
+};
+constexpr LaneMasks kOutside;
+
+// The colours of eight codes from src, in target-column order (mirrored: the first code in the
+// last lane); with Dark, a code over an odd depth takes the entry `step` further on.
+template <int Dir, bool Dark>
+inline __m128i Colours8(const uint8_t* src, const uint8_t* qLow, const uint16_t* plain, int32_t step) {
+  auto at = [&](int lane) {
+    const int k = Dir > 0 ? lane : 7 - lane;
+    if constexpr (Dark) return static_cast<int>(plain[src[k] + (qLow[lane] & 1) * step]);
+    return static_cast<int>(plain[src[k]]);
+  };
+  __m128i v = _mm_cvtsi32_si128(at(0));
+  v = _mm_insert_epi16(v, at(1), 1);
+  v = _mm_insert_epi16(v, at(2), 2);
+  v = _mm_insert_epi16(v, at(3), 3);
+  v = _mm_insert_epi16(v, at(4), 4);
+  v = _mm_insert_epi16(v, at(5), 5);
+  v = _mm_insert_epi16(v, at(6), 6);
+  return _mm_insert_epi16(v, at(7), 7);
+}
+
+// The default mode's draw over one coded row of w pixels: a pixel shows where the depth under it
+// lies below pp, through the dark half of the table (`step` entries on) where that depth is odd.
+// Up to eight pixels of a run go at once, over the eight target columns from the first pixel on
+// (mirrored: up to it), when the row, its depth bytes and the bank can be read that far; the
+// columns past the run keep their pixels. Returns the byte after the row.
+template <int Dir>
+const uint8_t* DefaultRow(const uint8_t* src, int32_t w, uint16_t* dst, const uint8_t* pri,
+                          const uint16_t* plain, int32_t step, uint8_t pp, const uint16_t* dstLo,
+                          const uint16_t* dstHi, const uint8_t* priLo, const uint8_t* priHi) {
   const __m128i limit = _mm_set1_epi8(static_cast<char>(pp));
-  int32_t k = 0;
-  for (; k + 8 <= n; k += 8) {
-    const __m128i depth = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(q + k));
-    if ((_mm_movemask_epi8(_mm_slli_epi16(depth, 7)) & 0xFF) != 0) break;  // a shadowed pixel
-    const __m128i behind = _mm_cmpeq_epi8(_mm_max_epu8(depth, limit), depth);  // depth >= pp
-    const __m128i keep = _mm_unpacklo_epi8(behind, behind);
-    __m128i v = _mm_cvtsi32_si128(plain[idx[k]]);
-    v = _mm_insert_epi16(v, plain[idx[k + 1]], 1);
-    v = _mm_insert_epi16(v, plain[idx[k + 2]], 2);
-    v = _mm_insert_epi16(v, plain[idx[k + 3]], 3);
-    v = _mm_insert_epi16(v, plain[idx[k + 4]], 4);
-    v = _mm_insert_epi16(v, plain[idx[k + 5]], 5);
-    v = _mm_insert_epi16(v, plain[idx[k + 6]], 6);
-    v = _mm_insert_epi16(v, plain[idx[k + 7]], 7);
-    __m128i* out = reinterpret_cast<__m128i*>(d + k);
-    const __m128i old = _mm_loadu_si128(out);
-    _mm_storeu_si128(out, _mm_or_si128(_mm_and_si128(keep, old), _mm_andnot_si128(keep, v)));
+  const uint8_t* const bankEnd = BankEnd;
+  int32_t c = 0;
+  while (c < w) {
+    if (*src == 0) {
+      c += src[1];
+      src += 2;
+      continue;
+    }
+    uint16_t* d = dst + Dir * c;
+    const uint8_t* q = pri + Dir * c;
+    uint16_t* low = Dir > 0 ? d : d - 7;
+    const uint8_t* qLow = Dir > 0 ? q : q - 7;
+    if (src + 8 <= bankEnd && low >= dstLo && low + 8 <= dstHi && qLow >= priLo && qLow + 8 <= priHi) {
+      const __m128i codes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(src));
+      const int zeros = _mm_movemask_epi8(_mm_cmpeq_epi8(codes, _mm_setzero_si128())) & 0xFF;
+      const int32_t n = std::min<int32_t>(zeros ? __builtin_ctz(static_cast<unsigned>(zeros)) : 8, w - c);
+      const __m128i depth = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(qLow));
+      const __m128i behind = _mm_cmpeq_epi8(_mm_max_epu8(depth, limit), depth);  // depth >= pp
+      const __m128i keep = _mm_or_si128(
+          _mm_unpacklo_epi8(behind, behind),
+          _mm_load_si128(reinterpret_cast<const __m128i*>(kOutside.lanes[Dir > 0 ? n : 8 + n])));
+      // Shadowed depths are rare: without one the colours come from the plain half alone.
+      const bool shadowed = step != 0 && (_mm_movemask_epi8(_mm_slli_epi16(depth, 7)) & 0xFF) != 0;
+      const __m128i now = shadowed ? Colours8<Dir, true>(src, qLow, plain, step)
+                                   : Colours8<Dir, false>(src, qLow, plain, step);
+      __m128i* out = reinterpret_cast<__m128i*>(low);
+      const __m128i old = _mm_loadu_si128(out);
+      _mm_storeu_si128(out, _mm_or_si128(_mm_and_si128(keep, old), _mm_andnot_si128(keep, now)));
+      src += n;
+      c += n;
+      continue;
+    }
+    const uint8_t depth = *q;
+    const uint16_t v = plain[*src++ + (depth & 1) * step], old = *d;
+    *d = depth < pp ? v : old;
+    ++c;
   }
-  for (; k < n; ++k) {
-    const uint8_t depth = q[k];
-    const uint16_t* table = (depth & 1) ? dark : plain;
-    const uint16_t v = table[idx[k]], old = d[k];
-    d[k] = depth < pp ? v : old;
-  }
+  return src;
 }
 
 template <Mode M, int Dir>
@@ -92,6 +143,7 @@ void DrawRuns(const uint8_t* src, int32_t w, int32_t h, int32_t r0, int32_t r1, 
               int32_t c1, int32_t x, int32_t y, int32_t p, bool noDarken, Colours colours) {
   uint16_t* buffer = TargetBuffer();
   const int32_t pitch = DrawTarget.width;
+  const uint16_t* bufferEnd = buffer + static_cast<ptrdiff_t>(pitch) * DrawTarget.height;
   const int32_t span = c1 - c0;
   const int32_t firstCol = x + Dir * c0;  // the screen column of frame column c0
   const int32_t lowCol = Dir > 0 ? firstCol : firstCol - span + 1;
@@ -125,20 +177,10 @@ void DrawRuns(const uint8_t* src, int32_t w, int32_t h, int32_t r0, int32_t r1, 
     uint16_t* dst = buffer + static_cast<ptrdiff_t>(y + r) * pitch + firstCol;
     uint8_t* pri = row.At(firstCol);
     const bool whole = c0 == 0 && c1 == w;  // no column cut off: no column test
-    if constexpr (M == Mode::kDefault && Dir > 0) {
+    if constexpr (M == Mode::kDefault) {
       if (whole) {
-        for (int32_t c = 0; c < w;) {
-          if (*src == 0) {
-            c += src[1];
-            src += 2;
-            continue;
-          }
-          int32_t n = 1;
-          while (c + n < w && src[n] != 0) ++n;
-          DefaultRun(src, n, dst + c, pri + c, plain, dark, pp);
-          src += n;
-          c += n;
-        }
+        src = DefaultRow<Dir>(src, w, dst, pri, plain, static_cast<int32_t>(dark - plain), pp,
+                              buffer, bufferEnd, row.ReadableFrom(), row.ReadableTo());
         continue;
       }
     }

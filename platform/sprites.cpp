@@ -16,6 +16,7 @@ SpriteSlot SpriteSlots[kSpriteSlotCount];
 int32_t BankPalette = 1;
 int32_t BankShadow = 0;
 FrameCoding BankCoding = FrameCoding::kRuns;
+const uint8_t* BankEnd = nullptr;
 uint8_t* StatusPicture = nullptr;
 uint8_t* AnimWindowPicture = nullptr;
 
@@ -50,6 +51,7 @@ int32_t Register(uint8_t* data, int32_t bankId, int32_t shadow, int32_t palette,
   if (s.data && s.ownsData && s.data != data) FreeFile(s.data);
   s.data = nullptr;
   s.count = 0;
+  s.size = 0;
 
   uint32_t size = LoadedSize(data);
   if (size >= 4 && BankWord(data) > static_cast<uint32_t>(kFramesPerSlot)) {
@@ -68,6 +70,7 @@ int32_t Register(uint8_t* data, int32_t bankId, int32_t shadow, int32_t palette,
   s.shadow = shadow ? 1 : 0;
   s.palette = palette;
   s.ownsData = bankId >= 0 ? 1 : 0;
+  s.size = size;
 
   uint32_t paletteOffset = BankWord(data + 4 + 4 * s.count);
   if (paletteOffset == 0) return static_cast<int32_t>(slot);
@@ -119,6 +122,7 @@ void FreeSpriteBank(void* data) {
     bool owned = s.ownsData != 0;
     s.data = nullptr;
     s.count = 0;
+    s.size = 0;
     if (owned) FreeFile(data);
     return;
   }
@@ -140,12 +144,13 @@ const uint8_t* GetSpriteFrame(int32_t id) {
   BankPalette = s.palette;
   BankShadow = static_cast<int32_t>(s.shadow);
   BankCoding = CodingOf(static_cast<int32_t>(slot), static_cast<int32_t>(frame), s.shadow != 0);
+  BankEnd = s.data + s.size;
   uint32_t offset = BankWord(s.data + 4 + 4 * frame);
   return offset ? s.data + offset : nullptr;
 }
 
 void EmptySpriteSlots() {
-  for (SpriteSlot& s : SpriteSlots) s = {nullptr, 0, 0, 0, kEmptySlotPalette};
+  for (SpriteSlot& s : SpriteSlots) s = {nullptr, 0, 0, 0, kEmptySlotPalette, 0};
 }
 
 void LoadNumberedSprites(const char* stem, int32_t firstId, int32_t lastId, int32_t palette) {

@@ -20,6 +20,7 @@ struct SpriteSlot {
   uint32_t shadow;    // 1 for a shadow bank
   uint32_t ownsData;  // 1 when emptying the slot frees the file
   int32_t palette;    // the lookup table its palette indexes go through
+  uint32_t size;      // bytes of the loaded file
 };
 extern SpriteSlot SpriteSlots[kSpriteSlotCount];
 
@@ -28,6 +29,8 @@ extern SpriteSlot SpriteSlots[kSpriteSlotCount];
 extern int32_t BankPalette;
 extern int32_t BankShadow;
 extern FrameCoding BankCoding;
+// The byte after the frame's bank file: the printers may read ahead of a row up to here.
+extern const uint8_t* BankEnd;
 
 // A frame header as stored (frames lie at any byte offset, so they are read byte-wise).
 struct FrameHeader {

@@ -302,11 +302,13 @@ void WaitForFrameTime() {
     if (Mouse) ReadMouse(Mouse);
     return;
   }
-  // Each wait sleeps until the clock's next tick or the next message, whichever comes first.
+  // Each wait sleeps until the tick that makes the frame due or the next message, whichever comes
+  // first; the ticks before it wake nothing.
   while (InternalClock - LastSwap < SeqStep) {
     if (Mouse) ReadMouse(Mouse);
-    if (InternalClock - LastSwap >= SeqStep) break;
-    host::WaitForTickOrEvent(kTimerPeriodMs);
+    const int32_t missing = SeqStep - (InternalClock - LastSwap);
+    if (missing <= 0) break;
+    host::WaitForTicksOrEvent(missing, (missing + 1) * kTimerPeriodMs);
   }
 }
 

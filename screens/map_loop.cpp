@@ -1,4 +1,5 @@
 // The in-game frame loop of the map view and the control panel.
+#include "platform/mode_trace.h"
 #include "screens/buttons.h"
 #include "screens/control_panel.h"
 #include "screens/frame_display.h"
@@ -11,6 +12,7 @@
 #include "city/maps.h"
 #include "world/map_view.h"
 #include "world/objects.h"
+#include "world/step_counters.h"
 
 void ScrollMapLoop() {
   fBuildingLevel = 0;
@@ -25,6 +27,8 @@ void ScrollMapLoop() {
     if (ModeChangeRequest) break;
     GameTick(1);
     if (ModeChangeRequest) break;
+    // Paused, the map only waits for the key or click that ends the pause.
+    if (GamePaused) TraceModeWaiting();
     Display();
   }
   ResetHoverHelp();

@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <emmintrin.h>
+
 #include "platform/clip_window.h"
 #include "platform/palettes.h"
 #include "platform/printers.h"
@@ -71,6 +73,17 @@ void CopyToWork(const Box& b, int32_t x, int32_t y) {
   CopyMapToWork(x + b.left - kMarginX, y + b.top - kMarginY, b.right - b.left, b.bottom - b.top);
 }
 
+// to[i] = from[i] + raise (wrapping), sixteen bytes at a time.
+void RaiseBytes(const uint8_t* from, uint8_t* to, size_t n, uint8_t raise) {
+  const __m128i add = _mm_set1_epi8(static_cast<char>(raise));
+  size_t i = 0;
+  for (; i + 16 <= n; i += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_add_epi8(v, add));
+  }
+  for (; i < n; ++i) to[i] = static_cast<uint8_t>(from[i] + raise);
+}
+
 // Moves the view's pixels and depths by (sx, sy), the depths raised by sy / 2; each moved row
 // goes on into the work buffer while it is at hand (the view's top-left corner at screen (x, y)).
 void MoveBuffers(const Box& view, int32_t sx, int32_t sy, int32_t x, int32_t y) {
@@ -89,8 +102,7 @@ void MoveBuffers(const Box& view, int32_t sx, int32_t sy, int32_t x, int32_t y) 
       return;
     }
     // Another row: the bytes do not overlap.
-    const uint8_t* from = PriorityMap + src;
-    for (size_t i = 0; i < n; ++i) depth[i] = static_cast<uint8_t>(from[i] + raise);
+    RaiseBytes(PriorityMap + src, depth, n, raise);
   };
   if (sy > 0)
     for (int32_t row = to.bottom - 1; row >= to.top; --row) moveRow(row);

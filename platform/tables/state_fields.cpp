@@ -157,6 +157,7 @@ constexpr StateField kRows[] = {
     KV_STATE(BankPalette, kPerMachine, 1),
     KV_STATE(BankShadow, kPerMachine, 0),
     KV_STATE(BankCoding, kPerMachine, FrameCoding::kRuns),
+    KV_STATE(BankEnd, kPerMachine, nullptr),
     KV_STATE(TextX, kPerMachine, 0),
     KV_STATE(TextY, kPerMachine, 0),
     KV_STATE(TextLeft, kPerMachine, 0),

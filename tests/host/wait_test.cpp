@@ -51,6 +51,20 @@ TEST_F(WaitTest, AWaitForTheClockEndsAtTheNextTick) {
   EXPECT_LE(waits, 6);  // a wait ends at a tick (or for an event), not before
 }
 
+TEST_F(WaitTest, AWaitForSeveralTicksSleepsThroughTheOnesBefore) {
+  ASSERT_TRUE(host::StartClock(50, Nothing));
+  Drain();
+  const uint64_t start = host::TicksRun();
+  int waits = 0;
+  while (host::TicksRun() < start + 4 && waits < 100) {
+    host::WaitForTicksOrEvent(4, 10000);
+    Drain();
+    ++waits;
+  }
+  EXPECT_GE(host::TicksRun(), start + 4);
+  EXPECT_LE(waits, 2);  // the ticks before the fourth ended no wait
+}
+
 TEST_F(WaitTest, AnEventFromAnotherThreadEndsAWaitForEvents) {
   ASSERT_TRUE(host::StartClock(17, Nothing));
   Drain();

@@ -275,6 +275,29 @@ TEST_F(BoxTest, RectanglesDarkenAndGreyByLayout) {
   EXPECT_EQ(Picture(kScreenWidth - 1, kScreenHeight - 1, 1, 1), "#");
 }
 
+// Long rows go in blocks: every pixel of them comes out as it does alone, the pixels either side
+// untouched.
+TEST_F(BoxTest, LongRowsDarkenAndGreyAsSinglePixelsDo) {
+  const struct {
+    uint16_t red, green;
+    void (*effect)(int32_t, int32_t, int32_t, int32_t);
+  } layouts[] = {{0xF800, 0x07E0, GreyRect}, {0x7C00, 0x03E0, GreyRect}, {0xF800, 0x07E0, DarkenRect}};
+  for (const auto& l : layouts) {
+    gcDetectPixelFormat(l.red, l.green);
+    uint32_t seed = 12345;
+    std::vector<uint16_t> before(60);
+    for (uint16_t& p : before) p = static_cast<uint16_t>((seed = seed * 1103515245u + 12345u) >> 12);
+    for (int32_t i = 0; i < 60; ++i) Work(i, 40) = before[static_cast<size_t>(i)];
+    l.effect(3, 40, 53, 1);
+    for (int32_t i = 0; i < 60; ++i) {
+      Work(100, 41) = before[static_cast<size_t>(i)];
+      if (i >= 3 && i < 56) l.effect(100, 41, 1, 1);
+      EXPECT_EQ(Work(i, 40), Work(100, 41)) << l.red << " pixel " << i;
+    }
+  }
+  gcDetectPixelFormat(0xF800, 0x07E0);
+}
+
 class SweepTest : public BoxTest {
  protected:
   void SetUp() override {

@@ -75,6 +75,41 @@ TEST_F(SpritePrinterTest, TheDefaultModeTestsEveryPixelOfLongRuns) {
   EXPECT_EQ(Picture(100, 300, 26, 1, kTable), "12.45.7891234567.1234567.9");
 }
 
+// Mirrored, the same row is tested pixel by pixel right to left; the columns on either side of
+// a print keep their pixels, also where a row ends short of eight pixels and at the buffer's last
+// row and column.
+TEST_F(SpritePrinterTest, LongRunsMirroredAndAtTheBufferEdgesLeaveTheirNeighbours) {
+  SetPriority(123, 310, 1, 1, kP + 6);  // frame column 2 mirrored
+  SetPriority(120, 310, 1, 1, kP);      // column 5
+  SetPriority(115, 310, 1, 1, kP - 2);  // column 10
+  SetPriority(105, 310, 1, 1, 3);       // column 20
+  SetPriority(101, 310, 1, 1, kP + 2);  // column 24
+  PrintSprite(Frame(9, kPrintMirror), 125, 310);
+  EXPECT_EQ(Picture(92, 310, 42, 1, kTable), "........9.765D321.7654321987.54.21........");
+  PrintSprite(Frame(9, kPrintMirror | kPrintNoDarken), 125, 310);
+  EXPECT_EQ(Picture(92, 310, 42, 1, kTable), "........9.7654321.7654321987.54.21........");
+
+  const struct {
+    int32_t frame, x, y;
+    uint32_t flags;
+    int32_t rowY;
+    const char* row;  // up to 12 pixels of row rowY from x - 4
+  } cases[] = {
+      {0, 200, 200, 0, 200, "....1234...."},
+      {0, 203, 200, kPrintMirror, 202, ".9988......."},
+      {0, 796, 597, 0, 599, "....8899"},  // the buffer's last pixels
+      {0, 3, 0, kPrintMirror, 0, "4321........"},  // its first
+      {2, 796, 599, 0, 599, "....1111"},
+      {2, 3, 599, kPrintMirror, 599, "1111........"},
+  };
+  for (const auto& c : cases) {
+    PrintSprite(Frame(c.frame, c.flags), c.x, c.y);
+    const int32_t left = std::max(c.x - 4, 0);
+    const int32_t width = std::min<int32_t>(12, kScreenWidth - left);
+    EXPECT_EQ(Picture(left, c.rowY, width, 1, kTable), c.row) << c.x << "," << c.y;
+  }
+}
+
 TEST_F(SpritePrinterTest, WriteModeRaisesThePriorityMapByColumn) {
   SetClipWindow(0, 0, kMapBufferWidth, kMapBufferHeight, 1);
   WritePriority = 1;

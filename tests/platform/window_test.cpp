@@ -187,6 +187,39 @@ TEST_F(WindowTest, AltReturnSwitchesBetweenFullScreenAndWindowOncePerPress) {
   EXPECT_FALSE(Screen().empty());
 }
 
+// Input bound to a line of the mode trace reaches the keyboard and the mouse once, the first time
+// the line is written; other lines, and entries that cannot be read, feed nothing.
+TEST_F(WindowTest, InputBoundToATraceLineIsFedOnceAsTheLineIsWritten) {
+  gcSwitchMode();  // window and screen pixels agree
+  const host::HostOptions kept = host::Options();
+  host::HostOptions options = kept;
+  options.traceInput = "wait Menu=key P;wait Map=click 30 20;wait Junk=drag 1 2;start Map=key NoSuchKey";
+  host::ConfigureHost(options);
+  LastKey = 0;
+  const uint8_t presses = RawLeftPresses, releases = RawLeftReleases;
+  for (const char* line : {"start Menu", "wait Junk", "start Map", "wait Men", "wait Menu "})
+    host::FeedInputForTrace(line);
+  PumpMessages();
+  EXPECT_EQ(LastKey, 0);
+  EXPECT_EQ(RawLeftPresses, presses);
+
+  host::FeedInputForTrace("wait Menu");
+  PumpMessages();
+  EXPECT_EQ(LastKey, 'p') << "the letter key types its character";
+  LastKey = 0;
+  host::FeedInputForTrace("wait Menu");
+  host::FeedInputForTrace("wait Map");
+  host::FeedInputForTrace("wait Map");
+  PumpMessages();
+  EXPECT_EQ(LastKey, 0) << "an entry is fed once";
+  EXPECT_EQ(static_cast<uint8_t>(RawLeftPresses - presses), 1);
+  EXPECT_EQ(static_cast<uint8_t>(RawLeftReleases - releases), 1);
+  EXPECT_EQ(RawMouseButtons & 1, 0) << "the left button is let go";
+  EXPECT_EQ(RawMouseX, 30);
+  EXPECT_EQ(RawMouseY, 20);
+  host::ConfigureHost(kept);
+}
+
 TEST_F(WindowTest, MouseButtonsCountPressesAndReleases) {
   gcSwitchMode();  // a window of the screen's own size: window and screen pixels agree
   uint8_t leftPresses = RawLeftPresses, leftReleases = RawLeftReleases;
