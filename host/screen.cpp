@@ -386,12 +386,23 @@ uint16_t* LockFront(int32_t* pitchBytes) {
   return display.front.data();
 }
 
+namespace {
+
+// A rectangle cut to the screen as [x0, x1) x [y0, y1); false when nothing of it is left.
+bool OnScreen(int x, int y, int width, int height, int& x0, int& y0, int& x1, int& y1) {
+  x0 = std::max(x, 0);
+  y0 = std::max(y, 0);
+  x1 = static_cast<int>(std::min<int64_t>(int64_t{x} + width, display.width));
+  y1 = static_cast<int>(std::min<int64_t>(int64_t{y} + height, display.height));
+  return x1 > x0 && y1 > y0;
+}
+
+}  // namespace
+
 void FrontChanged(int x, int y, int width, int height) {
   if (display.allChanged || !display.made) return;
-  const int x0 = std::max(x, 0), y0 = std::max(y, 0);
-  const int x1 = static_cast<int>(std::min<int64_t>(int64_t{x} + width, display.width));
-  const int y1 = static_cast<int>(std::min<int64_t>(int64_t{y} + height, display.height));
-  if (x1 <= x0 || y1 <= y0) return;
+  int x0, y0, x1, y1;
+  if (!OnScreen(x, y, width, height, x0, y0, x1, y1)) return;
   if (x0 == 0 && y0 == 0 && x1 == display.width && y1 == display.height) {
     display.allChanged = true;
     display.changed.Clear();
@@ -401,11 +412,8 @@ void FrontChanged(int x, int y, int width, int height) {
 }
 
 void CopyToFront(const uint16_t* from, int fromPitch, int x, int y, int width, int height) {
-  if (!display.made || !from) return;
-  const int x0 = std::max(x, 0), y0 = std::max(y, 0);
-  const int x1 = static_cast<int>(std::min<int64_t>(int64_t{x} + width, display.width));
-  const int y1 = static_cast<int>(std::min<int64_t>(int64_t{y} + height, display.height));
-  if (x1 <= x0 || y1 <= y0) return;
+  int x0, y0, x1, y1;
+  if (!display.made || !from || !OnScreen(x, y, width, height, x0, y0, x1, y1)) return;
   from += static_cast<ptrdiff_t>(y0 - y) * fromPitch + (x0 - x);
   // What differs goes at once into the window's pixels where it can, while the rows are at hand;
   // the surface is looked up again, since a window resized since the lock has a new one.
