@@ -49,13 +49,13 @@ void ChangedBlocks::Merge(const ChangedBlocks& other) {
   Touch(other.top_, other.bottom_);
 }
 
-bool ChangedBlocks::Rects(std::vector<ScreenRect>& out, size_t limit) {
+bool ChangedBlocks::Rects(std::vector<ScreenRect>& out, size_t limit, int finest) {
   if (Empty()) {
     out.clear();
     return true;
   }
   for (int rows : {1, 16, 64})
-    if (Banded(rows, out, limit)) return true;
+    if (rows >= finest && Banded(rows, out, limit)) return true;
   return false;
 }
 

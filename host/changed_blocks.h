@@ -37,7 +37,8 @@ class ChangedBlocks {
   // Rectangles covering every changed block, clipped to the screen, at most `limit` of them:
   // neighbouring blocks in one, and rows that changed alike together. Where that gives too many,
   // bands of rows are taken together. False when even the coarsest bands give too many.
-  bool Rects(std::vector<ScreenRect>& out, size_t limit);
+  // Bands of fewer than `finest` rows are not tried.
+  bool Rects(std::vector<ScreenRect>& out, size_t limit, int finest = 1);
 
  private:
   // The rectangles when bands of `rows` rows count as one row; false past `limit`.

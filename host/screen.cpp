@@ -78,8 +78,9 @@ SDL_Rect InWindow(const ScreenRect& r, const ScreenRect& fit, int scale) {
   return {fit.x + r.x * scale, fit.y + r.y * scale, r.width * scale, r.height * scale};
 }
 
-// The blocks as at most kMaxRects rectangles, in display.coarse; false: the whole screen.
-bool CoarseRects(ChangedBlocks& blocks) { return blocks.Rects(display.coarse, kMaxRects); }
+// The blocks as at most kMaxRects rectangles of whole bands of rows, in display.coarse, for the
+// system and the renderer, which need them no finer; false: the whole screen.
+bool CoarseRects(ChangedBlocks& blocks) { return blocks.Rects(display.coarse, kMaxRects, 16); }
 
 // The four bands of a window around the screen.
 void Bands(const ScreenRect& fit, int windowWidth, int windowHeight, SDL_Rect out[4]) {
