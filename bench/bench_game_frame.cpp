@@ -230,6 +230,6 @@ void BM_PartPresentOfFrame(benchmark::State& state) {
     PresentFrame();
   }
 }
-BENCHMARK(BM_PartPresentOfFrame);
+BENCHMARK(BM_PartPresentOfFrame)->ComputeStatistics("min", FastestRun);
 
 }  // namespace
