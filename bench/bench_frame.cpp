@@ -1,6 +1,7 @@
 // Composing a frame in the work buffer and presenting it on the display of SDL's dummy driver.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -91,6 +92,21 @@ void BM_PresentWholeScreen(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PresentWholeScreen);
+
+// The whole screen when every pixel differs from what was shown.
+void BM_PresentWholeScreenChanged(benchmark::State& state) {
+  if (!Shared().ok) return state.SkipWithError("no display");
+  int frame = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const uint16_t pixel = (frame++ & 1) ? 0x1234 : 0x4321;
+    std::fill(WorkBuffer, WorkBuffer + kScreenWidth * kScreenHeight, pixel);
+    state.ResumeTiming();
+    FullUpdate = 1;
+    PresentFrame();
+  }
+}
+BENCHMARK(BM_PresentWholeScreenChanged);
 
 // The update list of a typical frame in the game: sixteen walkers, the status line, the cash
 // figure, a gauge and the speed indicator.

@@ -205,7 +205,8 @@ void BM_PartPanel(benchmark::State& state) {
 }
 BENCHMARK(BM_PartPanel)->ComputeStatistics("min", FastestRun);
 
-// The present of a frame with the world's rectangles: more than the list holds, the whole screen.
+// The present of a frame with more rectangles than the list holds, which copies the whole screen,
+// again and again: nothing differs from what is shown.
 void BM_PartPresent(benchmark::State& state) {
   if (!Shared().ok) return state.SkipWithError("no game");
   for (auto _ : state) {
@@ -214,5 +215,21 @@ void BM_PartPresent(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PartPresent)->ComputeStatistics("min", FastestRun);
+
+// The present of each frame of BM_GameFrame, the frame drawn untimed.
+void BM_PartPresentOfFrame(benchmark::State& state) {
+  if (!Shared().ok) return state.SkipWithError("no game");
+  int32_t frame = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    RestoreRegns();
+    Walk(frame);
+    DrawWorld();
+    DrawPanel(frame++);
+    state.ResumeTiming();
+    PresentFrame();
+  }
+}
+BENCHMARK(BM_PartPresentOfFrame)->ComputeStatistics("min", FastestRun);
 
 }  // namespace

@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "host/changed_blocks.h"
 #include "host/host.h"
 #include "host/pixel_rows.h"
 #include "host/window.h"
@@ -14,8 +16,11 @@
 namespace host {
 namespace {
 
-// More changed rectangles than this between two presents are shown as one whole screen.
-constexpr size_t kMaxChanged = 256;
+// At most this many rectangles go to the system or the renderer a present; where the changes
+// make more, they go in bands of rows, or as the whole screen.
+constexpr size_t kMaxRects = 256;
+// Copies into the front at least this wide compare what they bring with what is there.
+constexpr int kCompareWidth = 128;
 // The renderer name of drawing straight into the window's own pixels, without an SDL renderer.
 constexpr const char* kWindowPixels = "surface";
 
@@ -32,8 +37,16 @@ struct Display {
   std::vector<uint16_t> front, back;
   int width = 800, height = 600;
   PixelMasks masks{0, 0, 0};
-  std::vector<SDL_Rect> changed;
+  // What changed in the front buffer and is still to be drawn into the window's pixels or the
+  // texture; and what was drawn into the window's pixels at once, which the system is still to
+  // be told of.
+  ChangedBlocks changed, drawn;
   bool allChanged = true;
+  std::vector<ScreenRect> rects, coarse;  // the changes as exact rectangles, and bounded
+  // While the front is locked, the window surface that copies into the front are drawn into at
+  // once: the one the last present showed the screen on, at scale 1 at `directAt`.
+  SDL_Surface* direct = nullptr;
+  ScreenRect directAt{0, 0, 0, 0};
   // Where the last present put the screen, and on which window surface; a change redraws all.
   ScreenRect shownAt{-1, -1, 0, 0};
   SDL_Surface* shownSurface = nullptr;
@@ -43,7 +56,7 @@ struct Display {
 
 bool Is555() { return Options().layout == PixelLayout::k555; }
 
-const uint16_t* FrontAt(int x, int y) {
+uint16_t* FrontAt(int x, int y) {
   return display.front.data() + static_cast<ptrdiff_t>(y) * display.width + x;
 }
 
@@ -58,10 +71,16 @@ int WholeScale(const ScreenRect& fit) {
              : 0;
 }
 
+SDL_Rect ToSdl(const ScreenRect& r) { return {r.x, r.y, r.width, r.height}; }
+
 // A screen rectangle where it lies in the window, at a whole-number scale.
-SDL_Rect InWindow(const SDL_Rect& r, const ScreenRect& fit, int scale) {
-  return {fit.x + r.x * scale, fit.y + r.y * scale, r.w * scale, r.h * scale};
+SDL_Rect InWindow(const ScreenRect& r, const ScreenRect& fit, int scale) {
+  return {fit.x + r.x * scale, fit.y + r.y * scale, r.width * scale, r.height * scale};
 }
+
+// The blocks as at most kMaxRects rectangles of whole bands of rows, in display.coarse, for the
+// system and the renderer, which need them no finer; false: the whole screen.
+bool CoarseRects(ChangedBlocks& blocks) { return blocks.Rects(display.coarse, kMaxRects, 16); }
 
 // The four bands of a window around the screen.
 void Bands(const ScreenRect& fit, int windowWidth, int windowHeight, SDL_Rect out[4]) {
@@ -86,21 +105,21 @@ uint32_t* SurfaceRow(SDL_Surface* s, int x, int y) {
 }
 
 // Draws a screen rectangle into the window surface at a whole-number scale.
-void DrawScaled(SDL_Surface* s, const SDL_Rect& r, const ScreenRect& fit, int scale) {
-  if (scale > 1) display.row.resize(static_cast<size_t>(r.w));
-  for (int y = r.y; y < r.y + r.h; ++y) {
+void DrawScaled(SDL_Surface* s, const ScreenRect& r, const ScreenRect& fit, int scale) {
+  if (scale > 1) display.row.resize(static_cast<size_t>(r.width));
+  for (int y = r.y; y < r.y + r.height; ++y) {
     uint32_t* to = SurfaceRow(s, fit.x + r.x * scale, fit.y + y * scale);
     if (scale == 1) {
-      WidenRow(FrontAt(r.x, y), to, r.w, Is555());
+      WidenRow(FrontAt(r.x, y), to, r.width, Is555());
       continue;
     }
-    WidenRow(FrontAt(r.x, y), display.row.data(), r.w, Is555());
+    WidenRow(FrontAt(r.x, y), display.row.data(), r.width, Is555());
     uint32_t* out = to;
     for (uint32_t p : display.row)
       for (int k = 0; k < scale; ++k) *out++ = p;
     for (int k = 1; k < scale; ++k)
       std::memcpy(SurfaceRow(s, fit.x + r.x * scale, fit.y + y * scale + k), to,
-                  static_cast<size_t>(r.w) * scale * sizeof(uint32_t));
+                  static_cast<size_t>(r.width) * scale * sizeof(uint32_t));
   }
 }
 
@@ -137,16 +156,18 @@ void ShowOnSurface() {
     if (scale > 0) DrawScaled(s, {0, 0, display.width, display.height}, fit, scale);
     else DrawShrunk(s, fit);
   } else {
-    display.inWindow.clear();
-    for (const SDL_Rect& r : display.changed) {
-      DrawScaled(s, r, fit, scale);
-      display.inWindow.push_back(InWindow(r, fit, scale));
-    }
+    for (const ScreenRect& r : display.rects) DrawScaled(s, r, fit, scale);
   }
   if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-  if (whole) SDL_UpdateWindowSurface(window);
-  else SDL_UpdateWindowSurfaceRects(window, display.inWindow.data(),
-                                    static_cast<int>(display.inWindow.size()));
+  display.drawn.Merge(display.changed);
+  if (whole || !CoarseRects(display.drawn)) {
+    SDL_UpdateWindowSurface(window);
+  } else {
+    display.inWindow.clear();
+    for (const ScreenRect& r : display.coarse) display.inWindow.push_back(InWindow(r, fit, scale));
+    SDL_UpdateWindowSurfaceRects(window, display.inWindow.data(),
+                                 static_cast<int>(display.inWindow.size()));
+  }
   display.shownSurface = s;
   display.shownAt = fit;
 }
@@ -174,13 +195,14 @@ void ShowWithRenderer() {
   const ScreenRect fit = FitScreen(w, h, display.width, display.height);
   const int scale = WholeScale(fit);
   const bool moved = !SameFit(fit, display.shownAt);
-  if (display.allChanged) Upload({0, 0, display.width, display.height});
-  else for (const SDL_Rect& r : display.changed) Upload(r);
+  const bool inParts = !display.allChanged && CoarseRects(display.changed);
+  if (!inParts) Upload({0, 0, display.width, display.height});
+  else for (const ScreenRect& r : display.coarse) Upload(ToSdl(r));
   SDL_SetRenderDrawColor(display.renderer, 0, 0, 0, 255);
-  if (!display.allChanged && display.keepsShown && scale >= 1 && !moved) {
-    for (const SDL_Rect& r : display.changed) {
-      const SDL_Rect to = InWindow(r, fit, scale);
-      SDL_RenderCopy(display.renderer, display.texture, &r, &to);
+  if (inParts && display.keepsShown && scale >= 1 && !moved) {
+    for (const ScreenRect& r : display.coarse) {
+      const SDL_Rect from = ToSdl(r), to = InWindow(r, fit, scale);
+      SDL_RenderCopy(display.renderer, display.texture, &from, &to);
     }
   } else {
     if (display.keepsShown) {
@@ -212,10 +234,12 @@ void Show() {
     }
     return;
   }
-  if (!display.allChanged && display.changed.empty()) return;
+  if (!display.allChanged && display.changed.Empty() && display.drawn.Empty()) return;
+  if (!display.allChanged) display.changed.Rects(display.rects, SIZE_MAX);
   if (display.onSurface) ShowOnSurface();
   else ShowWithRenderer();
-  display.changed.clear();
+  display.changed.Clear();
+  display.drawn.Clear();
   display.allChanged = false;
 }
 
@@ -316,7 +340,8 @@ bool CreateSurfaces(int width, int height) {
   display.height = height;
   display.front.assign(static_cast<size_t>(width) * height, 0);
   display.back.assign(static_cast<size_t>(width) * height, 0);
-  display.changed.clear();
+  display.changed.Resize(width, height);
+  display.drawn.Resize(width, height);
   display.allChanged = true;
   display.shownAt = {-1, -1, 0, 0};
   display.made = true;
@@ -332,7 +357,9 @@ void ReleaseSurfaces() {
   display.front.shrink_to_fit();
   display.back.clear();
   display.back.shrink_to_fit();
-  display.changed.clear();
+  display.changed.Resize(0, 0);
+  display.drawn.Resize(0, 0);
+  display.direct = nullptr;
   display.masks = {0, 0, 0};
 }
 
@@ -340,29 +367,92 @@ bool SurfacesExist() { return display.made; }
 
 PixelMasks SurfaceMasks() { return display.masks; }
 
+// The window surface copies into the front can be drawn into at once, or nullptr: the one the
+// screen was last shown on, at scale 1, with nothing waiting to be drawn over all of it.
+SDL_Surface* DirectSurface() {
+  if (!display.onSurface || display.allChanged || !OnMainThread()) return nullptr;
+  SDL_Window* window = MainWindow();
+  SDL_Surface* s = window ? SDL_GetWindowSurface(window) : nullptr;
+  if (!s || s != display.shownSurface || SDL_MUSTLOCK(s)) return nullptr;
+  const ScreenRect fit = FitScreen(s->w, s->h, display.width, display.height);
+  if (!SameFit(fit, display.shownAt) || WholeScale(fit) != 1) return nullptr;
+  display.directAt = fit;
+  return s;
+}
+
 uint16_t* LockFront(int32_t* pitchBytes) {
   if (!display.made) return nullptr;
   if (pitchBytes) *pitchBytes = display.width * static_cast<int32_t>(sizeof(uint16_t));
+  display.direct = DirectSurface();
   return display.front.data();
 }
 
+namespace {
+
+// A rectangle cut to the screen as [x0, x1) x [y0, y1); false when nothing of it is left.
+bool OnScreen(int x, int y, int width, int height, int& x0, int& y0, int& x1, int& y1) {
+  x0 = std::max(x, 0);
+  y0 = std::max(y, 0);
+  x1 = static_cast<int>(std::min<int64_t>(int64_t{x} + width, display.width));
+  y1 = static_cast<int>(std::min<int64_t>(int64_t{y} + height, display.height));
+  return x1 > x0 && y1 > y0;
+}
+
+}  // namespace
+
 void FrontChanged(int x, int y, int width, int height) {
   if (display.allChanged || !display.made) return;
-  const int x0 = std::max(x, 0), y0 = std::max(y, 0);
-  const int x1 = static_cast<int>(std::min<int64_t>(int64_t{x} + width, display.width));
-  const int y1 = static_cast<int>(std::min<int64_t>(int64_t{y} + height, display.height));
-  if (x1 <= x0 || y1 <= y0) return;
-  const bool everything = x0 == 0 && y0 == 0 && x1 == display.width && y1 == display.height;
-  if (everything || display.changed.size() >= kMaxChanged) {
+  int x0, y0, x1, y1;
+  if (!OnScreen(x, y, width, height, x0, y0, x1, y1)) return;
+  if (x0 == 0 && y0 == 0 && x1 == display.width && y1 == display.height) {
     display.allChanged = true;
-    display.changed.clear();
+    display.changed.Clear();
     return;
   }
-  display.changed.push_back({x0, y0, x1 - x0, y1 - y0});
+  display.changed.Mark(x0, y0, x1, y1);
+}
+
+void CopyToFront(const uint16_t* from, int fromPitch, int x, int y, int width, int height) {
+  int x0, y0, x1, y1;
+  if (!display.made || !from || !OnScreen(x, y, width, height, x0, y0, x1, y1)) return;
+  from += static_cast<ptrdiff_t>(y0 - y) * fromPitch + (x0 - x);
+  // What differs goes at once into the window's pixels where it can, while the rows are at hand;
+  // the surface is looked up again, since a window resized since the lock has a new one.
+  if (display.direct && SDL_GetWindowSurface(MainWindow()) != display.direct) display.direct = nullptr;
+  SDL_Surface* s = display.direct;
+  ChangedBlocks& blocks = s ? display.drawn : display.changed;
+  const size_t bytes = static_cast<size_t>(x1 - x0) * sizeof(uint16_t);
+  if (display.allChanged) {
+    for (int row = y0; row < y1; ++row, from += fromPitch) std::memcpy(FrontAt(x0, row), from, bytes);
+    return;
+  }
+  // Narrow copies are mostly real changes, which comparing would only slow down.
+  if (x1 - x0 < kCompareWidth) {
+    for (int row = y0; row < y1; ++row, from += fromPitch) {
+      std::memcpy(FrontAt(x0, row), from, bytes);
+      if (s) WidenRow(from, SurfaceRow(s, display.directAt.x + x0, display.directAt.y + row), x1 - x0, Is555());
+    }
+    blocks.Mark(x0, y0, x1, y1);
+    return;
+  }
+  for (int row = y0; row < y1; ++row, from += fromPitch) {
+    uint16_t* to = display.front.data() + static_cast<ptrdiff_t>(row) * display.width;
+    uint32_t* wide = s ? SurfaceRow(s, display.directAt.x, display.directAt.y + row) : nullptr;
+    // Word by word of the blocks, each word covering kWordPixels of the row.
+    const int first = x0 / ChangedBlocks::kWordPixels, last = (x1 - 1) / ChangedBlocks::kWordPixels;
+    for (int w = first; w <= last; ++w) {
+      const int left = w * ChangedBlocks::kWordPixels;
+      const int a = std::max(x0, left) - left, b = std::min(x1, left + ChangedBlocks::kWordPixels) - left;
+      const int at = left + a;
+      blocks.MarkBlocks(row, w, CopyChangedPixels(from + (at - x0), to + at, wide ? wide + at : nullptr,
+                                                  a, b, Is555()));
+    }
+  }
 }
 
 void UnlockFront() {
   if (OnMainThread() && display.made) Show();
+  display.direct = nullptr;
 }
 
 void FillBack(uint16_t pixel) {

@@ -39,10 +39,13 @@ bool SurfacesExist();
 PixelMasks SurfaceMasks();
 
 // The front buffer's memory and its pitch in bytes, or nullptr without surfaces. Whoever writes
-// into it says where with FrontChanged; unlocking shows those rectangles (nothing when none
-// changed, all of it when the whole screen did or too many rectangles came).
+// into it says where with FrontChanged, or writes through CopyToFront; unlocking shows what
+// changed (nothing when nothing did).
 uint16_t* LockFront(int32_t* pitchBytes);
 void FrontChanged(int x, int y, int width, int height);
+// Copies a rectangle of pixels into the front buffer, from `from`, its top left pixel, with rows
+// `fromPitch` pixels apart; only what differs from what the front held counts as changed.
+void CopyToFront(const uint16_t* from, int fromPitch, int x, int y, int width, int height);
 void UnlockFront();
 
 // Fills the back buffer with one pixel; PresentBack puts the back buffer on the front and shows it.

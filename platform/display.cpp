@@ -32,6 +32,11 @@ void ScreenChanged(int32_t x, int32_t y, int32_t width, int32_t height) {
   if (ScreenBase) host::FrontChanged(x, y, width, height);
 }
 
+void CopyToScreen(const uint16_t* from, int32_t fromPitch, int32_t x, int32_t y, int32_t width,
+                  int32_t height) {
+  if (ScreenBase) host::CopyToFront(from, fromPitch, x, y, width, height);
+}
+
 void UnlockScreen() {
   if (!ScreenBase) return;
   host::UnlockFront();

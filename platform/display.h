@@ -38,6 +38,10 @@ extern int32_t ScreenPitchPixels;
 void LockScreen();
 // Whoever writes into the locked screen says where; the unlock shows only those rectangles.
 void ScreenChanged(int32_t x, int32_t y, int32_t width, int32_t height);
+// Copies a rectangle into the locked screen from `from`, its top left pixel, with rows `fromPitch`
+// pixels apart; the unlock shows only the pixels that differ from what the screen held.
+void CopyToScreen(const uint16_t* from, int32_t fromPitch, int32_t x, int32_t y, int32_t width,
+                  int32_t height);
 // Unlocks the screen, which shows what changed, and clears ScreenBase.
 void UnlockScreen();
 

@@ -190,10 +190,7 @@ void FreeScreenBuffers() {
 void CopyWorkToScreen(int32_t x, int32_t y, int32_t width, int32_t height) {
   if (width <= 0 || height <= 0 || !ScreenBase || !WorkBuffer) return;
   Widen(x, width);
-  ScreenChanged(x, y, width, height);
-  for (int32_t row = y; row < y + height; ++row)
-    std::memcpy(ScreenBase + static_cast<ptrdiff_t>(row) * ScreenPitchPixels + x, WorkAt(x, row),
-                static_cast<size_t>(width) * 2);
+  CopyToScreen(WorkAt(x, y), kScreenWidth, x, y, width, height);
 }
 
 void CopyMapToWork(int32_t x, int32_t y, int32_t width, int32_t height) {

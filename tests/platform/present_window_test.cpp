@@ -1,5 +1,6 @@
 // What the window shows: frames of changed rectangles add up to the picture a whole frame shows,
 // drawn straight into the window's pixels and through an SDL renderer alike.
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -47,13 +48,31 @@ TEST_P(PresentWindowTest, AHundredFramesOfChangedRectanglesShowWhatAWholeFrameSh
       Fill(x, y, w, h, static_cast<uint16_t>(random()));
       AddUpdateRegn(x, y, w, h);
     }
+    // Now and then wide rectangles in which only a part changed, which are compared with what
+    // the screen holds; and many small ones scattered, more than the window is told of one by one.
+    if (frame % 7 == 3)
+      for (int32_t i = 0; i < 3; ++i) {
+        const int32_t w = 128 + below(400), h = 1 + below(60);
+        const int32_t x = below(kScreenWidth - w + 1), y = below(kScreenHeight - h + 1);
+        const int32_t part = x + below(w);
+        Fill(part, y, 1 + below(std::min(40, x + w - part)), h, static_cast<uint16_t>(random()));
+        AddUpdateRegn(x, y, w, h);
+      }
+    if (frame % 25 == 20)
+      for (int32_t i = 0; i < 150; ++i) {
+        const int32_t x = below(kScreenWidth - 3), y = below(kScreenHeight - 3);
+        Fill(x, y, 3, 3, static_cast<uint16_t>(random()));
+        AddUpdateRegn(x, y, 3, 3);
+      }
     PresentFrame();
   }
   const std::vector<uint32_t> pieced = Shown();
   ASSERT_EQ(pieced.size(), 800u * 600u);
 
+  // The whole screen drawn afresh from what the screen holds.
   FullUpdate = 1;
   PresentFrame();
+  host::RefreshScreen();
   const std::vector<uint32_t> whole = Shown();
   ASSERT_EQ(whole.size(), pieced.size());
   size_t differing = 0, first = 0;
