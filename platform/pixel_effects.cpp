@@ -55,51 +55,57 @@ bool InsideWork(int32_t x, int32_t y, int32_t w, int32_t h, int32_t& x0, int32_t
 typedef int16_t Lanes __attribute__((vector_size(32)));
 typedef uint16_t UnsignedLanes __attribute__((vector_size(32)));
 
-KV_ROW_CLONES void GreyRow565(uint16_t* p, int32_t n) {
+// `block` turns sixteen pixels in place, `one` a single pixel. (Vectors go by reference: by value
+// they would be passed differently with and without 256-bit registers.)
+template <typename Block, typename One>
+inline void EachBlock(uint16_t* p, int32_t n, Block block, One one) {
   int32_t i = 0;
   for (; i + 16 <= n; i += 16) {
     UnsignedLanes u;
     std::memcpy(&u, p + i, sizeof u);
-    const Lanes r6 = reinterpret_cast<Lanes>(u >> 10) & 0x3E;
-    const Lanes g6 = reinterpret_cast<Lanes>(u >> 5) & 63;
-    const Lanes b6 = (reinterpret_cast<Lanes>(u) & 31) << 1;
-    Lanes hi = r6 > g6 ? r6 : g6, lo = r6 < g6 ? r6 : g6;
-    hi = hi > b6 ? hi : b6;
-    lo = lo < b6 ? lo : b6;
-    const UnsignedLanes s = reinterpret_cast<UnsignedLanes>(hi + lo);
-    const UnsignedLanes out = (s >> 2) << 11 | (s >> 1) << 5 | s >> 2;
-    std::memcpy(p + i, &out, sizeof out);
+    block(u);
+    std::memcpy(p + i, &u, sizeof u);
   }
-  for (; i < n; ++i) p[i] = Grey565(p[i]);
+  for (; i < n; ++i) p[i] = one(p[i]);
+}
+
+// The largest plus the smallest of three channels, lane by lane.
+inline void MaxPlusMin(const Lanes& a, const Lanes& b, const Lanes& c, UnsignedLanes& out) {
+  Lanes hi = a > b ? a : b, lo = a < b ? a : b;
+  hi = hi > c ? hi : c;
+  lo = lo < c ? lo : c;
+  out = reinterpret_cast<UnsignedLanes>(hi + lo);
+}
+
+KV_ROW_CLONES void GreyRow565(uint16_t* p, int32_t n) {
+  EachBlock(
+      p, n,
+      [](UnsignedLanes& u) {
+        UnsignedLanes s;
+        MaxPlusMin(reinterpret_cast<Lanes>(u >> 10) & 0x3E, reinterpret_cast<Lanes>(u >> 5) & 63,
+                   (reinterpret_cast<Lanes>(u) & 31) << 1, s);
+        u = (s >> 2) << 11 | (s >> 1) << 5 | s >> 2;
+      },
+      Grey565);
 }
 
 KV_ROW_CLONES void GreyRow555(uint16_t* p, int32_t n) {
-  int32_t i = 0;
-  for (; i + 16 <= n; i += 16) {
-    UnsignedLanes u;
-    std::memcpy(&u, p + i, sizeof u);
-    const Lanes r = reinterpret_cast<Lanes>(u >> 10) & 31;
-    const Lanes g = reinterpret_cast<Lanes>(u >> 5) & 31;
-    const Lanes b = reinterpret_cast<Lanes>(u) & 31;
-    Lanes hi = r > g ? r : g, lo = r < g ? r : g;
-    hi = hi > b ? hi : b;
-    lo = lo < b ? lo : b;
-    const UnsignedLanes l = reinterpret_cast<UnsignedLanes>(hi + lo) >> 1;
-    const UnsignedLanes out = (u & 0x8000) | l << 10 | l << 5 | l;
-    std::memcpy(p + i, &out, sizeof out);
-  }
-  for (; i < n; ++i) p[i] = Grey555(p[i]);
+  EachBlock(
+      p, n,
+      [](UnsignedLanes& u) {
+        UnsignedLanes l;
+        MaxPlusMin(reinterpret_cast<Lanes>(u >> 10) & 31, reinterpret_cast<Lanes>(u >> 5) & 31,
+                   reinterpret_cast<Lanes>(u) & 31, l);
+        l >>= 1;
+        u = (u & 0x8000) | l << 10 | l << 5 | l;
+      },
+      Grey555);
 }
 
 KV_ROW_CLONES void HalveRow(uint16_t* p, int32_t n, uint16_t mask) {
-  int32_t i = 0;
-  for (; i + 16 <= n; i += 16) {
-    UnsignedLanes u;
-    std::memcpy(&u, p + i, sizeof u);
-    u = (u & mask) >> 1;
-    std::memcpy(p + i, &u, sizeof u);
-  }
-  for (; i < n; ++i) p[i] = static_cast<uint16_t>((p[i] & mask) >> 1);
+  EachBlock(
+      p, n, [mask](UnsignedLanes& u) { u = (u & mask) >> 1; },
+      [mask](uint16_t v) { return static_cast<uint16_t>((v & mask) >> 1); });
 }
 
 // Calls `row` (pixels, count) for every row of the rectangle that lies inside the work buffer.
