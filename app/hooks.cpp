@@ -101,6 +101,8 @@ void InstallHooks() {
                .removeTenant = RemoveTenant,
                .spendAnyway = SpendAnyway,
                .useHouseGadget = UseHouseGadget,
+               .removeGadgetObject = RemoveGadgetObject,
+               .installDeliveredProduct = InstallDeliveredProduct,
                .endGameForPlayer =
                    [](int32_t team, int32_t reason) {
                      PutCommandWord(Cmd::EndGameForPlayer);

@@ -51,6 +51,9 @@ struct LifeHooks {
   OPPN* (*removeTenant)(HOUSE* house, SeqRef leaving, int32_t gone);
   void (*spendAnyway)(int32_t amount, int32_t team, int32_t category);
   void (*useHouseGadget)(HOUSE* house, int32_t product, int32_t charges);
+  // A product object taken off map cell (x, y); a delivered product installed there.
+  void (*removeGadgetObject)(int32_t product, HOUSE* house, int32_t x, int32_t y);
+  void (*installDeliveredProduct)(int32_t product, int32_t x, int32_t y);
   // Writes the EndGameForPlayer command (team, reason).
   void (*endGameForPlayer)(int32_t team, int32_t reason);
   // This machine's panel: the current person was knocked out or came round; the current person
