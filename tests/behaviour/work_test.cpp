@@ -657,7 +657,8 @@ TEST_F(WorkTest, BuildersWorkOnTheirOwnSiteAndStandWhenIntrudersAreThere) {
   EXPECT_EQ(w->activity, 15);
 }
 
-// Thirty workers, fixers and carriers on the fixture town: two runs from one seed end alike.
+// Thirty workers, fixers, waste collectors and carriers on the fixture town: two runs from one
+// seed end alike.
 TEST_F(WorkTest, ABusyTownRunsAlikeTwice) {
   for (int32_t type : {kCharWorker, kCharFixer, kCharCousin}) CHARACTERS[type].maxHtk = 100;
   auto run = [&] {
@@ -675,6 +676,16 @@ TEST_F(WorkTest, ABusyTownRunsAlikeTwice) {
       w->DestnX = houses[i % 5]->plotX * 16;
       w->DestnY = houses[i % 5]->plotY * 16;
       w->flags2 |= 0x20;
+      if (i >= 7) {  // three carriers fetching braziers any team may lift
+        OPPN* brazier = AddPerson(kCharBrazier, 2, 20 + 2 * i, 1);
+        brazier->flags2 |= 0x800;
+        OPPN* c = AddPerson(kCharWorker, 1, 2 + 2 * i, 1, ListCarryToPoint);
+        c->flags2 |= 0x400;
+        c->targetOppn.set(brazier);
+        c->NextDestX = static_cast<int16_t>(2 * 16 + 8);
+        c->NextDestY = static_cast<int16_t>(1 * 16 + 8);
+        continue;
+      }
       OPPN* t = AddPerson(kCharCousin, 1, 2 + 2 * i, 1);
       t->owner.set(houses[i % 5]);
       if (i < 2) {  // two of them live in the littered house
