@@ -522,6 +522,12 @@ TEST_F(WorkTest, SendDogOutSetsTheDogOnOnceAndAKennelMakesOne) {
   EXPECT_EQ(dog->destOppn.get(), other);
   EXPECT_EQ(dog->subactionLoop, ListDogChase);
   EXPECT_EQ(dog->DestnX, other->xpos);
+  // Going back, the dog walks to the kennel's point itself.
+  SubactionCall call;
+  SatFindKennel(dog, call);
+  EXPECT_EQ(dog->DestnX, x);
+  EXPECT_EQ(dog->DestnY, y);
+  EXPECT_EQ(dog->destSite.get(), h);
   // A kennel without its item, or with the item but no kennel cell, has no cell.
   h->products[kProductDogKennel] = 0x0F;
   EXPECT_EQ(FindHouseObjectCell(h, &x, &y), 0);
