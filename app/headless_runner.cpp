@@ -267,7 +267,7 @@ HeadlessRunner::HeadlessRunner(const HeadlessSetup& setup)
     if (const NetCommand* row = FindNetCommand(code))
       for (int32_t i = 0, n = CommandArgumentWords(*row); i < n; ++i)
         c.words.push_back(PeekCommandWord(i));
-    const int32_t at = NetInfo[kMergedStream].readPos - 1;
+    const auto at = static_cast<int32_t>(static_cast<uint32_t>(NetInfo[kMergedStream].readPos) - 1u);
     while (!fed_.empty() && static_cast<int32_t>(static_cast<uint32_t>(at) -
                                                  static_cast<uint32_t>(fed_.front().at)) > 0)
       fed_.pop_front();  // its words were read as part of another command
