@@ -243,6 +243,7 @@ TEST_F(KvrunTest, TheSummaryNamesTheRunsEnd) {
       {"steps", {"--steps", "45"}, "", "45 steps, 2 days, "},
       {"the player's game over", {"--days", "5"}, "10 848 1 8\n", "end: the game ended for team 1 (reason 8)"},
       {"another gang's game over", {"--days", "2"}, "10 848 2 8\n", "end: the days ran out"},
+      {"a refused command", {"--days", "2"}, "10 848 7 8\n", "end: the days ran out"},
       {"paused", {"--days", "5"}, "10 526\n", "end: the game stood still"},
   };
   for (const Case& c : cases) {
@@ -291,6 +292,14 @@ TEST_F(KvrunTest, SnapshotsOfTwoRunsShowWhereTheyDiffer) {
   const ProgramRun same = Kvrun({"--diff", Native("plain.snap"), Native("plain.snap")});
   EXPECT_EQ(same.exitCode, 0);
   EXPECT_EQ(same.output, "");
+
+  // A day the run never reaches writes no snapshot, and says so.
+  std::vector<std::string> early = {"--level", "1", "--steps", "30", "--snapshot-at", "3",
+                                    "--snapshot", Native("late.snap")};
+  const ProgramRun late = Kvrun(early);
+  EXPECT_EQ(late.exitCode, 1);
+  EXPECT_NE(late.errors.find("the run ended before day 3"), std::string::npos) << late.errors;
+  EXPECT_FALSE(Exists("late.snap"));
 
   // A cut file is refused, not read past its end.
   const std::string whole = ReadText("plain.snap");
