@@ -213,12 +213,11 @@ int Run(const RunOptions& o, std::vector<ScriptedCommand> script, int argc, char
       }
       const bool ran = runner.RunSteps(1);
       recorder.Write(runner.CommandLog());
+      summary.steps = SyncCount.load() - firstStep;
       if (!ran) {
-        summary.steps = SyncCount.load() - firstStep;
         summary.end = RunEnd::kStoodStill;
         break;
       }
-      summary.steps = SyncCount.load() - firstStep;
       if (CurrentMode != kModeScrollMap) {
         summary.end = LeftMapEnd(runner.CommandLog(), summary);
         break;
