@@ -195,7 +195,11 @@ void DESTR_Kill_Police(OPPN* rec, int32_t parts) {
         slot->hblk = -1;
       }
     } else if (rec->policeindex == kRaidOfficer) {
-      HOUSE* raided = rec->savtargetSite ? rec->savtargetSite.get() : rec->currSite.get();
+      // The raided house: kept aside by an interruption, else the list's target, else where it
+      // stands; a door party killed on the road still ends its raid.
+      HOUSE* raided = rec->savtargetSite ? rec->savtargetSite.get()
+                      : rec->targetSite  ? rec->targetSite.get()
+                                         : rec->currSite.get();
       if (raided) raided->flags2 &= ~kHouseRaided;
     }
   }

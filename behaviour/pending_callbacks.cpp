@@ -19,7 +19,6 @@ void SendDogOut(HOUSE*, OPPN* intruder, OPPN*) { NotePending("SendDogOut", intru
 void PickReactionSeq(OPPN* p) { NotePending("PickReactionSeq", p); }
 void DestroyFence(OPPN* p) { NotePending("DestroyFence", p); }
 void TakeOverHouse(OPPN* p) { NotePending("TakeOverHouse", p); }
-void CheckRaidOver(OPPN* p) { NotePending("CheckRaidOver", p); }
 int32_t FindHouseObjectCell(HOUSE*, int32_t* x, int32_t* y) {
   NotePending("FindHouseObjectCell", nullptr);
   *x = *y = 0;
