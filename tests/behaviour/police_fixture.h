@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "behaviour/character_life.h"
@@ -14,6 +15,8 @@
 #include "world/houses.h"
 #include "world/oppn.h"
 #include "world/programs.h"
+#include "world/script_image.h"
+#include "world/scripts.h"
 #include "world/tasks.h"
 #include "world/team_data.h"
 
@@ -38,6 +41,13 @@ class PoliceTest : public MiniWorld {
       escapes += escape;
       return tenant;
     };
+    // Inside, a person shows itself and signals once, as the city's houses have them do.
+    enterHouse = CityCalls.enterHouse;
+    CityCalls.enterHouse = [](OPPN* o, int32_t visit) {
+      const int32_t stays = enterHouse ? enterHouse(o, visit) : 1;
+      if (stays && o->sqf_inhouse) InitSeq(o, SeqEntryRef(SE_seqInHouseOther));
+      return stays;
+    };
     LifeCalls.useHouseGadget = [](HOUSE* house, int32_t product, int32_t charges) {
       uint8_t& left = house->productCharges[product];
       left = static_cast<uint8_t>(left > charges ? left - charges : 0);
@@ -50,19 +60,18 @@ class PoliceTest : public MiniWorld {
 
   // The map and houses; the police list is empty.
   void Town() {
-    Map({"============================", "=-----------==-----------===",
-         "=-.........-==-.........-===", "=-.........-==-.........-===",
-         "=-.........-==-.........-===", "=-.........-==-.........-==x",
-         "=-.........-==-.........-===", "=-.........-==-.........-===",
-         "=-.........-==-.........-===", "=-----------==-----------===",
-         "============================"});
-    AddBlock(1, 1, 11, 9);
-    AddBlock(14, 1, 24, 9);
-    station = AddHouse(0, kHousePolice, 2, 2, 10, 8);
+    std::vector<std::string> rows(16, "=-.........-==-.........-===");
+    rows[0] = rows[15] = "============================";
+    rows[1] = rows[14] = "=-----------==-----------===";
+    rows[5][27] = 'x';
+    Map(rows);
+    AddBlock(1, 1, 11, 14);
+    AddBlock(14, 1, 24, 14);
+    station = AddHouse(0, kHousePolice, 2, 2, 10, 13);
     TeamData[0].hq.set(station);
-    home = AddHouse(1, kHouseBrick, 15, 2, 23, 4);
+    home = AddHouse(1, kHouseBrick, 15, 2, 23, 6);
     home->flags |= kHouseResidential | kHouseLet;
-    other = AddHouse(1, kHouseBrick, 15, 6, 23, 8);
+    other = AddHouse(1, kHouseBrick, 15, 8, 23, 13);
     TeamData[1].hq.set(other);
     UsePoliceList();
   }
@@ -105,6 +114,7 @@ class PoliceTest : public MiniWorld {
   HOUSE* station = nullptr;
   HOUSE* home = nullptr;
   HOUSE* other = nullptr;
+  static inline int32_t (*enterHouse)(OPPN*, int32_t) = nullptr;
   static inline int32_t spawned = 0;
   static inline int32_t escapes = 0;
 };
