@@ -156,6 +156,10 @@ void PatrolStep(OPPN* p, SubactionCall& call) {
   int32_t i = p->taskcount + 1;
   if (i < 0 || i >= entry->routeLength) i = 0;
   int32_t x = entry->routeX[i], y = entry->routeY[i];
+  if (!OnMap(x >> 4, y >> 4)) {
+    EndSubaction(p, call, true);
+    return;
+  }
   const HBlk* block = entry->routeKind == kWatchBlock ? BlockOf(entry->hblk) : nullptr;
   if (HOUSE* h = block ? HouseToWatch(p, *block, i) : nullptr) {
     if (h->crimeLevel > kDoorCrime) {

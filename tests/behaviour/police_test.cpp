@@ -196,14 +196,20 @@ TEST_F(PoliceTest, APatrolWithoutAGoodRecordOnlyEndsItsStep) {
     const char* name;
     int32_t policeindex;
     int32_t routeLength;
+    uint16_t waypointX;
   };
-  const Case cases[] = {{"no record", -1, 4},   {"an index past the list", 32, 4},
-                        {"the raid's door party", -1000, 4}, {"no waypoints", 0, 0},
-                        {"more waypoints than a record holds", 0, 5}};
+  const Case cases[] = {{"no record", -1, 4, 8},
+                        {"an index past the list", 32, 4, 8},
+                        {"the raid's door party", -1000, 4, 8},
+                        {"no waypoints", 0, 0, 8},
+                        {"more waypoints than a record holds", 0, 5, 8},
+                        {"a waypoint off the map", 0, 4, 28 * 16}};
   for (const Case& c : cases) {
     ResetWorld();
     Town();
     PoliceList[0].routeLength = c.routeLength;
+    PoliceList[0].routeX[2] = c.waypointX;
+    PoliceList[0].routeY[2] = 8;
     OPPN* officer = Patroller(12, 5, 1);
     officer->policeindex = c.policeindex;
     officer->DestnX = officer->xpos;

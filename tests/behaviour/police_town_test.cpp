@@ -59,6 +59,22 @@ TEST_F(PoliceTest, AnArrestedUndesirableIsLiftedToTheCellsAndLetOut) {
   EXPECT_EQ(hooker->subactionLoop, ListGoHome);
 }
 
+TEST_F(PoliceTest, AReleaseStepInThePastLetsThePrisonerOutAtOnce) {
+  Town();
+  OPPN* prisoner = CreatePerson(kCharGangster, 2, 12, 6);
+  StartTask(prisoner, 0, ListJail);
+  GetDoorPoint(station, &prisoner->DestnX, &prisoner->DestnY);
+  prisoner->destSite.set(station);
+  ASSERT_TRUE(RunUntil([&] { return prisoner->sqf_inhouse != 0; }, 2000));
+  EXPECT_EQ(station->saleDay, 1);
+  EXPECT_NEAR(prisoner->activitycount - LoopCounter, 90 * 20, 1);
+  prisoner->activitycount = LoopCounter - 1000;  // as a damaged save may hold it
+  SubStep(2);
+  EXPECT_FALSE(prisoner->flags & 0x800);
+  EXPECT_EQ(station->saleDay, 0);
+  EXPECT_FALSE(prisoner->flags2 & 0x1) << "a released gangster is not marked";
+}
+
 TEST_F(PoliceTest, ARaidBeatsTheDoorLetsTheTenantEscapeAndJailsAnother) {
   Town();
   home->productCharges[kProductSteelDoor] = 3;
