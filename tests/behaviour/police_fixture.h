@@ -12,6 +12,7 @@
 #include "behaviour/police.h"
 #include "city/game_state.h"
 #include "tests/behaviour/mini_world.h"
+#include "world/house_blocks.h"
 #include "world/houses.h"
 #include "world/oppn.h"
 #include "world/programs.h"
@@ -94,6 +95,16 @@ class PoliceTest : public MiniWorld {
     StartTask(officer, 7, ListPatrol);
     officer->taskcount = from;
     return officer;
+  }
+
+  // Gives the record a route of four waypoints at the centres of the blocks `at`.
+  static void Route(PoliceRecord& r, int32_t kind, const int32_t (&at)[4][2]) {
+    r.routeKind = kind;
+    r.routeLength = 4;
+    for (int i = 0; i < 4; ++i) {
+      r.routeX[i] = static_cast<uint16_t>(at[i][0] * 16 + 8);
+      r.routeY[i] = static_cast<uint16_t>(at[i][1] * 16 + 8);
+    }
   }
 
   // The living records of a character type, in list order.

@@ -115,14 +115,8 @@ TEST_F(PoliceTest, TheSecondCrimeOffThePlotsCallsOutABeacon) {
 
 TEST_F(PoliceTest, APatrolWalksItsWaypointsInTurn) {
   Town();
-  PoliceRecord& r = PoliceList[0];
-  r.routeKind = 0;
-  r.routeLength = 4;
   const int32_t corners[4][2] = {{12, 10}, {12, 0}, {1, 0}, {1, 10}};
-  for (int i = 0; i < 4; ++i) {
-    r.routeX[i] = static_cast<uint16_t>(corners[i][0] * 16 + 8);
-    r.routeY[i] = static_cast<uint16_t>(corners[i][1] * 16 + 8);
-  }
+  Route(PoliceList[0], 0, corners);
   OPPN* officer = Patroller(12, 10, 3);
   SubStep(1);
   std::vector<int32_t> visited;

@@ -162,18 +162,12 @@ TEST_F(PoliceTest, AHundredDaysOfPoliceWorkHashAlikeTwice) {
     home->productCharges[kProductSteelDoor] = 2;
     other->productCharges[kProductTrapdoor] = 1;
     // An officer round the left block and one watching the right block's houses.
-    PoliceRecord& round = PoliceList[0];
-    round.routeKind = 0;
-    round.routeLength = 4;
     const int32_t corners[4][2] = {{12, 10}, {12, 0}, {0, 0}, {0, 10}};
-    for (int i = 0; i < 4; ++i) {
-      round.routeX[i] = static_cast<uint16_t>(corners[i][0] * 16 + 8);
-      round.routeY[i] = static_cast<uint16_t>(corners[i][1] * 16 + 8);
-    }
-    PoliceRecord& watch = PoliceList[1] = round;
-    watch.routeKind = 2;
+    Route(PoliceList[0], 0, corners);
+    const int32_t right[4][2] = {{25, 10}, {25, 0}, {13, 0}, {13, 10}};
+    PoliceRecord& watch = PoliceList[1];
+    Route(watch, 2, right);
     watch.hblk = 1;
-    for (int i = 0; i < 4; ++i) watch.routeX[i] = static_cast<uint16_t>(watch.routeX[i] + 13 * 16);
     Patroller(12, 10, 3);
     OPPN* second = CreatePerson(kCharPolice, 0, 25, 10);
     second->policeindex = 1;
