@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "behaviour/action_lists.h"
+#include "behaviour/list_words.h"
 #include "behaviour/tables/subaction_table.h"
 #include <string>
 #include "tests/behaviour/police_fixture.h"
@@ -153,6 +154,31 @@ TEST_F(PoliceTest, ARaidEndsWhenItsDoorPartyIsKilled) {
     return std::all_of(raid.begin(), raid.end(), [&](const OPPN* o) { return o == door || Ended(o); });
   }, 6000)) << "the guards leave";
   EXPECT_EQ(home->productCharges[kProductSteelDoor], 50);
+}
+
+TEST_F(PoliceTest, ASummonsBringsTheTenantOutToBeBeaten) {
+  for (bool awaiting : {false, true}) {
+    ResetWorld();
+    Town();
+    spawned = 0;
+    if (awaiting) home->flags |= kHouseAwaitingTenant;
+    OPPN* officer = CreatePerson(kCharPolice, 1, 12, 3);
+    StartTask(officer, 0, ListServeSummons);
+    officer->targetSite.set(home);
+    ASSERT_TRUE(RunUntil([&] { return officer->task == 2 || Ended(officer); }, 3000)) << awaiting;
+    if (awaiting) {
+      EXPECT_TRUE(Ended(officer)) << "nobody to summon: it goes home";
+      EXPECT_EQ(spawned, 0);
+      continue;
+    }
+    EXPECT_EQ(spawned, 1);
+    OPPN* tenant = home->tenantOppn.get();
+    ASSERT_TRUE(tenant);
+    EXPECT_EQ(officer->destOppn.get(), tenant);
+    EXPECT_EQ(tenant->htk, 1) << "summoned with one hit to go";
+    EXPECT_EQ(officer->savsubactionLoop.tag, ListAt(ListIndex(ListServeSummons) + 8).tag)
+        << "after the beating it goes on from the summons";
+  }
 }
 
 TEST_F(PoliceTest, AHundredDaysOfPoliceWorkHashAlikeTwice) {
