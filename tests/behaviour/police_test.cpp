@@ -219,15 +219,20 @@ TEST_F(PoliceTest, AnArrestCatchesItsTargetAndSendsItsGroupHome) {
     const char* name;
     int32_t type;
     bool onAction;  // it goes on with its action's own caught list, keeping its target
+    int32_t level;  // on level 20 a catch from the mission team pays the council
   };
   const Case cases[] = {
-      {"an undesirable on its action", kCharHooker, true},
-      {"an undesirable between actions", kCharHooker, false},
-      {"a gangster", kCharGangster, false},
+      {"an undesirable on its action", kCharHooker, true, 1},
+      {"an undesirable between actions", kCharHooker, false, 1},
+      {"a gangster", kCharGangster, false, 1},
+      {"a gangster of the mission team on level 20", kCharGangster, false, 20},
   };
+  const int32_t missionTeam = TeamOrder[2];
   for (const Case& c : cases) {
     ResetWorld();
     Town();
+    LevelNo = c.level;
+    TeamOrder[2] = 1;
     HOUSE* aim = home;
     OPPN* caught = AddPerson(c.type, 1, 12, 5);
     caught->flags |= 0x85;
@@ -257,9 +262,27 @@ TEST_F(PoliceTest, AnArrestCatchesItsTargetAndSendsItsGroupHome) {
     EXPECT_EQ(caught->flags & 0x85u, 0u) << c.name;
     EXPECT_EQ(officer->task, 0) << c.name;
     EXPECT_EQ(PoliceList[3].lastEvent, GameTime) << c.name;
+    EXPECT_EQ(TeamData[0].cash, c.level == 20 ? 2000 : 0) << c.name;
     EXPECT_EQ(follower->task, 0) << c.name;
     EXPECT_EQ(follower->destSite.get(), TeamData[1].hq.get()) << c.name << ": the group goes home";
   }
+  TeamOrder[2] = missionTeam;
+}
+
+TEST_F(PoliceTest, ACagedPersonInAHouseWalksOutOfItsDoorFirst) {
+  Town();
+  OPPN* caught = CreatePerson(kCharHooker, 1, 20, 4);
+  ASSERT_EQ(caught->currSite.get(), home);
+  CityCalls.enterHouse(caught, 0);
+  ASSERT_TRUE(caught->sqf_inhouse);
+  StartTask(caught, 0, ListCaged);
+  ASSERT_TRUE(RunUntil([&] { return !caught->sqf_inhouse; }, 50));
+  int32_t x = 0, y = 0;
+  GetDoorPoint(home, &x, &y);
+  EXPECT_EQ(caught->DestnX, x + 8) << "out along x, as the door's offset is not negative";
+  EXPECT_NEAR(caught->DestnY, y, 4);
+  EXPECT_EQ(CountPrograms(PRG_Cage_prg), 0) << "caged once outside";
+  ASSERT_TRUE(RunUntil([&] { return CountPrograms(PRG_Cage_prg) == 1; }, 400));
 }
 
 TEST_F(PoliceTest, AnArrestOfNobodyGoesBackToThePatrol) {

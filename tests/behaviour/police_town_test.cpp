@@ -46,6 +46,7 @@ TEST_F(PoliceTest, AnArrestedUndesirableIsLiftedToTheCellsAndLetOut) {
   ASSERT_TRUE(RunUntil([&] { return hooker->subactionLoop == ListToPrison; }, 2000)) << "lifted";
   ASSERT_TRUE(RunUntil([&] { return hooker->sqf_inhouse != 0; }, 3000)) << "imprisoned";
   EXPECT_EQ(hooker->currSite.get(), station);
+  EXPECT_EQ(hooker->zadjust, 0) << "dropped to the ground";
   EXPECT_EQ(station->saleDay, 1) << "the station counts who it holds";
   EXPECT_TRUE(hooker->flags & 0x800);
   EXPECT_FALSE(hooker->flags & 0x485);
