@@ -6,4 +6,3 @@
 void PickReactionSeq(OPPN* p) { NotePending("PickReactionSeq", p); }
 void DestroyFence(OPPN* p) { NotePending("DestroyFence", p); }
 void TakeOverHouse(OPPN* p) { NotePending("TakeOverHouse", p); }
-void CheckRaidOver(OPPN* p) { NotePending("CheckRaidOver", p); }
