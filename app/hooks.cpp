@@ -37,6 +37,7 @@
 #include "platform/screen_buffers.h"
 #include "platform/text_sources.h"
 #include "platform/window.h"
+#include "screens/control_panel.h"
 #include "screens/frame_display.h"
 #include "screens/modes.h"
 #include "screens/popups.h"
@@ -54,29 +55,31 @@
 #include "world/programs.h"
 #include "world/scripts.h"
 
-void InstallHooks() {
-  AllocObjectArea = AllocFreeOppnArea;
-  FreeObjectArea = FreeOppnArea;
-  DisplaySwitched = [] { ModeChangeRequest = 1; };
-  EstateNameSource = HBlkNameText;
-  HouseTextSource = HouseForText;
-  TalkBufferSource = TalkBufferText;
-  SubGoalSource = [](int32_t goal) { return goal >= 0 && goal < kSubGoals && SubGoals[goal] != 0; };
-  MapShowsEstateMarkers = [] { return CurrentMode == kModeEstateAgent; };
-  LogOppnHouse = NetLogOppnHouse;
-  ProgramTable[PRG_Intelligence_prg].program = Intelligence_prg;
-  ProgramTable[PRG_Gunk_prg].program = Gunk_prg;
-  ProgramTable[PRG_Zeppelin_prg].program = Zeppelin_prg;
-  ProgramTable[PRG_Bomb_prg].program = Bomb_prg;
-  SofAct = BuiltInActionArea().data();
-  EofAct = BuiltInActionArea().data() + BuiltInActionArea().size();
-  DeathLists = {ListDie, ListKnockOut};
-  ProgramTable[PRG_Text_prg].program = Text_prg;
-  MapLoadCalls = {.loadSlot = LoadSlot,
+Hooks GameHooks() {
+  Hooks h{};
+  h.ProgramTable = BuiltInPrograms();
+  h.AllocObjectArea = AllocFreeOppnArea;
+  h.FreeObjectArea = FreeOppnArea;
+  h.DisplaySwitched = [] { ModeChangeRequest = 1; };
+  h.EstateNameSource = HBlkNameText;
+  h.HouseTextSource = HouseForText;
+  h.TalkBufferSource = TalkBufferText;
+  h.SubGoalSource = [](int32_t goal) { return goal >= 0 && goal < kSubGoals && SubGoals[goal] != 0; };
+  h.MapShowsEstateMarkers = [] { return CurrentMode == kModeEstateAgent; };
+  h.LogOppnHouse = NetLogOppnHouse;
+  h.ProgramTable[PRG_Intelligence_prg].program = Intelligence_prg;
+  h.ProgramTable[PRG_Gunk_prg].program = Gunk_prg;
+  h.ProgramTable[PRG_Zeppelin_prg].program = Zeppelin_prg;
+  h.ProgramTable[PRG_Bomb_prg].program = Bomb_prg;
+  h.SofAct = BuiltInActionArea().data();
+  h.EofAct = BuiltInActionArea().data() + BuiltInActionArea().size();
+  h.DeathLists = {ListDie, ListKnockOut};
+  h.ProgramTable[PRG_Text_prg].program = Text_prg;
+  h.MapLoadCalls = {.loadSlot = LoadSlot,
                   .resetScreens = ResetScreensForLevel,
                   .setRadarScale = [](int32_t) { SetRadarScale(RadarZoom); }};
-  AccountCalls = {.endGameForPlayer = PostEndGameForPlayer};
-  ShowStatusLine = [](const char* text) {
+  h.AccountCalls = {.endGameForPlayer = PostEndGameForPlayer};
+  h.ShowStatusLine = [](const char* text) {
     StatusText = text;
     ShownStatusText = "";
   };
@@ -89,14 +92,14 @@ void InstallHooks() {
                                  {PRG_DESTR_Kill_Child, DESTR_Kill_Child},
                                  {PRG_DESTR_Kill_Cockroach, DESTR_Kill_Cockroach},
                                  {PRG_DESTR_Kill_Dog, DESTR_Kill_Dog}})
-    ProgramTable[row].destructor = fn;
-  FightCalls = {.setMapMarker = SetMapMarker,
+    h.ProgramTable[row].destructor = fn;
+  h.FightCalls = {.setMapMarker = SetMapMarker,
                 .fleeList = ListReturnHome,
                 .addExperience = AddExperience,
                 .disassociate = Disassociate,
                 .killAccounting = KillAccounting,
                 .knockOut = KnockOut};
-  LifeCalls = {.createOppn = CreateOppn,
+  h.LifeCalls = {.createOppn = CreateOppn,
                .setTool = SetTool,
                .removeTenant = RemoveTenant,
                .spendAnyway = SpendAnyway,
@@ -113,7 +116,7 @@ void InstallHooks() {
                .levelNo = [] { return LevelNo; },
                .difficulty = [] { return Difficulty; },
                .defenceFactor = [] { return CurrAIProfile ? CurrAIProfile->defenceFactor : 100; }};
-  HouseCommandCalls = {
+  h.HouseCommandCalls = {
       .screenLeave = [] { ScreenLeave = 1; },
       .houseChanged = [](const HOUSE* house) {
         if (house == CurrHouse) ScreenLeave = 1;
@@ -130,11 +133,11 @@ void InstallHooks() {
             {LocalEventKind::kTenantWoken, static_cast<int32_t>(OppnSlot(tenant)), tenant->id});
       },
   };
-  CityCalls = {.enterHouse = EnterHouse,
+  h.CityCalls = {.enterHouse = EnterHouse,
                .setMapMarker = SetMapMarker,
                .demoGame = [] { return DemoGame; }};
-  EstateCalls = {.setViewOrigin = SetViewOrigin};
-  HouseEndCalls = {.showText = [](int32_t text) {
+  h.EstateCalls = {.setViewOrigin = SetViewOrigin};
+  h.HouseEndCalls = {.showText = [](int32_t text) {
                      ShowPopupNow(0, 0, MyTeam, 0, 0, text, 0, 0, nullptr);
                    },
                    .networkGame = [] { return NumNodes.load() > 1 ? 1 : 0; },
@@ -142,13 +145,14 @@ void InstallHooks() {
                      ++MissCount[0];
                      TimeOfCompletion = GameTime;
                    }};
-  ProgramTable[PRG_DESTR_Earthquake].destructor = DESTR_Earthquake;
-  LevelSetupCalls = {.clearGameWords = ClearGameWords, .clearLevelWords = ClearLevelWords};
-  HouseRecordEnding = [](const HOUSE* house) {
+  h.ProgramTable[PRG_DESTR_Earthquake].destructor = DESTR_Earthquake;
+  h.DeselectOppnHook = DeselectOppn;
+  h.LevelSetupCalls = {.clearGameWords = ClearGameWords, .clearLevelWords = ClearLevelWords};
+  h.HouseRecordEnding = [](const HOUSE* house) {
     if (VPmode == 0x48 && CurrHouse == house) SetViewPanelMode(0, 0, nullptr, nullptr, nullptr);
   };
   // What an order shows this machine's player waits for the screens as a local event.
-  PeopleOrderCalls = {
+  h.PeopleOrderCalls = {
       .sendOutUndesirables = SendOutUndesirables,
       .undesirableSent =
           [](OPPN* p) {
@@ -161,4 +165,21 @@ void InstallHooks() {
                 {LocalEventKind::kPersonViewAgain, static_cast<int32_t>(OppnSlot(p)), p->id});
           },
       .groupFormed = [] { ScreenLeave = 1; }};
+  return h;
 }
+
+Hooks CurrentHooks() {
+  Hooks h;
+#define KV_HOOK_SAVE(name) h.name = ::name;
+  KV_HOOKS(KV_HOOK_SAVE)
+#undef KV_HOOK_SAVE
+  return h;
+}
+
+void SetHooks(const Hooks& h) {
+#define KV_HOOK_PUT(name) ::name = h.name;
+  KV_HOOKS(KV_HOOK_PUT)
+#undef KV_HOOK_PUT
+}
+
+void InstallHooks() { SetHooks(GameHooks()); }

@@ -4,7 +4,7 @@
 
 struct OPPN;
 
-// Installed by the screens: clears the person's selection (satDeselect). Null: nothing to clear.
+// Installed by app/: clears the person's selection (satDeselect).
 extern void (*DeselectOppnHook)(OPPN* rec);
 
 // The action and task operands that are fatal below 0 (stored below the number base).

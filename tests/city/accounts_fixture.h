@@ -38,7 +38,6 @@ class AccountsTest : public behaviourtest::MiniWorld {
     endings.clear();
   }
   void TearDown() override {
-    AccountCalls = {};
     for (auto& [global, value] : saved_) *global = value;
     TEAMS = savedTeams_;
     CHARACTERS = savedCharacters_;

@@ -260,7 +260,6 @@ TEST_F(EstateTest, EstateCentreIsTheMiddleOfTheBorder) {
     view[0] = vx, view[1] = vy, view[2] = mode;
   };
   CentreViewOnEstate(block);
-  EstateCalls = {};
   EXPECT_EQ(view[0], 6);
   EXPECT_EQ(view[1], 6);
   EXPECT_EQ(view[2], -1);

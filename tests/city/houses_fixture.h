@@ -58,7 +58,6 @@ class HousesTest : public AccountsTest {
     feedback.clear();
   }
   void TearDown() override {
-    HouseCommandCalls = {};
     HOUSES = savedHouses_;
     FENCES = savedFences_;
     TOOLS = savedTools_;

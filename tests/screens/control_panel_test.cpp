@@ -10,6 +10,8 @@
 #include "world/flags.h"
 #include "platform/game_globals.h"
 #include "platform/balance.h"
+#include "behaviour/subaction_handlers.h"
+#include "behaviour/subactions.h"
 #include "screens/buttons.h"
 #include "platform/frame_map.h"
 #include "screens/help_boxes.h"
@@ -207,6 +209,29 @@ TEST_F(ControlPanelTest, DeselectingClearsTheSelectionAndThePanelUnlessKept) {
   Deselect(0);
   EXPECT_EQ(Mouse->chain, panel_lists::Nothing);
   EXPECT_EQ(NumSelected, 0);
+}
+
+TEST_F(ControlPanelTest, ADeselectSubactionDeselectsTheCurrentPersonAndItsPanel) {
+  OPPN* a = Person(0, 1);
+  OPPN* b = Person(2, 1);
+  Select(a);
+  Select(b);
+  CurrOppn = b;
+  SetControlPanel(kPanelSeveral, 0, 0);
+  SubactionCall call;
+  b->subaction = satDeselect;
+  SatDeselect(b, call);
+  DrainLocalEvents();
+  EXPECT_EQ(b->sqf_selected, 0);
+  EXPECT_EQ(a->sqf_selected, 1);
+  EXPECT_EQ(NumSelected, 1);
+  EXPECT_EQ(CurrOppn, nullptr);
+  EXPECT_EQ(Mouse->chain, panel_lists::Nothing);
+
+  // One not selected is left as it is.
+  SatDeselect(b, call);
+  DrainLocalEvents();
+  EXPECT_EQ(NumSelected, 1);
 }
 
 TEST_F(ControlPanelTest, TheScreenExitEndsByTimeHouseAndMapClicks) {
