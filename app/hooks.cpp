@@ -64,7 +64,6 @@ Hooks GameHooks() {
   h.EstateNameSource = HBlkNameText;
   h.HouseTextSource = HouseForText;
   h.TalkBufferSource = TalkBufferText;
-  h.SubGoalSource = [](int32_t goal) { return goal >= 0 && goal < kSubGoals && SubGoals[goal] != 0; };
   h.MapShowsEstateMarkers = [] { return CurrentMode == kModeEstateAgent; };
   h.LogOppnHouse = NetLogOppnHouse;
   h.ProgramTable[PRG_Intelligence_prg].program = Intelligence_prg;
@@ -112,10 +111,7 @@ Hooks GameHooks() {
                      SendCommands();
                    },
                .panelShowsPerson = PanelShowsPerson,
-               .panelPersonEnded = PanelPersonEnded,
-               .levelNo = [] { return LevelNo; },
-               .difficulty = [] { return Difficulty; },
-               .defenceFactor = [] { return CurrAIProfile ? CurrAIProfile->defenceFactor : 100; }};
+               .panelPersonEnded = PanelPersonEnded};
   h.HouseCommandCalls = {
       .screenLeave = [] { ScreenLeave = 1; },
       .houseChanged = [](const HOUSE* house) {
@@ -134,16 +130,10 @@ Hooks GameHooks() {
       },
   };
   h.CityCalls = {.enterHouse = EnterHouse,
-               .setMapMarker = SetMapMarker,
-               .demoGame = [] { return DemoGame; }};
+               .setMapMarker = SetMapMarker};
   h.EstateCalls = {.setViewOrigin = SetViewOrigin};
   h.HouseEndCalls = {.showText = [](int32_t text) {
                      ShowPopupNow(0, 0, MyTeam, 0, 0, text, 0, 0, nullptr);
-                   },
-                   .networkGame = [] { return NumNodes.load() > 1 ? 1 : 0; },
-                   .quakeMissionMet = [] {
-                     ++MissCount[0];
-                     TimeOfCompletion = GameTime;
                    }};
   h.ProgramTable[PRG_DESTR_Earthquake].destructor = DESTR_Earthquake;
   h.DeselectOppnHook = DeselectOppn;

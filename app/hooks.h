@@ -37,7 +37,6 @@
   X(EstateNameSource)      /* platform: the texts' estate names */                         \
   X(HouseTextSource)       /* platform: the texts' house fields */                         \
   X(TalkBufferSource)      /* platform: the texts' talk buffer */                          \
-  X(SubGoalSource)         /* platform: the texts' goal marks */                           \
   X(TimerHook)             /* platform: the network tick; start-up sets it with the clock */ \
   X(MapShowsEstateMarkers) /* world: the map view */                                       \
   X(LogOppnHouse)          /* world: the script interpreter's network log */               \

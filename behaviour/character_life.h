@@ -57,9 +57,5 @@ struct LifeHooks {
   // ended (CurrOppn already cleared).
   void (*panelShowsPerson)(OPPN* rec);
   void (*panelPersonEnded)();
-  // The level, the difficulty and the computer teams' defence factor (per cent) of this game.
-  int32_t (*levelNo)();
-  int32_t (*difficulty)();
-  int32_t (*defenceFactor)();
 };
 extern LifeHooks LifeCalls;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "behaviour/action_lists.h"
+#include "platform/session.h"
 #include "behaviour/character_life.h"
 #include "city/complaints.h"
 #include "city/deliveries.h"
@@ -347,7 +348,7 @@ void DestroyHouse(HOUSE* house, int32_t mode) {
     EliminateTeam(owner);
     TeamData[owner].hq = TeamData[kTeamCouncil].hq;
   }
-  if (HouseEndCalls.networkGame && HouseEndCalls.networkGame()) return;
+  if (NetworkGame) return;
   auto show = [](int32_t text) {
     if (HouseEndCalls.showText) HouseEndCalls.showText(text);
   };

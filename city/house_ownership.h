@@ -51,9 +51,5 @@ void ClearRadarEvents();
 struct HouseEndHooks {
   // Shows a text at once (single player).
   void (*showText)(int32_t text);
-  // Nonzero in a network game.
-  int32_t (*networkGame)();
-  // A quake of MyTeam paid for a rival's house on the quake mission's level: one success counted.
-  void (*quakeMissionMet)();
 };
 extern HouseEndHooks HouseEndCalls;

@@ -29,9 +29,6 @@ namespace city_state {
 namespace {
 
 constexpr StateField kRows[] = {
-    Saved(56, KV_STATE(Difficulty, kShared, 0)),
-    Saved(57, KV_STATE(LevelNo, kShared, 0)),
-    KV_STATE(DemoGame, kShared, 0),
     KV_STATE(MissionStartSaved, kPerMachine, 0),
     KV_STATE(fBuildingLevel, kShared, 0),
     Saved(39, KV_STATE(CurrComplaint, kShared, 0)),
@@ -49,7 +46,6 @@ constexpr StateField kRows[] = {
     // Kept: no reset here touches them (loaded, allocated, installed, or left as they were).
     KV_STATE_KEEP(AccountCalls, kProcess),
     KV_STATE_KEEP(ComputerBrazierList, kProcess),
-    KV_STATE_KEEP(CurrAIProfile, kProcess),
     KV_STATE_KEEP(CurrentLevel, kProcess),
     KV_STATE_KEEP(CurrentMap, kProcess),
     KV_STATE_KEEP(DeliveryBuffers, kProcess),
