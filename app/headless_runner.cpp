@@ -286,6 +286,7 @@ void HeadlessRunner::FeedDueCommands() {
     SendCommands();
     ++nextCommand_;
   }
+  FlushOutbox();
 }
 
 void HeadlessRunner::Frame() {

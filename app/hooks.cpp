@@ -77,7 +77,6 @@ Hooks GameHooks() {
   h.MapLoadCalls = {.loadSlot = LoadSlot,
                   .resetScreens = ResetScreensForLevel,
                   .setRadarScale = [](int32_t) { SetRadarScale(RadarZoom); }};
-  h.AccountCalls = {.endGameForPlayer = PostEndGameForPlayer};
   h.ShowStatusLine = [](const char* text) {
     StatusText = text;
     ShownStatusText = "";
@@ -103,13 +102,6 @@ Hooks GameHooks() {
                .removeTenant = RemoveTenant,
                .spendAnyway = SpendAnyway,
                .useHouseGadget = UseHouseGadget,
-               .endGameForPlayer =
-                   [](int32_t team, int32_t reason) {
-                     PutCommandWord(Cmd::EndGameForPlayer);
-                     PutCommandWord(static_cast<uint16_t>(team));
-                     PutCommandWord(static_cast<uint16_t>(reason));
-                     SendCommands();
-                   },
                .panelShowsPerson = PanelShowsPerson,
                .panelPersonEnded = PanelPersonEnded};
   h.HouseCommandCalls = {

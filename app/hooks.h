@@ -51,7 +51,6 @@
   X(PeopleOrderCalls)      /* behaviour: the orders' undesirables */                       \
   X(DeselectOppnHook)      /* behaviour: satDeselect */                                    \
   X(MapLoadCalls)          /* city: the map loader's slot reader */                        \
-  X(AccountCalls)          /* city */                                                      \
   X(EstateCalls)           /* city */                                                      \
   X(HouseCommandCalls)     /* city */                                                      \
   X(HouseEndCalls)         /* city */                                                      \

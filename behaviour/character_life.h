@@ -51,8 +51,6 @@ struct LifeHooks {
   OPPN* (*removeTenant)(HOUSE* house, SeqRef leaving, int32_t gone);
   void (*spendAnyway)(int32_t amount, int32_t team, int32_t category);
   void (*useHouseGadget)(HOUSE* house, int32_t product, int32_t charges);
-  // Writes the EndGameForPlayer command (team, reason).
-  void (*endGameForPlayer)(int32_t team, int32_t reason);
   // This machine's panel: the current person was knocked out or came round; the current person
   // ended (CurrOppn already cleared).
   void (*panelShowsPerson)(OPPN* rec);

@@ -1,6 +1,7 @@
 // Attacks on persons, houses and fences, death, knock-out and recovery subactions, the hold-up,
 // and the accounting of a kill.
 #include "behaviour/fighting.h"
+#include "world/command_outbox.h"
 #include "platform/session.h"
 
 #include <cstdlib>
@@ -64,7 +65,7 @@ constexpr uint32_t kNoSpirit = 0x400000;  // flags2
 int32_t Level() { return LevelNo; }
 
 void EndOwnGame() {
-  if (LifeCalls.endGameForPlayer) LifeCalls.endGameForPlayer(MyTeam, kMissionEndReason);
+  PostEndGameForPlayer(MyTeam, kMissionEndReason);
 }
 
 // The pop-ups of a kill go through the message ring: a pop-up shown inside the object pass would

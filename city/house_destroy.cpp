@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "behaviour/action_lists.h"
+#include "world/command_outbox.h"
 #include "platform/session.h"
 #include "behaviour/character_life.h"
 #include "city/complaints.h"
@@ -249,8 +250,9 @@ void ThrowFireballs(const HOUSE* house) {
   }
 }
 
+// The server ends a team's game through the command stream; the other machines do nothing.
 void EndGame(int32_t team, int32_t reason) {
-  if (AccountCalls.endGameForPlayer) AccountCalls.endGameForPlayer(team, reason);
+  if (ServesGame()) PostEndGameForPlayer(team, reason);
 }
 
 }  // namespace
@@ -348,7 +350,7 @@ void DestroyHouse(HOUSE* house, int32_t mode) {
     EliminateTeam(owner);
     TeamData[owner].hq = TeamData[kTeamCouncil].hq;
   }
-  if (NetworkGame) return;
+  if (NetworkGame()) return;
   auto show = [](int32_t text) {
     if (HouseEndCalls.showText) HouseEndCalls.showText(text);
   };

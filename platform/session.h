@@ -3,6 +3,7 @@
 // loader and the mission steps write it.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 struct AIProfile;
@@ -12,8 +13,13 @@ extern int32_t LevelNo;
 extern int32_t Difficulty;
 // 1 for the self-running demonstration game.
 extern int32_t DemoGame;
-// 1 while more than one machine plays the game.
-extern int32_t NetworkGame;
+// This machine's node, the server's node, and the number of nodes (1: the game runs on one
+// machine; more: a network game).
+extern std::atomic<int32_t> LocalNode;
+extern std::atomic<int32_t> ServerNode;
+extern std::atomic<int32_t> NumNodes;
+inline bool NetworkGame() { return NumNodes.load() > 1; }
+inline bool ServesGame() { return LocalNode.load() == ServerNode.load(); }
 // The computer opponents' row of the difficulty table, set with the level's tables; null before.
 extern const AIProfile* CurrAIProfile;
 

@@ -55,7 +55,6 @@ int32_t NetGameSetup() {
   ServerNode.store(0);
   ServerTeam = MyTeam;
   NumNodes.store(1);
-  NetworkGame = 0;
   for (int32_t n = 0; n < 4; ++n) {
     std::snprintf(CurrGame.nodeNames[n], kNodeNameLength + 1, "%s", GetText(kNodeNameText));
     NodePlayerId[n] = kNoPlayer;

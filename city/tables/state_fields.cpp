@@ -44,7 +44,6 @@ constexpr StateField kRows[] = {
     KV_STATE_KEEP(ComplaintCount, kShared),
     Saved(43, KV_STATE_KEEP(aiTeam, kShared)),
     // Kept: no reset here touches them (loaded, allocated, installed, or left as they were).
-    KV_STATE_KEEP(AccountCalls, kProcess),
     KV_STATE_KEEP(ComputerBrazierList, kProcess),
     KV_STATE_KEEP(CurrentLevel, kProcess),
     KV_STATE_KEEP(CurrentMap, kProcess),

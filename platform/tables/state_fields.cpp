@@ -189,7 +189,9 @@ constexpr StateField kRows[] = {
     Saved(56, KV_STATE(Difficulty, kShared, 0)),
     Saved(57, KV_STATE(LevelNo, kShared, 0)),
     KV_STATE(DemoGame, kShared, 0),
-    KV_STATE(NetworkGame, kShared, 0),
+    Saved(46, KV_STATE(LocalNode, kPerMachine, 0)),
+    Saved(48, KV_STATE(ServerNode, kPerMachine, 0)),
+    Saved(47, KV_STATE(NumNodes, kPerMachine, 1)),
     // Made from Difficulty and DemoGame with the level's tables; not hashed, as they are.
     KV_STATE(CurrAIProfile, kPerMachine, nullptr),
     Saved(69, KV_STATE(TimeOfCompletion, kShared, 0)),

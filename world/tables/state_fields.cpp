@@ -10,6 +10,7 @@
 
 #include "platform/balance.h"
 #include "world/action_area.h"
+#include "world/command_outbox.h"
 #include "world/cursor.h"
 #include "world/fighting.h"
 #include "world/flags.h"
@@ -48,6 +49,7 @@ constexpr StateField kRows[] = {
     KV_STATE(CurrentActivity, kPerMachine, nullptr),
     KV_STATE_BY(TeamOrder, kShared, for (int32_t t = 0; t < kTeamCount; ++t) TeamOrder[t] = t),
     KV_STATE(GameData, kShared, kZero),
+    KV_STATE(Outbox, kPerMachine, kZero),  // this machine's commands not yet in its stream
     Saved(35, KV_STATE(NumTubeSites, kShared, 0)),
     Saved(67, KV_STATE(OutsideWorkTime, kShared, 0)),
     Saved(8, KV_STATE(GameTime, kShared, 0)),
