@@ -293,7 +293,14 @@ void HeadlessRunner::Frame() {
   FeedDueCommands();
   RunManualClockTicks(SeqStep);
   SyncStep(1);
-  DrainLocalEvents();
+  // The screens' events, but no pop-up: there is nobody to answer it.
+  LocalEvent event;
+  while (TakeLocalEvent(&event)) {
+    if (event.kind == LocalEventKind::kShowTextNow)
+      texts_.push_back(event.value1);
+    else
+      HandleLocalEvent(event);
+  }
 }
 
 bool HeadlessRunner::RunSteps(int32_t steps) {

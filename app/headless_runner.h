@@ -85,6 +85,9 @@ class HeadlessRunner {
 
   const std::vector<DayHash>& DayHashes() const { return hashes_; }
   const std::vector<ExecutedCommand>& CommandLog() const { return log_; }
+  // The texts that the game asked to show at once, in order; a screen would have shown each in a
+  // pop-up after its step.
+  const std::vector<int32_t>& TextsShown() const { return texts_; }
 
  private:
   void Frame();
@@ -96,4 +99,5 @@ class HeadlessRunner {
   size_t nextCommand_ = 0;
   std::vector<DayHash> hashes_;
   std::vector<ExecutedCommand> log_;
+  std::vector<int32_t> texts_;
 };

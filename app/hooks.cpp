@@ -77,10 +77,6 @@ Hooks GameHooks() {
   h.MapLoadCalls = {.loadSlot = LoadSlot,
                   .resetScreens = ResetScreensForLevel,
                   .setRadarScale = [](int32_t) { SetRadarScale(RadarZoom); }};
-  h.ShowStatusLine = [](const char* text) {
-    StatusText = text;
-    ShownStatusText = "";
-  };
   for (const auto& [row, fn] : {std::pair<ProgramRow, DestructorFn>{PRG_DESTR_Kill_Council, DESTR_Kill_Council},
                                  {PRG_DESTR_Kill_Character, DESTR_Kill_Character},
                                  {PRG_DESTR_Kill_Police, DESTR_Kill_Police},
@@ -101,52 +97,11 @@ Hooks GameHooks() {
                .setTool = SetTool,
                .removeTenant = RemoveTenant,
                .spendAnyway = SpendAnyway,
-               .useHouseGadget = UseHouseGadget,
-               .panelShowsPerson = PanelShowsPerson,
-               .panelPersonEnded = PanelPersonEnded};
-  h.HouseCommandCalls = {
-      .screenLeave = [] { ScreenLeave = 1; },
-      .houseChanged = [](const HOUSE* house) {
-        if (house == CurrHouse) ScreenLeave = 1;
-      },
-      .buttonFeedback =
-          [](int32_t text) { PostLocalEvent({LocalEventKind::kButtonFeedback, text}); },
-      .upgradeStarted = [](const HOUSE* house) {
-        HouseRef ref;
-        ref.set(house);
-        PostLocalEvent({LocalEventKind::kUpgradeStarted, static_cast<int32_t>(ref.slot())});
-      },
-      .tenantWoken = [](OPPN* tenant) {
-        PostLocalEvent(
-            {LocalEventKind::kTenantWoken, static_cast<int32_t>(OppnSlot(tenant)), tenant->id});
-      },
-  };
-  h.CityCalls = {.enterHouse = EnterHouse,
-               .setMapMarker = SetMapMarker};
-  h.EstateCalls = {.setViewOrigin = SetViewOrigin};
-  h.HouseEndCalls = {.showText = [](int32_t text) {
-                     ShowPopupNow(0, 0, MyTeam, 0, 0, text, 0, 0, nullptr);
-                   }};
+               .useHouseGadget = UseHouseGadget};
+  h.CityCalls = {.enterHouse = EnterHouse, .setMapMarker = SetMapMarker};
   h.ProgramTable[PRG_DESTR_Earthquake].destructor = DESTR_Earthquake;
-  h.DeselectOppnHook = DeselectOppn;
   h.LevelSetupCalls = {.clearGameWords = ClearGameWords, .clearLevelWords = ClearLevelWords};
-  h.HouseRecordEnding = [](const HOUSE* house) {
-    if (VPmode == 0x48 && CurrHouse == house) SetViewPanelMode(0, 0, nullptr, nullptr, nullptr);
-  };
-  // What an order shows this machine's player waits for the screens as a local event.
-  h.PeopleOrderCalls = {
-      .sendOutUndesirables = SendOutUndesirables,
-      .undesirableSent =
-          [](OPPN* p) {
-            PostLocalEvent({LocalEventKind::kSelectSent, p ? static_cast<int32_t>(OppnSlot(p)) : 0,
-                            p ? p->id : 0});
-          },
-      .toolChanged =
-          [](OPPN* p) {
-            PostLocalEvent(
-                {LocalEventKind::kPersonViewAgain, static_cast<int32_t>(OppnSlot(p)), p->id});
-          },
-      .groupFormed = [] { ScreenLeave = 1; }};
+  h.PeopleOrderCalls = {.sendOutUndesirables = SendOutUndesirables};
   return h;
 }
 

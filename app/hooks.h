@@ -30,32 +30,26 @@
 #include "world/scripts.h"
 
 // Every hook, by the name of its global (the folder that calls it in the comment):
-#define KV_HOOKS(X)                                                                        \
-  X(AllocObjectArea)       /* platform: the object area of world/ */                       \
-  X(FreeObjectArea)        /* platform */                                                  \
-  X(DisplaySwitched)       /* platform: the mode loop notices a new display */             \
-  X(EstateNameSource)      /* platform: the texts' estate names */                         \
-  X(HouseTextSource)       /* platform: the texts' house fields */                         \
-  X(TalkBufferSource)      /* platform: the texts' talk buffer */                          \
-  X(TimerHook)             /* platform: the network tick; start-up sets it with the clock */ \
-  X(MapShowsEstateMarkers) /* world: the map view */                                       \
-  X(LogOppnHouse)          /* world: the script interpreter's network log */               \
-  X(ProgramTable)          /* world: the program rows of the folders above */              \
-  X(SofAct)                /* world: the built-in action lists */                          \
-  X(EofAct)                                                                                \
-  X(DeathLists)                                                                            \
-  X(FightCalls)            /* world: fighting's markers and life */                        \
-  X(HouseRecordEnding)     /* world */                                                     \
-  X(LifeCalls)             /* behaviour: a person's life and death */                      \
-  X(CityCalls)             /* behaviour: entering houses, markers */                       \
-  X(PeopleOrderCalls)      /* behaviour: the orders' undesirables */                       \
-  X(DeselectOppnHook)      /* behaviour: satDeselect */                                    \
-  X(MapLoadCalls)          /* city: the map loader's slot reader */                        \
-  X(EstateCalls)           /* city */                                                      \
-  X(HouseCommandCalls)     /* city */                                                      \
-  X(HouseEndCalls)         /* city */                                                      \
-  X(LevelSetupCalls)       /* city: the per-game words above city/ */                      \
-  X(ShowStatusLine)        /* city */
+#define KV_HOOKS(X)                                                                           \
+  X(AllocObjectArea)       /* platform: the object area of world/ */                          \
+  X(FreeObjectArea)        /* platform */                                                     \
+  X(DisplaySwitched)       /* platform: the mode loop notices a new display */                \
+  X(EstateNameSource)      /* platform: the texts' estate names */                            \
+  X(HouseTextSource)       /* platform: the texts' house fields */                            \
+  X(TalkBufferSource)      /* platform: the texts' talk buffer */                             \
+  X(TimerHook)             /* platform: the network tick; start-up sets it with the clock */  \
+  X(MapShowsEstateMarkers) /* world: the map view */                                          \
+  X(LogOppnHouse)          /* world: the script interpreter's network log */                  \
+  X(ProgramTable)          /* world: the program rows of the folders above */                 \
+  X(SofAct)                /* world: the built-in action lists */                             \
+  X(EofAct)                                                                                   \
+  X(DeathLists)                                                                               \
+  X(FightCalls)            /* world: fighting's markers and life */                           \
+  X(LifeCalls)             /* behaviour: a person's life and death */                         \
+  X(CityCalls)             /* behaviour: entering houses, markers */                          \
+  X(PeopleOrderCalls)      /* behaviour: the orders' undesirables */                          \
+  X(MapLoadCalls)          /* city: the map loader's slot reader */                           \
+  X(LevelSetupCalls)       /* city: the per-game words above city/ */
 
 struct Hooks {
 #define KV_HOOK_MEMBER(name) std::remove_cvref_t<decltype(::name)> name;

@@ -51,9 +51,5 @@ struct LifeHooks {
   OPPN* (*removeTenant)(HOUSE* house, SeqRef leaving, int32_t gone);
   void (*spendAnyway)(int32_t amount, int32_t team, int32_t category);
   void (*useHouseGadget)(HOUSE* house, int32_t product, int32_t charges);
-  // This machine's panel: the current person was knocked out or came round; the current person
-  // ended (CurrOppn already cleared).
-  void (*panelShowsPerson)(OPPN* rec);
-  void (*panelPersonEnded)();
 };
 extern LifeHooks LifeCalls;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "behaviour/action_lists.h"
+#include "world/local_events.h"
 #include "world/command_outbox.h"
 #include "platform/session.h"
 #include "behaviour/character_life.h"
@@ -37,7 +38,6 @@
 #include "world/tasks.h"
 #include "world/team_data.h"
 
-HouseEndHooks HouseEndCalls{};
 
 namespace {
 
@@ -351,9 +351,8 @@ void DestroyHouse(HOUSE* house, int32_t mode) {
     TeamData[owner].hq = TeamData[kTeamCouncil].hq;
   }
   if (NetworkGame()) return;
-  auto show = [](int32_t text) {
-    if (HouseEndCalls.showText) HouseEndCalls.showText(text);
-  };
+  // The pop-up shows after the step.
+  auto show = [](int32_t text) { PostLocalEvent({LocalEventKind::kShowTextNow, text}); };
   if ((LevelNo == 25 || LevelNo == 26) && type == kHouseBooze3 && tenantBefore == kTenantCousinA &&
       Flags[133] == 0) {
     show(995);

@@ -48,9 +48,6 @@ constexpr StateField kRows[] = {
     KV_STATE_KEEP(CurrentLevel, kProcess),
     KV_STATE_KEEP(CurrentMap, kProcess),
     KV_STATE_KEEP(DeliveryBuffers, kProcess),
-    KV_STATE_KEEP(EstateCalls, kProcess),
-    KV_STATE_KEEP(HouseCommandCalls, kProcess),
-    KV_STATE_KEEP(HouseEndCalls, kProcess),
     KV_STATE_KEEP(HouseMarkers, kPerMachine),  // reset by ClearMarkers
     KV_STATE_KEEP(HumanBrazierList, kProcess),
     KV_STATE_KEEP(LevelSetupCalls, kProcess),
@@ -62,7 +59,6 @@ constexpr StateField kRows[] = {
     KV_STATE_KEEP(NumPreloadedHouses, kProcess),
     KV_STATE_KEEP(PreloadedHouses, kProcess),
     KV_STATE_KEEP(RadarEvents, kPerMachine),  // reset by ClearRadarEvents
-    KV_STATE_KEEP(ShowStatusLine, kProcess),
 };
 
 }  // namespace

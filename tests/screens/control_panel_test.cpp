@@ -324,7 +324,7 @@ TEST_F(ControlPanelTest, ARefusedClickWithoutTextAnimatesThePointerAndSoundsOnly
 TEST_F(ControlPanelTest, TheHouseCommandsRequestsReachTheScreensOnlyWhenDrained) {
   // A woken tenant becomes the selection.
   OPPN* tenant = Person(kCharTenantM, MyTeam);
-  HouseCommandCalls.tenantWoken(tenant);
+  PostPersonEvent(LocalEventKind::kTenantWoken, tenant);
   EXPECT_EQ(tenant->sqf_selected, 0);
   DrainLocalEvents();
   EXPECT_EQ(tenant->sqf_selected, 1);
@@ -339,13 +339,15 @@ TEST_F(ControlPanelTest, TheHouseCommandsRequestsReachTheScreensOnlyWhenDrained)
 
   // A changed house rebuilds the screen only when it is the current house.
   ScreenLeave = 0;
-  HouseCommandCalls.houseChanged(other);
+  PostHouseEvent(LocalEventKind::kHouseChanged, other);
+  DrainLocalEvents();
   EXPECT_EQ(ScreenLeave, 0);
-  HouseCommandCalls.houseChanged(mine);
+  PostHouseEvent(LocalEventKind::kHouseChanged, mine);
+  DrainLocalEvents();
   EXPECT_EQ(ScreenLeave, 1);
 
   // A refusal's text comes up at the pointer.
-  HouseCommandCalls.buttonFeedback(669);
+  PostLocalEvent({LocalEventKind::kButtonFeedback, 669});
   EXPECT_EQ(HelpSlots[1].text[0], 0);
   DrainLocalEvents();
   EXPECT_NE(HelpSlots[1].text[0], 0);
@@ -357,12 +359,12 @@ TEST_F(ControlPanelTest, TheHouseCommandsRequestsReachTheScreensOnlyWhenDrained)
     SetControlPanel(kPanelHouseData, 0, 0);
     ASSERT_NE(FindButton(574), nullptr);
     const Ids houseData = Shown();
-    HouseCommandCalls.upgradeStarted(h);
+    PostHouseEvent(LocalEventKind::kUpgradeStarted, h);
     DrainLocalEvents();
     EXPECT_EQ(Shown(), h == mine ? resource : houseData);
   }
   SetControlPanel(kPanelNone, 0, 0);
-  HouseCommandCalls.upgradeStarted(mine);
+  PostHouseEvent(LocalEventKind::kUpgradeStarted, mine);
   DrainLocalEvents();
   EXPECT_EQ(FindButton(574), nullptr);
   CurrHouse = nullptr;

@@ -16,6 +16,7 @@
 #include "world/flags.h"
 #include "world/game_data.h"
 #include "world/house_blocks.h"
+#include "world/local_events.h"
 #include "world/houses.h"
 #include "world/map_view.h"
 #include "world/maps.h"
@@ -50,6 +51,7 @@ constexpr StateField kRows[] = {
     KV_STATE_BY(TeamOrder, kShared, for (int32_t t = 0; t < kTeamCount; ++t) TeamOrder[t] = t),
     KV_STATE(GameData, kShared, kZero),
     KV_STATE(Outbox, kPerMachine, kZero),  // this machine's commands not yet in its stream
+    KV_STATE(LocalEvents, kPerMachine, kZero),  // what the screens have still to take
     Saved(35, KV_STATE(NumTubeSites, kShared, 0)),
     Saved(67, KV_STATE(OutsideWorkTime, kShared, 0)),
     Saved(8, KV_STATE(GameTime, kShared, 0)),
@@ -80,7 +82,6 @@ constexpr StateField kRows[] = {
     KV_STATE_KEEP(HBlkList, kProcess),
     KV_STATE_KEEP(HouseBlowEffects, kProcess),
     KV_STATE_KEEP(HouseDestroyEffects, kProcess),
-    KV_STATE_KEEP(HouseRecordEnding, kProcess),
     KV_STATE_KEEP(LastAllocs, kPerMachine),
     KV_STATE_KEEP(LastKills, kPerMachine),
     KV_STATE_KEEP(LocalOppnFreeCount, kPerMachine),
