@@ -1,6 +1,8 @@
 // Attacks on persons, houses and fences, death, knock-out and recovery subactions, the hold-up,
 // and the accounting of a kill.
 #include "behaviour/fighting.h"
+#include "world/command_outbox.h"
+#include "platform/session.h"
 
 #include <cstdlib>
 
@@ -60,10 +62,10 @@ constexpr int32_t kTextCousinKilledLate = 993;
 constexpr uint32_t kFlaggedGangster = 0x200000;
 constexpr uint32_t kNoSpirit = 0x400000;  // flags2
 
-int32_t Level() { return LifeCalls.levelNo ? LifeCalls.levelNo() : 0; }
+int32_t Level() { return LevelNo; }
 
 void EndOwnGame() {
-  if (LifeCalls.endGameForPlayer) LifeCalls.endGameForPlayer(MyTeam, kMissionEndReason);
+  PostEndGameForPlayer(MyTeam, kMissionEndReason);
 }
 
 // The pop-ups of a kill go through the message ring: a pop-up shown inside the object pass would
@@ -119,7 +121,7 @@ void CallDefender(HOUSE* house, OPPN* attacker) {
     house->lastDefence = GameTime;
     return;
   }
-  const int32_t factor = LifeCalls.defenceFactor ? LifeCalls.defenceFactor() : 100;
+  const int32_t factor = CurrAIProfile ? CurrAIProfile->defenceFactor : 100;
   const int32_t interval = house->type >= 0 && house->type < kHouseTypeCount
                                ? HOUSES[static_cast<size_t>(house->type)].defenceInterval
                                : 0;
@@ -131,8 +133,7 @@ void CallDefender(HOUSE* house, OPPN* attacker) {
 
 void StrikeHouse(OPPN* p, HOUSE* house) {
   int32_t damage = p->force * 10;
-  const int32_t difficulty = LifeCalls.difficulty ? LifeCalls.difficulty() : 0;
-  if (p->oppntype == kCharGangster && difficulty == 0) damage *= 2;
+  if (p->oppntype == kCharGangster && Difficulty == 0) damage *= 2;
   if (house->products[kProductCurtain] != 0) damage = damage * (100 - CurtainProtectionPC) / 100;
   if (house->strength > kHouseStrengthFloor)
     house->strength =

@@ -74,7 +74,5 @@ struct CityHooks {
   int32_t (*enterHouse)(OPPN* p, int32_t visit);
   // Sets the map marker of a house tile.
   void (*setMapMarker)(int32_t x, int32_t y, int32_t kind);
-  // Nonzero in the self-running demonstration game.
-  int32_t (*demoGame)();
 };
 extern CityHooks CityCalls;

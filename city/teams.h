@@ -72,13 +72,6 @@ extern const std::array<AITarget, kAITargetRows> AITargetTable;
 // The team's row, its saved aiTargetSet clamped to the table.
 const AITarget& TeamAITargets(int32_t team);
 
-// The calls of the accounts into the folders above city, installed by app/; none does nothing.
-struct AccountHooks {
-  // The server ends a team's game (EndGameForPlayer with the reason) through the command stream;
-  // on the other machines it does nothing.
-  void (*endGameForPlayer)(int32_t team, int32_t reason);
-};
-extern AccountHooks AccountCalls;
 
 // Team numbers and categories handed to the money routines are checked: outside 0..5 (a team)
 // or above 15 (a category) is fatal, naming the value.

@@ -147,9 +147,7 @@ TEST_F(StartCharTest, TheStartingCountsAndTheDemosGroupsOfThree) {
     CHARACTERS[kCharWorker].startCountHigh = 7;
     CHARACTERS[kCharFixer].startCountLow = CHARACTERS[kCharFixer].startCountHigh = 1;
     LevelNo = c.level;
-    static bool demo = false;
-    demo = c.demo;
-    CityCalls.demoGame = [] { return demo ? 1 : 0; };
+    DemoGame = c.demo ? 1 : 0;
     NumSelected = 3;
     CreateStartingChars();
     EXPECT_EQ(NumSelected, 0);
@@ -209,8 +207,7 @@ TEST_F(StartCharTest, SixtyDaysOfFightingHashAlikeTwice) {
     CHARACTERS[kCharWorker].startCountLow = 3;
     CHARACTERS[kCharGangster].startCountLow = 3;
     TOOLS[kToolHands].attackInterval = 30;
-    static bool demo = true;
-    CityCalls.demoGame = [] { return demo ? 1 : 0; };
+    DemoGame = 1;
     LevelNo = 1;
     MyTeam = 1;
     CreateStartingChars();

@@ -159,7 +159,7 @@ TEST_F(HouseEndTest, APlayersHeadquartersEndsItsGame) {
   for (const Case& c : {Case{kTeamGreen, true}, Case{kTeamCouncil, false}}) {
     SCOPED_TRACE(c.owner);
     NewEstateMap();
-    endings.clear();
+    ClearOutbox();
     HOUSE* townHall = AddHouse(kTeamCouncil, kHouseTownHall, 12, 12, 13, 13);
     TeamData[kTeamCouncil].hq.set(townHall);
     HOUSE* hq = Booked(c.owner, kHouseHomebase1, 4, 4, 9, 9);
@@ -167,11 +167,11 @@ TEST_F(HouseEndTest, APlayersHeadquartersEndsItsGame) {
     if (c.owner != kTeamCouncil) TeamData[c.owner].hq.set(hq);
     DestroyHouse(hq, 1);
     if (c.ends) {
-      ASSERT_EQ(endings.size(), 1u);
-      EXPECT_EQ(endings[0], std::make_pair(int32_t{kTeamGreen}, 5));
+      ASSERT_EQ(Endings().size(), 1u);
+      EXPECT_EQ(Endings()[0], std::make_pair(int32_t{kTeamGreen}, 5));
       EXPECT_EQ(TeamData[kTeamGreen].hq.get(), townHall);
     } else {
-      EXPECT_TRUE(endings.empty());
+      EXPECT_TRUE(Endings().empty());
     }
     EXPECT_EQ(recorder.Count("TeamEliminated"), 1);
   }
