@@ -22,6 +22,7 @@
 #include "world/houses.h"
 #include "world/messages.h"
 #include "world/objects.h"
+#include "world/held.h"
 #include "world/oppn.h"
 #include "world/programs.h"
 #include "world/script_image.h"
@@ -83,14 +84,17 @@ bool CountingDown(OPPN* p) {
   return true;
 }
 
-// A held person goes where its holder goes.
+// A held person goes where its holder goes; a holder that is gone, dead or recoiling lets go.
 void FollowHolder(OPPN* p) {
   if (!(p->flags2 & OF2_HELD)) return;
-  if (const OPPN* holder = p->targetOppn.get()) {
-    p->xpos = holder->xpos;
-    p->ypos = holder->ypos;
-    p->currSite = holder->currSite;
+  const OPPN* holder = p->targetOppn.get();
+  if (!holder || holder->id == 0 || holder->htk <= 0 || holder->sqf_recoil) {
+    FreeHeldCharacter(p);
+    return;
   }
+  p->xpos = holder->xpos;
+  p->ypos = holder->ypos;
+  p->currSite = holder->currSite;
 }
 
 // Moves the read position forward past the next satUntilFlag and its label: the loop is skipped.

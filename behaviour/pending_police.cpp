@@ -29,3 +29,5 @@ void SatTenantEscape(OPPN* p, SubactionCall& call) { PendingSubaction(p, call); 
 int32_t PoliceResponse = 0;
 
 void AddPoliceResponse(OPPN* p) { NotePending("AddPoliceResponse", p); }
+
+void StartPoliceRaid(HOUSE*) { NotePending("StartPoliceRaid", nullptr); }

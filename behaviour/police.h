@@ -7,6 +7,10 @@
 extern int32_t PoliceResponse;
 
 struct OPPN;
+struct HOUSE;
 
 // A crime happened where the person is.
 void AddPoliceResponse(OPPN* p);
+
+// Four officers of the Council raid the house.
+void StartPoliceRaid(HOUSE* house);

@@ -133,6 +133,3 @@ int32_t RunProgram(OPPN* rec);
 // Runs the destructor of a destructor row.
 void RunDestructor(DestructorRef destructor, OPPN* rec, int32_t parts);
 
-// Frees every character the holder holds (a placeholder until held characters land,
-// world/pending_records.cpp).
-void ReleaseHeld(OPPN* holder);

@@ -1,4 +1,4 @@
-// Placeholders for the object records and tasks: held characters and the stand-in team store.
+// Placeholder for the object records: the stand-in team store.
 #include "world/objects.h"
 #include "world/team_data.h"
 
@@ -8,6 +8,3 @@ TeamRecord teamStore[kTeamRecords];
 
 // Start-up points TeamData at its own block; the store here serves until then.
 TeamRecord* TeamData = teamStore;
-
-// Nothing can hold a character yet.
-void ReleaseHeld(OPPN*) {}
