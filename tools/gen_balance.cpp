@@ -595,6 +595,29 @@ static bool CheckFightValues(std::string& why) {
   return true;
 }
 
+// The tenants of the five levels: each produces cadets of its own level first, the first level
+// offers workers, and every time, rate and cap lets them pay and grow.
+static bool CheckTenantValues(std::string& why) {
+  for (int32_t t = kTenantLevel1A; t <= kTenantLevel5B; ++t) {
+    const TenantType& row = TENANTS[static_cast<size_t>(t)];
+    const std::string name = std::string("RQ.INI: TENANTS row ") + row.name;
+    if (row.childKinds[0] != kCadetTenant1 + t / 2) {
+      why = name + " must produce its own level first";
+      return false;
+    }
+    if (t <= kTenantLevel1B && row.childKinds[1] != kCadetWorkers && row.childKinds[2] != kCadetWorkers) {
+      why = name + " must offer Workers";
+      return false;
+    }
+    if (row.childTimes[0] <= 0 || row.childTimes[1] <= 0 || row.childTimes[2] <= 0 || row.rentRate <= 0 ||
+        row.rentCap <= 0) {
+      why = name + ": production times, rent rate and rent cap must be above 0";
+      return false;
+    }
+  }
+  return true;
+}
+
 bool CheckBalance(std::string& why) {
   bool ok = RunGameReader(
       [] {
@@ -629,7 +652,7 @@ bool CheckBalance(std::string& why) {
     why = "RQ.INI: the player's team or the bank manager reads back wrong";
     return false;
   }
-  return CheckFightValues(why);
+  return CheckFightValues(why) && CheckTenantValues(why);
 }
 
 }  // namespace tools
