@@ -82,7 +82,7 @@ void EndHold(HOUSE* h) {
 }
 
 // Turned away: home at a run, out of the house's way.
-void TurnAway(OPPN* o, const HOUSE* h) {
+void TurnAway(OPPN* o) {
   StartTask(o, 0, ListReturnHome);
   SetFastSpeed(o);
   o->aggressor = OppnRef{0};
@@ -425,7 +425,7 @@ int32_t EnterHouse(OPPN* o, int32_t visit) {
     const bool thrower = type == kCharBruto || type == kCharSabot || type == kCharHoods || type == kCharHooker;
     if (thrower && h->insideByType[kCharGangster] != 0) {
       o->htk = 1;
-      TurnAway(o, h);
+      TurnAway(o);
       SetMov(o, SeqEntryRef(SE_movLeaveHouse));
       o->direction = h->facing ^ 2;
       return 1;
@@ -434,7 +434,7 @@ int32_t EnterHouse(OPPN* o, int32_t visit) {
     if (alarmed && Charged(h, kProductBurglarAlarm)) {
       UseHouseGadget(h, kProductBurglarAlarm, PRODUCTS[kProductBurglarAlarm].chargesPerUse);
       if (OnScreen(o)) PlaySfx(kAlarmSound, 0);
-      TurnAway(o, h);
+      TurnAway(o);
       return 1;
     }
   }

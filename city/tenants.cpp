@@ -100,9 +100,6 @@ int32_t Clamp32(int64_t v) {
 
 bool ComputerTeam(int32_t team) { return team >= 0 && team < kTeamCount && TeamRow(team).Computer != 0; }
 
-// The tenant's own cadet kind.
-int32_t OwnKind(int32_t t) { return TenantRow(t) ? TENANTS[static_cast<size_t>(t)].childKinds[0] : kCadetInvalid; }
-
 // The tenant walks away: a cousin staying with the team to the headquarters, any other to the
 // nearest tube site (or the headquarters' door) to vanish there.
 void WalkAway(OPPN* c, HOUSE* house, int32_t t, int32_t gone) {
