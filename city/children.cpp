@@ -50,8 +50,6 @@ constexpr uint32_t kSummonerFlag2 = 0x4000000;
 // A damaged count of children must not keep the slowdown loop going.
 constexpr int32_t kMostSlowdowns = 64;
 
-int32_t Saturate(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
-
 bool HumanTeam(int32_t team) { return team > 0 && team < kTeamCount && !TeamRow(team).Computer; }
 
 // The first trapdoor cell of another house of the owner on the block, nearest to the door.

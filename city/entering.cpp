@@ -43,7 +43,7 @@ constexpr int32_t kCement = 27, kSteel = 29, kFirstMoney = 31, kLastMoney = 35, 
 constexpr int32_t kNoisySound = 32, kAlarmSound = 73, kHauntSound = 33;
 constexpr int32_t kMostBeacons = 8;
 constexpr int32_t kBribeLevel = 22, kBribeFlag = 129;
-constexpr int32_t kBribeRaise = 40, kMoneyRaise = 32, kSafeRaise = 32, kEffectOffset = 16;
+constexpr int32_t kBribeRaise = 40, kSafeRaise = 32;
 constexpr int32_t kMoneyOverlay = 3;
 constexpr int32_t kTenantCrime = 50000;
 constexpr int32_t kVisitDuringChild = 25;
@@ -56,23 +56,7 @@ constexpr int32_t kTakenOne = 372, kTakenNone = 373, kNoYard = 374;
 
 bool Undesirable(int32_t type) { return type >= kCharBruto && type <= kCharHooker; }
 
-void Deselect(OPPN* o) {
-  if (!o->sqf_selected) return;
-  o->sqf_selected = 0;
-  if (NumSelected > 0) --NumSelected;
-}
-
 bool OnScreen(const OPPN* o) { return o->pRegion != 0; }
-
-void MoneyShown(const HOUSE* h, int32_t net) {
-  int32_t x = 0, y = 0;
-  GetDoorPoint(h, &x, &y);
-  if (OPPN* money = NewAnimOppnAt(x + kEffectOffset, y + kEffectOffset, SeqEntryRef(SE_seqMoney))) {
-    money->zadjust -= kMoneyRaise;
-    money->taskcount = net;
-    money->specialaction = kMoneyOverlay;
-  }
-}
 
 void EndHold(HOUSE* h) {
   if (!(h->flags2 & kTimedHold)) return;
@@ -202,7 +186,7 @@ void PayVisit(OPPN* o, HOUSE* h) {
       const int32_t share = h->rentShare * amount / 100;
       SpendAnyway(share, h->owner, kSpendShares);
       Spend(-amount, h->owner, kSpendRent);
-      MoneyShown(h, amount - share);
+      ShowMoneyAtDoor(h, amount - share);
       h->crimeLevel = static_cast<int32_t>(std::min<int64_t>(int64_t{h->crimeLevel} + kVisitCrime, INT32_MAX));
     }
     InitSeq(o, SeqEntryRef(SE_seqPaidVisit));

@@ -43,10 +43,7 @@ constexpr int32_t kRaidCrime = 100000;
 constexpr int32_t kChildDelayBase = 10, kChildDelayRandom = 30;
 constexpr uint32_t kPuffSprite = static_cast<uint32_t>(kLeavePuffFrame) | kPrintNoDarken;
 constexpr uint32_t kPoliceWhenGone = 0x10;
-constexpr int32_t kMoneyOverlay = 3;
-constexpr int32_t kEffectOffset = 16, kUnrestRaise = 16, kMoneyRaise = 32;
-
-int32_t Saturate(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+constexpr int32_t kEffectOffset = 16, kUnrestRaise = 16;
 
 // Steps 1 to 4: decay, stress damage, flood and pending damage. False when the house is done
 // for today (a site being worked on, or destroyed).
@@ -132,13 +129,7 @@ void CollectRent(HOUSE* h, const HouseType& type) {
   if ((h->flags & kRentMask) == kHouseLet && !(h->flags2 & kTimedHold) && !h->partyTime && team) {
     h->rentCollected += h->rent;
     Spend(-h->rent, h->owner, kSpendRent);
-    int32_t x = 0, y = 0;
-    GetDoorPoint(h, &x, &y);
-    if (OPPN* money = NewAnimOppnAt(x + kEffectOffset, y + kEffectOffset, SeqEntryRef(SE_seqMoney))) {
-      money->zadjust -= kMoneyRaise;
-      money->taskcount = h->rent - share;
-      money->specialaction = kMoneyOverlay;
-    }
+    ShowMoneyAtDoor(h, h->rent - share);
   }
   if (h->flags & kNoRentThisMonth)
     h->flags |= kNoRentLastMonth;

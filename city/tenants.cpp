@@ -66,6 +66,17 @@ bool CellHoldsProduct(int32_t x, int32_t y, int32_t product) {
   return v != 0 && v < kOverlayHouse && v / 5 == PRODUCTS[static_cast<size_t>(product)].spfxRow;
 }
 
+void ShowMoneyAtDoor(const HOUSE* h, int32_t net) {
+  constexpr int32_t kOffset = 16, kRaise = 32, kMoneyOverlay = 3;
+  int32_t x = 0, y = 0;
+  GetDoorPoint(h, &x, &y);
+  if (OPPN* money = NewAnimOppnAt(x + kOffset, y + kOffset, SeqEntryRef(SE_seqMoney))) {
+    money->zadjust -= kRaise;
+    money->taskcount = net;
+    money->specialaction = kMoneyOverlay;
+  }
+}
+
 void MoveMissionRefs(int32_t team, int32_t fromWord, uint32_t fromTag, int32_t toWord, uint32_t toTag) {
   if (!TeamRecordIndex(team)) return;
   for (auto& m : TeamData[team].missions) {
@@ -92,10 +103,6 @@ const HouseType* TypeOf(const HOUSE* h) {
 int64_t DamageOf(const HOUSE* h) {
   if (h->maxStrength <= 0) return 0;
   return (int64_t{h->maxStrength} - h->strength) * 10000 / h->maxStrength;
-}
-
-int32_t Clamp32(int64_t v) {
-  return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
 }
 
 bool ComputerTeam(int32_t team) { return team >= 0 && team < kTeamCount && TeamRow(team).Computer != 0; }
@@ -155,7 +162,7 @@ void AddTenant(HOUSE* house, int32_t t, int32_t moving) {
   const int32_t grace = !CurrAIProfile ? 100
                         : ComputerTeam(owner) ? CurrAIProfile->computerStressGrace
                                               : CurrAIProfile->humanStressGrace;
-  house->graceCount = Clamp32(int64_t{row.stressGrace} * grace / 100);
+  house->graceCount = Saturate(int64_t{row.stressGrace} * grace / 100);
   if (t < kRealTenantLimit)
     house->flags |= kHouseLet;
   else
@@ -280,14 +287,14 @@ int32_t TenantRent(const HOUSE* house, int32_t t, int32_t* devalued, int32_t* re
   const int64_t loss = DamageOf(house) * house->rentValue * DamageDevaluation / 1000000;
   const int64_t worth = house->rentValue - loss;
   const int64_t letValue = worth * RentablePercentage / 100;
-  if (devalued) *devalued = Clamp32(worth);
-  if (rentable) *rentable = Clamp32(letValue);
+  if (devalued) *devalued = Saturate(worth);
+  if (rentable) *rentable = Saturate(letValue);
   if (t < 0) t = house->tenantType;
   const HouseType* type = TypeOf(house);
   if (!TenantRow(t) || !type) return 0;
   const TenantType& row = TENANTS[static_cast<size_t>(t)];
   const int64_t rent = std::min<int64_t>(letValue * row.rentRate / 1000, row.rentCap);
-  return Clamp32(rent * type->rentPercent / 100);
+  return Saturate(rent * type->rentPercent / 100);
 }
 
 int32_t HouseSaleValue(const HOUSE* house) {
@@ -306,7 +313,7 @@ int32_t HouseSaleValue(const HOUSE* house) {
     value = value * (age + kAgeCap) / kAgeCap;
   }
   if (house->flags & kHouseFlooded) value = -value;
-  return Clamp32(value);
+  return Saturate(value);
 }
 
 void UpdateTenantStress(HOUSE* house) {
@@ -314,7 +321,7 @@ void UpdateTenantStress(HOUSE* house) {
   const int32_t fence = house->fence;
   part[kGarden] = fence >= 0 && fence < kFenceTypeCount ? FENCES[static_cast<size_t>(fence)].gardenStress : 0;
   if (Installed(house, kProductPineTree1) || Installed(house, kProductAppleTree1)) part[kGarden] -= TreeStressRelief;
-  part[kDamage] = Clamp32(int64_t{DamageStrainPercentage} * DamageOf(house) / 100);
+  part[kDamage] = Saturate(int64_t{DamageStrainPercentage} * DamageOf(house) / 100);
   part[kNeighbour] = part[kSite] = 0;
   const HouseType* type = TypeOf(house);
   const int32_t ownQuality = TenantRow(house->tenantType) ? TENANTS[static_cast<size_t>(house->tenantType)].quality : 0;
@@ -353,7 +360,7 @@ void UpdateTenantStress(HOUSE* house) {
   int64_t sum = 0;
   for (int32_t i = 0; i < 8; ++i) sum += part[i];
   if (TeamRecordIndex(house->owner)) sum += TeamData[house->owner].stressBonus;
-  house->stress = Clamp32(sum);
+  house->stress = Saturate(sum);
 }
 
 int32_t HouseOccupancy(const HOUSE* house) {

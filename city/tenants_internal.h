@@ -2,6 +2,7 @@
 // the tables they index.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/balance.h"
@@ -40,6 +41,7 @@ constexpr int32_t kTenantLevels = 10;               // rows below it are tenant 
 constexpr int32_t kMessageKindHouse = 9;
 constexpr int32_t kMessageStyle = 44, kMessageStyleUrgent = 78;
 
+inline int32_t Saturate(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 inline bool TenantRow(int32_t t) { return t >= 0 && t < kTenantTypeCount; }
 inline bool CadetRow(int32_t k) { return k >= 0 && k < kCadetTypeCount; }
 inline bool ProductRow(int32_t p) { return p >= 0 && p < kProductTypeCount; }
@@ -62,6 +64,8 @@ HOUSE* OwnerHQ(int32_t team);
 void WalkInto(OPPN* p, HOUSE* house);
 // True when the overlay of tile (x, y) holds the product's placed object.
 bool CellHoldsProduct(int32_t x, int32_t y, int32_t product);
+// Coins rising 16 units beyond the house's door point, showing the net amount.
+void ShowMoneyAtDoor(const HOUSE* h, int32_t net);
 // The team's four mission records: a reference `from` becomes `to` (person 0x10, house 0x14).
 void MoveMissionRefs(int32_t team, int32_t fromWord, uint32_t fromTag, int32_t toWord, uint32_t toTag);
 

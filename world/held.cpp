@@ -35,12 +35,6 @@ void MoveBeaconCount(int32_t from, int32_t to) {
   if (TeamIndex(to)) ++TeamData[to].charCount[counted];
 }
 
-void Deselect(OPPN* p) {
-  if (!p->sqf_selected) return;
-  p->sqf_selected = 0;
-  if (NumSelected > 0) --NumSelected;
-}
-
 // The last record of a class list: the one before its tail sentinel.
 void LinkAtListTail(OPPN* rec, OppnRef OPPN::*next, OppnRef OPPN::*prev) {
   OPPN* last = OppnList;
@@ -104,6 +98,12 @@ void PutDownBeacon(OPPN* beacon, HOUSE* site, bool indoors) {
 }
 
 }  // namespace
+
+void Deselect(OPPN* p) {
+  if (!p->sqf_selected) return;
+  p->sqf_selected = 0;
+  if (NumSelected > 0) --NumSelected;
+}
 
 void GraphicCentre(int32_t id, int32_t* x, int32_t* y) {
   int32_t cx = 0, cy = 0;

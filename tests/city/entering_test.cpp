@@ -165,7 +165,9 @@ TEST_F(EnteringTest, UndesirablesAreThrownOutByGangstersOrTurnedAwayByAnAlarm) {
       EXPECT_EQ(u->htk, 1);
       EXPECT_EQ(u->direction, 3);
     }
-    if (c.alarm) EXPECT_EQ(h->productCharges[kProductBurglarAlarm], c.charges);
+    if (c.alarm) {
+      EXPECT_EQ(h->productCharges[kProductBurglarAlarm], c.charges);
+    }
     ResetWorld();
     Map(std::vector<std::string>(32, std::string(32, '.')));
     block_ = AddBlock(0, 0, 31, 31);
@@ -211,8 +213,12 @@ TEST_F(EnteringTest, APriestTakesMoneyUnbookedUnlessASafeStopsHim) {
     EXPECT_EQ(TeamData[kTeamGreen].cash, safe ? 1000 : 700);
     EXPECT_EQ(std::memcmp(before.spending, TeamData[kTeamGreen].spending, sizeof before.spending), 0);
     EXPECT_EQ(priest->numcarried, safe ? 0 : 300);
-    if (!safe) EXPECT_EQ(priest->objcarried, 31 + kTeamGreen);
-    if (safe) EXPECT_EQ(h->productCharges[kProductSafe], 75);
+    if (!safe) {
+      EXPECT_EQ(priest->objcarried, 31 + kTeamGreen);
+    }
+    if (safe) {
+      EXPECT_EQ(h->productCharges[kProductSafe], 75);
+    }
     EXPECT_EQ(priest->oppnmesstoken, safe ? 0 : 372);
     ResetWorld();
     Map(std::vector<std::string>(32, std::string(32, '.')));

@@ -225,8 +225,11 @@ class HouseRunTest : public LevelTest {
     int32_t metAt = -1;
     for (int32_t day = 0; day < kGoalDays && metAt < 0; ++day) {
       EXPECT_TRUE(runner.RunSteps(kStepsPerDay));
-      if (CheckMissionGoal(team, 0)) metAt = diner->childProgress;
-      else EXPECT_LE(diner->childProgress, 5);
+      if (CheckMissionGoal(team, 0)) {
+        metAt = diner->childProgress;
+      } else {
+        EXPECT_LE(diner->childProgress, 5);
+      }
     }
     EXPECT_EQ(metAt, 6) << "met on the day the progress passes 5";
     EXPECT_EQ(ErrorFlag.load(), 0);

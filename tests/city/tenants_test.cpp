@@ -114,7 +114,9 @@ TEST_F(HouseDaysTest, DecayToExactlyNothingDestroysTheHouseThatDay) {
     GameTime = 1;
     UpdateHouses();
     EXPECT_EQ(h->state == kHouseDying, c.destroyed);
-    if (!c.destroyed) EXPECT_EQ(h->strength, c.left);
+    if (!c.destroyed) {
+      EXPECT_EQ(h->strength, c.left);
+    }
     EXPECT_EQ(h->visited, 1);
     ResetWorld();
     Map(std::vector<std::string>(32, std::string(32, '.')));
