@@ -50,7 +50,9 @@ constexpr uint32_t kSummonerFlag2 = 0x4000000;
 // A damaged count of children must not keep the slowdown loop going.
 constexpr int32_t kMostSlowdowns = 64;
 
-bool HumanTeam(int32_t team) { return team > 0 && team < kTeamCount && !TeamRow(team).Computer; }
+bool HumanTeam(int32_t team) {
+  return team > 0 && team < kTeamCount && TeamRow(team).Active && !TeamRow(team).Computer;
+}
 
 // The first trapdoor cell of another house of the owner on the block, nearest to the door.
 bool FindTrapdoor(const HOUSE* house, int32_t* cx, int32_t* cy) {

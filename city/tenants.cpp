@@ -190,6 +190,12 @@ void AddTenant(HOUSE* house, int32_t t, int32_t moving) {
     if (house->presence[owner] > 0) --house->presence[owner];
     ++hq->presence[owner];
   }
+  // It is inside the headquarters, not the new house, in the counts too.
+  const int32_t type = tenant->oppntype;
+  if (type >= 0 && type < 6) {
+    if (house->insideByType[type] > 0) --house->insideByType[type];
+    ++hq->insideByType[type];
+  }
   tenant->currSite.set(hq);
   WalkInto(tenant, house);
   house->flags2 &= ~kTenantIndoors;
