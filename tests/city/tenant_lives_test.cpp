@@ -197,6 +197,22 @@ TEST_F(TenantLivesTest, TimersEndHoldsAndStartOneRaidADay) {
   EXPECT_EQ(recorder.Count("StartPoliceRaid"), 2) << "not above 100000";
 }
 
+TEST_F(TenantLivesTest, OccupancyTellsTheOwnersWorkersOutsideAndInside) {
+  HOUSE* h = Let(kTeamGreen, kTenantLevel1A);
+  auto worker = [&](int32_t team, bool inside) {
+    OPPN* w = Worker(h, 10, inside);
+    w->teamno = team;
+    return w;
+  };
+  EXPECT_EQ(HouseOccupancy(h), 0);
+  worker(kTeamRed, true);
+  EXPECT_EQ(HouseOccupancy(h), 0) << "another team's";
+  worker(kTeamGreen, false);
+  EXPECT_EQ(HouseOccupancy(h), 1);
+  worker(kTeamGreen, true);
+  EXPECT_EQ(HouseOccupancy(h), 3);
+}
+
 TEST_F(TenantLivesTest, DamagedRecordsChangeNothing) {
   HOUSE* h = Let(kTeamGreen, kTenantLevel1A);
   h->tenantType = 99;
