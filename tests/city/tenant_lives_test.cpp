@@ -182,19 +182,22 @@ TEST_F(TenantLivesTest, TimersEndHoldsAndStartOneRaidADay) {
   held->holdUntil = 10;
   HOUSE* a = Let(kTeamGreen, kTenantLevel1A, 8, 2);
   HOUSE* b = Let(kTeamGreen, kTenantLevel1A, 14, 2);
+  HQ(kTeamCouncil, kHouseTownHall, 20, 20);
+  auto raided = [&] { return ((a->flags2 & 0x200000) != 0) + ((b->flags2 & 0x200000) != 0); };
   a->crimeLevel = b->crimeLevel = 100001;
   GameTime = 9;
   HouseTimers();
   EXPECT_NE(held->flags2 & 0x200, 0);
-  EXPECT_EQ(recorder.Count("StartPoliceRaid"), 1) << "one a day";
+  EXPECT_EQ(raided(), 1) << "one a day";
   GameTime = 10;
   HouseTimers();
   EXPECT_EQ(held->flags2 & 0x200, 0);
   EXPECT_EQ(held->holdUntil, 0);
-  EXPECT_EQ(recorder.Count("StartPoliceRaid"), 2);
-  a->crimeLevel = b->crimeLevel = 100000;
+  EXPECT_EQ(raided(), 2);
+  HOUSE* c = Let(kTeamGreen, kTenantLevel1A, 2, 8);
+  c->crimeLevel = 100000;
   HouseTimers();
-  EXPECT_EQ(recorder.Count("StartPoliceRaid"), 2) << "not above 100000";
+  EXPECT_EQ(c->flags2 & 0x200000, 0) << "not above 100000";
 }
 
 TEST_F(TenantLivesTest, OccupancyTellsTheOwnersWorkersOutsideAndInside) {
