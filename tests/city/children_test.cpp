@@ -107,9 +107,7 @@ TEST_F(ChildrenTest, AMovingTenantSwapsItsKindWhereTheHousesLevelsDiffer) {
     HOUSE* let = Let(kTeamGreen, kTenantLevel2A, 20, 4);
     EXPECT_EQ(MoveInTenant(tenant, let, 0), 0) << "a let house without force";
     EXPECT_EQ(let->tenantType, kTenantLevel2A);
-    ResetWorld();
-    Map(std::vector<std::string>(32, std::string(32, '.')));
-    block_ = AddBlock(0, 0, 31, 31);
+    FreshTown();
   }
 }
 

@@ -168,9 +168,7 @@ TEST_F(EnteringTest, UndesirablesAreThrownOutByGangstersOrTurnedAwayByAnAlarm) {
     if (c.alarm) {
       EXPECT_EQ(h->productCharges[kProductBurglarAlarm], c.charges);
     }
-    ResetWorld();
-    Map(std::vector<std::string>(32, std::string(32, '.')));
-    block_ = AddBlock(0, 0, 31, 31);
+    FreshTown();
     abode = Let(kTeamRed, kTenantLevel1A, 20, 20);
   }
 }
@@ -220,9 +218,7 @@ TEST_F(EnteringTest, APriestTakesMoneyUnbookedUnlessASafeStopsHim) {
       EXPECT_EQ(h->productCharges[kProductSafe], 75);
     }
     EXPECT_EQ(priest->oppnmesstoken, safe ? 0 : 372);
-    ResetWorld();
-    Map(std::vector<std::string>(32, std::string(32, '.')));
-    block_ = AddBlock(0, 0, 31, 31);
+    FreshTown();
   }
 }
 
@@ -255,9 +251,7 @@ TEST_F(EnteringTest, AVisitorPaysHalfTheRentOrALittleWhileAChildIsComing) {
     EXPECT_EQ(visitor->teamremap, kTeamGreen);
     const bool open = (c.flags2 & 0x600) == 0x400;
     EXPECT_EQ(visitor->task, open ? visitor->task : 13);
-    ResetWorld();
-    Map(std::vector<std::string>(32, std::string(32, '.')));
-    block_ = AddBlock(0, 0, 31, 31);
+    FreshTown();
   }
 }
 

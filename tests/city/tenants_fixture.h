@@ -35,6 +35,12 @@ class TenantsTest : public HousesTest {
     HousesTest::TearDown();
   }
 
+  // The town again for the next case of a table: the 32 x 32 ground in one block, nobody on it.
+  void FreshTown() {
+    ResetWorld();
+    Map(std::vector<std::string>(32, std::string(32, '.')));
+    block_ = AddBlock(0, 0, 31, 31);
+  }
   // A complete residential house of `owner` let to `tenant` since day `since`, plot 4 x 4 tiles
   // with its corner at (x + 3, y + 3).
   HOUSE* Let(int32_t owner, int32_t tenant, int32_t x = 10, int32_t y = 10, int32_t since = 0) {

@@ -118,9 +118,7 @@ TEST_F(HouseDaysTest, DecayToExactlyNothingDestroysTheHouseThatDay) {
       EXPECT_EQ(h->strength, c.left);
     }
     EXPECT_EQ(h->visited, 1);
-    ResetWorld();
-    Map(std::vector<std::string>(32, std::string(32, '.')));
-    block_ = AddBlock(0, 0, 31, 31);
+    FreshTown();
   }
 }
 
@@ -149,9 +147,7 @@ TEST_F(HouseDaysTest, ALeaseEndsAndIsLetAgainOnlyWithACadetOrTheCheat) {
     EXPECT_EQ(TeamData[kTeamGreen].cadets[kCadetTenant1], 0);
     EXPECT_EQ(Messages(360), c.relet ? 0 : 1);
     EXPECT_EQ(Playing(SE_PuffScript), 1) << "the family leaves in a puff";
-    ResetWorld();
-    Map(std::vector<std::string>(32, std::string(32, '.')));
-    block_ = AddBlock(0, 0, 31, 31);
+    FreshTown();
   }
   TENANTS[kTenantLevel1A].leaseLength = 0;
   HOUSE* h = Let(kTeamGreen, kTenantLevel1A);
@@ -226,9 +222,7 @@ TEST_F(HouseDaysTest, RentFallsDueEveryThirtyDaysUnlessAMarkBlocksIt) {
     EXPECT_EQ(changes, (std::vector<int32_t>{c.first, c.second}));
     EXPECT_EQ(TeamData[kTeamGreen].rentSharesPaid, 200);
     EXPECT_EQ(h->rentCollected, (c.first > 0) * 1000 + (c.second > 0) * 1000);
-    ResetWorld();
-    Map(std::vector<std::string>(32, std::string(32, '.')));
-    block_ = AddBlock(0, 0, 31, 31);
+    FreshTown();
   }
 }
 
