@@ -93,6 +93,8 @@ void EndLease(HOUSE* h) {
     if (OPPN* puff = NewAnimOppnAt(c->xpos, c->ypos, SeqEntryRef(SE_LeavePuffScript))) puff->gfx = kPuffSprite;
     if (c->flags2 & kPoliceWhenGone) AddPoliceResponse(c);
     KillOppn(c);
+    // The family is gone with its character: the house is empty the same day.
+    RemoveTenant(h, SeqEntryRef(SE_EmptyScript), 1);
   } else {
     RemoveTenant(h, SeqEntryRef(SE_PuffScript), 1);
   }

@@ -149,6 +149,19 @@ TEST_F(HouseDaysTest, ALeaseEndsAndIsLetAgainOnlyWithACadetOrTheCheat) {
     EXPECT_EQ(Playing(SE_PuffScript), 1) << "the family leaves in a puff";
     FreshTown();
   }
+  // A tenant out when its lease ends vanishes in a puff, and the house is empty at once.
+  HOUSE* out = Let(kTeamGreen, kTenantLevel1A);
+  OPPN* walker = AddPerson(kCharTenantM, kTeamGreen, 5, 5);
+  walker->htk = 10;
+  out->tenantOppn.set(walker);
+  walker->owner.set(out);
+  const int told = Messages(360);
+  Days(1, 11, [](int32_t) {});
+  EXPECT_EQ(walker->id, 0);
+  EXPECT_EQ(Playing(SE_LeavePuffScript), 1);
+  EXPECT_EQ(out->tenantType, kTenantEmpty);
+  EXPECT_EQ(Messages(360), told + 1);
+  FreshTown();
   TENANTS[kTenantLevel1A].leaseLength = 0;
   HOUSE* h = Let(kTeamGreen, kTenantLevel1A);
   Days(1, 400, [](int32_t) {});
