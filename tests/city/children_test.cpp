@@ -68,6 +68,31 @@ TEST_F(ChildrenTest, StressStretchesTheTimeAndABedShortensIt) {
   }
 }
 
+TEST_F(ChildrenTest, AGrowingChildIsOlderTheFurtherItsProductionHasGone) {
+  struct Case {
+    int32_t progress, time, type;
+  };
+  for (const Case& c : {Case{0, 9, kCharChild1}, Case{3, 9, kCharChild2}, Case{6, 9, kCharChild3},
+                        Case{40, 9, kCharChild3}, Case{1, 0, kCharChild3}}) {
+    SCOPED_TRACE(c.progress);
+    HOUSE* h = Let(kTeamGreen, kTenantLevel1A);
+    h->surname = 11;
+    h->childTime = c.time;
+    h->childProgress = c.progress;
+    h->presence[kTeamGreen] = 0;
+    OPPN* child = CreateChild(h, 100, 120);
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->oppntype, c.type);
+    EXPECT_EQ(child->surname, 11);
+    EXPECT_EQ(child->sqf_inhouse, 1);
+    EXPECT_EQ(child->owner.get(), h);
+    EXPECT_EQ(child->currSite.get(), h);
+    EXPECT_EQ(h->childOppn.get(), child);
+    EXPECT_EQ(h->presence[kTeamGreen], 1);
+    FreshTown();
+  }
+}
+
 TEST_F(ChildrenTest, AMovingTenantSwapsItsKindWhereTheHousesLevelsDiffer) {
   // Level1A: own kind Tenant1, third kind Tenant2.
   struct Case {
