@@ -222,6 +222,64 @@ TEST_F(EnteringTest, APriestTakesMoneyUnbookedUnlessASafeStopsHim) {
   }
 }
 
+TEST_F(EnteringTest, UndesirablesDoTheirHarmAndSuccessIsAnnounced) {
+  RESOURCES[kResourceCement].takeAmount = 50;
+  GameTime = 77;
+  struct Case {
+    const char* name;
+    int32_t type, action;
+    bool yardBuilt;
+    int32_t stock;
+    int32_t token;  // oppnmesstoken afterwards
+    bool announced;
+  };
+  const Case cases[] = {
+      {"extortion", kCharHoods, kActHood1Extort, false, 0, 0, true},
+      {"a haunting", kCharGhost, kActGhost1Haunt, false, 0, 0, true},
+      {"a party", kCharHooker, kActHooker6Party, false, 0, 0, true},
+      {"a yard never built", kCharPriest, kActPriest1Resource, false, 100, 374, false},
+      {"cement taken", kCharPriest, kActPriest1Resource, true, 30, 372, true},
+      {"nothing to take", kCharPriest, kActPriest1Resource, true, 0, 373, false},
+      {"an action without effect here", kCharBruto, kActBruto3Fence, false, 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HOUSE* h = Let(kTeamGreen, kTenantLevel1A);
+    h->type = kHouseCement;
+    TeamData[kTeamGreen].yardBuilt[kResourceCement] = c.yardBuilt;
+    TeamData[kTeamGreen].stock[kResourceCement] = c.stock;
+    OPPN* u = At(h, c.type, kTeamRed);
+    u->owner.set(Let(kTeamRed, kTenantLevel1A, 20, 20));
+    u->actioncode = c.action;
+    const int before = recorder.Count("AnnounceUndesirable", u);
+    EXPECT_EQ(EnterHouse(u, 0), 1);
+    EXPECT_EQ(u->sqf_inhouse, 1);
+    EXPECT_EQ(u->oppnmesstoken, c.token);
+    EXPECT_EQ(recorder.Count("AnnounceUndesirable", u) - before, c.announced ? 1 : 0);
+    EXPECT_EQ(HBlkList[block_].troubleDay, GameTime);
+    switch (c.action) {
+      case kActHood1Extort:
+        EXPECT_NE(h->flags & 0x08000000, 0) << "no rent this month";
+        EXPECT_EQ(Playing(SE_seqExtortion), 1);
+        break;
+      case kActGhost1Haunt:
+        EXPECT_NE(h->flags & 0x400000, 0);
+        EXPECT_EQ(h->tilesLaid, 0);
+        break;
+      case kActHooker6Party:
+        EXPECT_EQ(h->partyTime, GameTime);
+        break;
+      case kActPriest1Resource:
+        EXPECT_EQ(u->numcarried, c.token == 372 ? 30 : 0) << "no more than the owner holds";
+        EXPECT_EQ(TeamData[kTeamGreen].stock[kResourceCement], c.token == 372 ? 0 : c.stock);
+        break;
+      default:
+        break;
+    }
+    FreshTown();
+  }
+}
+
 TEST_F(EnteringTest, AVisitorPaysHalfTheRentOrALittleWhileAChildIsComing) {
   struct Case {
     const char* name;
