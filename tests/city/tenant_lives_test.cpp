@@ -252,6 +252,23 @@ TEST_F(TenantLivesTest, DamagedRecordsChangeNothing) {
   u->owner.set(Let(kTeamRed, kTenantLevel1A, 20, 2));
   u->actioncode = 0xFE;
   EXPECT_EQ(EnterHouse(u, 0), 1);
+  // A house whose owner, fence, block and kinds lie outside their tables goes through a month.
+  HOUSE* bad = Let(kTeamGreen, kTenantLevel1A, 2, 20);
+  bad->owner = 77;
+  bad->fence = -4;
+  bad->hblk = 900;
+  bad->childKind = 42;
+  bad->childTime = 1;
+  bad->rent = 100;
+  TENANTS[kTenantLevel1A].stressLimits[0] = 5000;
+  TENANTS[kTenantLevel1A].stressLimits[1] = 5000;
+  Days(31, 61, [](int32_t) {});
+  HouseTimers();
+  UpdateTenantStress(bad);
+  EXPECT_EQ(bad->owner, 77);
+  OPPN* lost = CreatePerson(kCharWorker, kTeamGreen, 3, 21);
+  lost->currSite.set(bad);
+  EXPECT_EQ(EnterHouse(lost, 0), 1);
 }
 
 }  // namespace
