@@ -5,6 +5,7 @@
 #include <string>
 
 #include "behaviour/action_lists.h"
+#include "behaviour/fighting.h"
 #include "city/entering.h"
 #include "city/house_economy.h"
 #include "city/people.h"
@@ -128,6 +129,24 @@ TEST_F(EnteringTest, AHolderThatDiesLetsGo) {
   EXPECT_EQ(bomb->flags2 & kHeldFlags2, 0u);
   EXPECT_EQ(bomb->targetOppn.get(), nullptr);
   EXPECT_NE(bomb->flags2 & kPutDownFlag2, 0u);
+}
+
+TEST_F(EnteringTest, AHeldPersonFollowsItsHolderUntilTheHolderRecoils) {
+  HOUSE* home = Let(kTeamGreen, kTenantLevel1A);
+  OPPN* holder = At(home, kCharGangster, kTeamGreen);
+  OPPN* waster = At(home, kCharWaster, kTeamGreen);
+  PickUpCharacter(holder, waster);
+  holder->xpos = 123;
+  holder->ypos = 45;
+  FollowHolder(waster);
+  EXPECT_EQ(waster->xpos, 123);
+  EXPECT_EQ(waster->ypos, 45);
+  EXPECT_EQ(waster->currSite.get(), home);
+  holder->sqf_recoil = 1;
+  FollowHolder(waster);
+  EXPECT_EQ(waster->flags2 & kHeldFlags2, 0u);
+  EXPECT_EQ(holder->flags2 & kHoldsFlag2, 0u);
+  EXPECT_EQ(waster->targetOppn.get(), nullptr);
 }
 
 TEST_F(EnteringTest, UndesirablesAreThrownOutByGangstersOrTurnedAwayByAnAlarm) {
