@@ -70,7 +70,7 @@ void ShowMoneyAtDoor(const HOUSE* h, int32_t net) {
   constexpr int32_t kOffset = 16, kRaise = 32, kMoneyOverlay = 3;
   int32_t x = 0, y = 0;
   GetDoorPoint(h, &x, &y);
-  if (OPPN* money = NewAnimOppnAt(x + kOffset, y + kOffset, SeqEntryRef(SE_seqMoney))) {
+  if (OPPN* money = NewAnimOppnAt(x + kOffset, y + kOffset, SeqEntryRef(SE_RentMoneyScript))) {
     money->zadjust -= kRaise;
     money->taskcount = net;
     money->specialaction = kMoneyOverlay;

@@ -342,6 +342,7 @@ constexpr void EmitObjectEffects(ImageBuilder& b, ImageLabels& l, const ObjectMo
   b.SetMov(m.rise);
   for (uint32_t i = 0; i < 3; ++i) b.Frame(5, EffectSprite(anim::kFxPuff, i));
   b.End();
+  e[SE_RentMoneyScript] = e[SE_seqMoney];
   e[SE_UnrestScript] = b.Here();
   b.SetMov(m.rise);
   b.RndSound(kSndVoices);

@@ -123,6 +123,7 @@ constexpr std::array<SeqEntryRow, SE_Count> SeqEntries = {{
     KV_ANIM(LeavePuffScript),
     KV_ANIM(PuffScript),
     KV_ANIM(UnrestScript),
+    KV_ANIM(RentMoneyScript),
     KV_ANIM(seqFenceStrike),
     KV_LOCAL_ANIM(seqDestinationMarker),
     KV_LOCAL_ANIM(seqGotoMarker),
