@@ -24,6 +24,7 @@
 #include "world/houses.h"
 #include "world/messages.h"
 #include "world/objects.h"
+#include "world/held.h"
 #include "world/oppn.h"
 #include "world/programs.h"
 #include "world/script_image.h"
@@ -144,11 +145,14 @@ void StrikeHouse(OPPN* p, HOUSE* house) {
 
 void FollowHolder(OPPN* p) {
   if (!(p->flags2 & OF2_HELD)) return;
-  if (const OPPN* holder = p->targetOppn.get()) {
-    p->xpos = holder->xpos;
-    p->ypos = holder->ypos;
-    p->currSite = holder->currSite;
+  const OPPN* holder = p->targetOppn.get();
+  if (!holder || holder->id == 0 || holder->htk <= 0 || holder->sqf_recoil) {
+    FreeHeldCharacter(p);
+    return;
   }
+  p->xpos = holder->xpos;
+  p->ypos = holder->ypos;
+  p->currSite = holder->currSite;
 }
 
 int32_t ToolRowOf(const OPPN* p) {
