@@ -60,29 +60,36 @@ void BM_CursorSnapAmong480(benchmark::State& state) {
   Scene scene;
   MyTeam = 1;
   OPPN* last = nullptr;
+  OPPN* tail = OppnList;
+  while (tail->nextchar.get()) tail = tail->nextchar.get();
   while (OppnFreeCount > 0) {
     OPPN* rec = AllocOppn();
     const int32_t i = static_cast<int32_t>(OppnSlot(rec));
     AddOppn(&ProtoOppn, rec, (i % 24) * 40, (i / 24) * 40 + 520);
     rec->flags |= 0x1 | 0x4;
     rec->teamno = 2;
+    // On the character list too, before its tail.
+    OPPN* before = tail->prevchar.get();
+    rec->nextchar.set(tail);
+    rec->prevchar.set(before);
+    before->nextchar.set(rec);
+    tail->prevchar.set(rec);
     last = rec;
   }
   last->xpos = last->ypos = 510;
   int64_t snapped = 0;
-  for (int32_t function : {0, 2}) {
-    CurrFunction = function;
-    CursorMapView = kCursorViewOrders;
-    for (auto _ : state) {
-      scene.cursor.gfx = 1;
-      EvaluateCursor(&scene.cursor);
-      snapped += scene.cursor.gfx != 0;
-    }
+  CurrFunction = static_cast<int32_t>(state.range(0));
+  CursorMapView = kCursorViewOrders;
+  for (auto _ : state) {
+    scene.cursor.gfx = 1;
+    EvaluateCursor(&scene.cursor);
+    snapped += scene.cursor.gfx != 0;
   }
   state.counters["snapped"] = static_cast<double>(snapped);
   ResetOppnList();
 }
-BENCHMARK(BM_CursorSnapAmong480);
+// Function 0 walks the main list, function 2 the character list.
+BENCHMARK(BM_CursorSnapAmong480)->Arg(0)->Arg(2);
 
 // Stage 0 where nothing fits: the pointer at block (31, 31), the candidate (33, 33) and every
 // corner of the three rings on the blocked square (30..36, 30..36), which lies at the far end of
