@@ -109,13 +109,43 @@ const MapRecord& LoadFirstMap() {
   return map;
 }
 
+// Writes the three pictures, each differing from the one before.
+bool WriteShots(const std::filesystem::path& folder, const char* const names[3],
+                const std::vector<std::vector<uint16_t>>& shots, std::string& why) {
+  for (size_t i = 0; i < shots.size(); ++i) {
+    if (i > 0 && shots[i] == shots[i - 1]) {
+      why = std::string(names[i]) + " shows no change from " + names[i - 1];
+      return false;
+    }
+    if (!WritePictureFile(folder / names[i], shots[i].data(), kWidth, kWidth, kHeight)) {
+      why = "cannot write " + (folder / names[i]).string();
+      return false;
+    }
+  }
+  return true;
+}
+
+// The view and its origin as they were, and the map given up, when a picture run ends.
+struct KeptView {
+  ViewRectangle view = ViewRect;
+  int32_t originX = Xorigin, originY = Yorigin, windowMode = GameWindowMode;
+  ~KeptView() {
+    ViewRect = view;
+    Xorigin = originX;
+    Yorigin = originY;
+    GameWindowMode = windowMode;
+    EmptyHousePool();
+    ResetOppnList();
+    FreeMap();
+  }
+};
+
 // The map cursor's plot of the estate agent's chosen type at its three stages on a block bought
 // for the team: the plot following the pointer, stretched back towards it, and the building
 // moved within it.
 bool DrawPlots(std::string& why) {
   const MapRecord& map = LoadFirstMap();
-  const ViewRectangle view = ViewRect;
-  const int32_t originX = Xorigin, originY = Yorigin, windowMode = GameWindowMode;
+  const KeptView kept;
   MouseObject* const mouse = Mouse;
   MouseObject pointer{};
   Mouse = &pointer;
@@ -168,35 +198,19 @@ bool DrawPlots(std::string& why) {
       shots.push_back(ViewPixels());
     }
     const char* const names[] = {"PLOT0.BMP", "PLOT1.BMP", "PLOT2.BMP"};
-    for (size_t i = 0; ok && i < shots.size(); ++i) {
-      if (i > 0 && shots[i] == shots[i - 1]) {
-        why = std::string(names[i]) + " shows no change from " + names[i - 1];
-        ok = false;
-      } else if (!WritePictureFile(folder / names[i], shots[i].data(), kWidth, kWidth, kHeight)) {
-        why = "cannot write " + (folder / names[i]).string();
-        ok = false;
-      }
-    }
+    ok = ok && WriteShots(folder, names, shots, why);
   }
   CurrFunction = 0;
   CursorMapView = kCursorViewPlain;
   CursorPlot = {};
   CursorMarks = {};
   Mouse = mouse;
-  ViewRect = view;
-  Xorigin = originX;
-  Yorigin = originY;
-  GameWindowMode = windowMode;
-  EmptyHousePool();
-  ResetOppnList();
-  FreeMap();
   return ok;
 }
 
 bool DrawSites(std::string& why) {
   const MapRecord& map = LoadFirstMap();
-  const ViewRectangle view = ViewRect;
-  const int32_t originX = Xorigin, originY = Yorigin;
+  const KeptView kept;
   ViewRect = {0, 32, kWidth, kHeight};
 
   bool ok = false;
@@ -231,23 +245,9 @@ bool DrawSites(std::string& why) {
     const char* const names[] = {"SITE000.BMP", "SITE050.BMP", "SITE100.BMP"};
     ok = need > 0 && rate > 0 && h->state == kHouseComplete;
     if (!ok && why.empty()) why = "the site on " + std::string(map.mapFile) + " was not finished";
-    for (size_t i = 0; ok && i < shots.size(); ++i) {
-      if (i > 0 && shots[i] == shots[i - 1]) {
-        why = std::string(names[i]) + " shows no change from " + names[i - 1];
-        ok = false;
-      } else if (!WritePictureFile(folder / names[i], shots[i].data(), kWidth, kWidth, kHeight)) {
-        why = "cannot write " + (folder / names[i]).string();
-        ok = false;
-      }
-    }
+    ok = ok && WriteShots(folder, names, shots, why);
     TEAMS[kTeam] = team;
   }
-  ViewRect = view;
-  Xorigin = originX;
-  Yorigin = originY;
-  EmptyHousePool();
-  ResetOppnList();
-  FreeMap();
   return ok;
 }
 
