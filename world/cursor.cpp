@@ -595,7 +595,8 @@ void EvaluateCursor(OPPN* cursor) {
   if (function == 4 && CurrObject < 0) function = 0;
   if (CursorMarks.shown) ClearMarks();
   int32_t mx = 0, my = 0;
-  const bool overMap = ScreenToMap(0, 0, &mx, &my) == kMapViewButton;
+  const int32_t over = ScreenToMap(0, 0, &mx, &my);
+  const bool overMap = over == kMapViewButton || over == kEstateAgentMapButton || over == kFactoryMapButton;
   PointerMapX = mx;
   PointerMapY = my;
   PointerSprite = 0;

@@ -12,8 +12,11 @@
 struct OPPN;
 struct ProductType;
 
-// The map view's button id: the pointer is over the map view while it is the button under it.
+// The map view's button id: the pointer is over the map view while it is the button under it,
+// or while the estate agent's or the factory's button that covers the map view is.
 constexpr int32_t kMapViewButton = 0x210;
+constexpr int32_t kEstateAgentMapButton = 655;
+constexpr int32_t kFactoryMapButton = 663;
 
 // What the screens tell the cursor.
 // What the next right click on the map does: 1 move, 2 attack, 3 place a house, 4 place a

@@ -481,8 +481,10 @@ class PlotTest : public CursorTest {
     CursorPlot.type = kType;
     CurrDirn = 2;
   }
+  // The pointer over the estate agent's button on the map view.
   void Fit(int32_t bx, int32_t by) {
     PointAtBlock(bx, by);
+    mouse_.overId = kEstateAgentMapButton;
     Evaluate();
   }
   const HousePlot& P() const { return CursorPlot; }
