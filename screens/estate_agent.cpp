@@ -16,6 +16,7 @@
 #include "platform/flc.h"
 #include "platform/frame_map.h"
 #include "platform/game_globals.h"
+#include "platform/mode_trace.h"
 #include "platform/mouse.h"
 #include "platform/printers.h"
 #include "platform/screen_buffers.h"
@@ -399,6 +400,7 @@ void EstateAgent() {
       GameTick(1);
       if (ModeChangeRequest) break;
       Display();
+      TraceModeWaiting();
       if (ScreenLeave || GameTime != day) break;
     }
   }

@@ -75,7 +75,6 @@ void CityHall() { OneShot(); }
 void ViewMissions() { OneShot(); }
 void Messages() { OneShot(); }
 void ViewTenants() { OneShot(); }
-void AllMen() { OneShot(); }
 void Police() { OneShot(); }
 void Prison() { OneShot(); }
 void Homebase() { OneShot(); }
