@@ -58,6 +58,7 @@ constexpr uint32_t kListedFlag = 0x20;
 constexpr uint32_t kCarriesSomeone = 0x100;  // flags2
 constexpr int32_t kBarColours[3] = {108, 109, 110};
 constexpr int32_t kExperienceColour = 8;
+constexpr int32_t kPanelDepth = 1000;  // over everything the map view holds
 constexpr int32_t kStateIcons[11] = {0, 1, 4, 2, 3, 8, 6, 7, 10, 10, 3};  // from kStateIconFirst
 
 // The men's types in list order.
@@ -212,6 +213,7 @@ void Bar(int32_t x, int32_t y, int32_t length, int32_t colour) {
 }  // namespace
 
 void DrawAllMenRow(const OPPN* p, int32_t x, int32_t y, int32_t selected) {
+  DrawDepth = kPanelDepth;
   const int32_t t = p->oppntype;
   int32_t frame = kPortraitFrameWorker[0], portrait = 0;
   if (t == kCharWorker) {

@@ -66,6 +66,7 @@ constexpr int32_t kAtLimitText = 175;
 constexpr int32_t kNotAvailableSprite = 0x9A054;
 constexpr int32_t kKeyUp = 0x148, kKeyDown = 0x150, kKeyLeft = 0x14B, kKeyRight = 0x14D;
 constexpr int32_t kAbodes = 16;
+constexpr int32_t kPanelDepth = 1000;  // over everything the map view holds
 
 int32_t Pitch() { return CurrHouseSet == kAbodes ? 63 : 76; }
 
@@ -291,6 +292,7 @@ void EnterEstateAgent() {
 
 void DrawHouseTypeIcon(int32_t type, int32_t x, int32_t y, int32_t boxHeight) {
   if (type < 0 || type >= kHouseTypeCount) return;
+  DrawDepth = kPanelDepth;
   const int32_t a = Allowed(type);
   const int32_t id = a != 0 ? HOUSES[static_cast<size_t>(type)].icon : kNotAvailableSprite;
   const uint8_t* frame = id ? GetSpriteFrame(id) : nullptr;
@@ -347,6 +349,7 @@ void DrawEstatePass() {
   TextColour = kTextColour;
   TextBackground = kTextNoBackground;
   CurrentFont = TextFont;
+  DrawDepth = kPanelDepth;
   CheckEstateChoice();
   if (!BackgroundPic)
     BackgroundPic = LoadFile(GfxDir, EstateAgentWide ? "BGHOUSE2." : "BGHOUSE1.", LoadBuffer, kLoadBufferDataSize);
