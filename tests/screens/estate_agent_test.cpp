@@ -12,6 +12,7 @@
 #include "platform/balance.h"
 #include "platform/game_globals.h"
 #include "platform/mouse.h"
+#include "platform/screen_buffers.h"
 #include "screens/buttons.h"
 #include "screens/estate_agent.h"
 #include "screens/modes.h"
@@ -212,6 +213,29 @@ TEST_F(EstateAgentTest, TheCountStillAvailable) {
     HOUSES[kHouseDiner1].perTeamLimit = c.teamMax;
     EXPECT_EQ(EstateAvailable(kHouseDiner1), c.shown);
   }
+}
+
+TEST_F(EstateAgentTest, EntryClearsThePlotAndLaysThePanelOutByItsLayout) {
+  for (int32_t wide : {0, 1}) {
+    SCOPED_TRACE(wide);
+    EstateAgentWide = wide;
+    Flags[114] = 0;
+    CursorPlot = {};
+    CursorPlot.stage = 2;
+    CursorPlot.teamSlot = CursorPlot.tenant = 7;
+    EnterEstateAgent();
+    EXPECT_EQ(Flags[114], -1);
+    EXPECT_EQ(CursorPlot.x, -1);
+    EXPECT_EQ(CursorPlot.stage, 0);
+    EXPECT_EQ(CursorPlot.teamSlot, 0);
+    EXPECT_EQ(CursorPlot.tenant, 0);
+    EXPECT_EQ(CursorPlot.type, CurrHouseNo);
+    EXPECT_EQ(ViewRect.width, wide ? 512 : 640);
+    const Button* list = FindButton(662);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->x - PanelRect.x, wide ? 200 : 72);
+  }
+  SetViewLayout(0);
 }
 
 class EstatePlacementTest : public EstateAgentTest {
