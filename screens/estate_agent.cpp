@@ -90,6 +90,8 @@ void PlainBeep() { PlayClickSfx(); }
 
 }  // namespace
 
+int32_t EstateAgentPanelWidth() { return EstateAgentWide ? kWideWidth : kNarrowWidth; }
+
 int32_t EstateBoxCount() { return CurrHouseSet == kAbodes ? 6 : 5; }
 int32_t EstateBoxHeight() { return CurrHouseSet == kAbodes ? 62 : 75; }
 
@@ -282,7 +284,7 @@ void EnterEstateAgent() {
   CursorPlot.teamSlot = CursorPlot.tenant = 0;
   CursorPlot.type = CurrHouseNo;
   Restart();
-  SetViewLayout(EstateAgentWide ? kWideWidth : kNarrowWidth);
+  SetViewLayout(EstateAgentPanelWidth());
   SetControlPanel(kPanelId, 0, 0);
   Flags[114] = -1;
   MapDirty = 1;

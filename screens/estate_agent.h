@@ -7,6 +7,9 @@
 // Nonzero while the estate agent shows its wide layout.
 extern int32_t EstateAgentWide;
 
+// The panel's width in the layout shown: 160 narrow, 288 wide.
+int32_t EstateAgentPanelWidth();
+
 // The list's boxes: the house type in each (-1 empty) and the first and last filled box.
 struct EstateListRows {
   std::array<int32_t, 6> types;

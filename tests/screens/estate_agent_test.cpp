@@ -17,6 +17,7 @@
 #include "screens/estate_agent.h"
 #include "screens/modes.h"
 #include "screens/screen_state.h"
+#include "screens/scrolling.h"
 #include "tests/behaviour/mini_world.h"
 #include "world/cursor.h"
 #include "world/flags.h"
@@ -236,6 +237,22 @@ TEST_F(EstateAgentTest, EntryClearsThePlotAndLaysThePanelOutByItsLayout) {
     EXPECT_EQ(list->x - PanelRect.x, wide ? 200 : 72);
   }
   SetViewLayout(0);
+}
+
+TEST_F(EstateAgentTest, TheViewCentresByTheLayoutShown) {
+  std::vector<int32_t> origins;
+  for (int32_t wide : {0, 1}) {
+    EstateAgentWide = wide;
+    SetViewOrigin(12, 12, kModeEstateAgent);
+    origins.push_back(Xorigin);
+  }
+  // Not by the mode's row: a screen whose row has the 416-pixel panel.
+  ASSERT_EQ(GameModes[kModeEstateAgent].panelWidth, 416);
+  ASSERT_EQ(GameModes[kModeWorldRadar].panelWidth, 416);
+  SetViewOrigin(12, 12, kModeWorldRadar);
+  const int32_t byRow = Xorigin;
+  EXPECT_EQ(origins[0] - byRow, (800 - 416) / 64 - (800 - 160) / 64);
+  EXPECT_EQ(origins[1] - byRow, (800 - 416) / 64 - (800 - 288) / 64);
 }
 
 class EstatePlacementTest : public EstateAgentTest {
