@@ -15,6 +15,9 @@
 #include "behaviour/person_program.h"
 #include "behaviour/house_places.h"
 #include "behaviour/object_programs.h"
+#include "behaviour/start_triggers.h"
+#include "city/build_plots.h"
+#include "city/computer_opponents.h"
 #include "behaviour/people_commands.h"
 #include "city/complaints.h"
 #include "city/entering.h"
@@ -138,6 +141,12 @@ void InstallHooks() {
                .setMapMarker = SetMapMarker,
                .demoGame = [] { return DemoGame; }};
   EstateCalls = {.setViewOrigin = SetViewOrigin};
+  TeamStartCalls = {.claimEstate = ClaimEstate,
+                    .findBuildPlot = FindBuildPlot,
+                    .initTeamRecord = InitTeamRecord,
+                    .buildTeamLists = BuildTeamLists,
+                    .newHouse = NewHouse,
+                    .setAIMask = SetAIEnableMask};
   HouseEndCalls = {.showText = [](int32_t text) {
                      ShowPopupNow(0, 0, MyTeam, 0, 0, text, 0, 0, nullptr);
                    },

@@ -13,6 +13,7 @@
 //   world/fighting.h           FightCalls                        city/ markers, behaviour/ life
 //   behaviour/character_life.h LifeCalls                         city/, game/ commands, screens/
 //   behaviour/house_places.h   CityCalls                         city/ entering, markers
+//   behaviour/start_triggers.h TeamStartCalls                    city/ estates, houses, teams
 //   city/maps.h                MapLoadCalls                      game/ saves, screens/
 //   city/estates.h             EstateCalls                       screens/ view origin
 //   city/house_ownership.h     HouseEndCalls                     game/ nodes, missions; screens/
