@@ -247,6 +247,7 @@ OPPN* MiniWorld::AddPerson(int32_t type, int32_t team, int32_t bx, int32_t by, A
   if (type == kCharGangster) LinkAtListHead(rec, &OPPN::nextgangster, &OPPN::prevgangster);
   if (type >= kCharBruto && type <= kCharZombie)
     LinkAtListHead(rec, &OPPN::nextundes, &OPPN::prevundes);
+  if (type == kCharBrazier) LinkAtListHead(rec, &OPPN::nextbrazier, &OPPN::prevbrazier);
   LinkToTeam(rec);
   SetNormalSpeed(rec);
   StartTask(rec, task, list);
