@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "behaviour/kills.h"
 #include "behaviour/police.h"
@@ -84,6 +85,9 @@ void MiniWorld::SetUp() {
   savedLife_ = LifeCalls;
   savedFight_ = FightCalls;
   savedCity_ = CityCalls;
+  savedTeamStart_ = TeamStartCalls;
+  std::copy(std::begin(TeamOrder), std::end(TeamOrder), savedTeamOrder_.begin());
+  savedStartTriggers_ = StartTriggers;
   savedMyTeam_ = MyTeam;
   savedCurtain_ = CurtainProtectionPC;
   savedKnockout_ = KnockoutTime;
@@ -130,6 +134,9 @@ void MiniWorld::TearDown() {
   LifeCalls = savedLife_;
   FightCalls = savedFight_;
   CityCalls = savedCity_;
+  TeamStartCalls = savedTeamStart_;
+  std::copy(savedTeamOrder_.begin(), savedTeamOrder_.end(), std::begin(TeamOrder));
+  StartTriggers = savedStartTriggers_;
   MyTeam = savedMyTeam_;
   CurtainProtectionPC = savedCurtain_;
   KnockoutTime = savedKnockout_;
