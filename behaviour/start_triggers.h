@@ -42,6 +42,9 @@ bool IsTriggerRecord(int32_t index);
 // True when `index` is a record's first word or a level's marker: where a level's run may stand.
 bool IsTriggerRunStart(int32_t index);
 
+// True when house block `block` has no owner and room inside for a starter's headquarters.
+bool RoomForTeamStart(int32_t block);
+
 // Starts the team starters whose day, counted from `missionStartTime`, is today; housekeeping
 // event 11.
 void RunStartTriggers(int32_t missionStartTime);

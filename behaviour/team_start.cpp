@@ -38,11 +38,6 @@ const int32_t* Record(int32_t index) {
 int32_t InteriorWidth(const HBlk& b) { return b.rect.x1 - b.rect.x0 - 1; }
 int32_t InteriorDepth(const HBlk& b) { return b.rect.y1 - b.rect.y0 - 1; }
 
-bool RoomForHQ(const HBlk& b) {
-  const HouseType& t = HOUSES[kHQType];
-  return b.owner < 0 && InteriorWidth(b) >= t.width + kHQRoom && InteriorDepth(b) >= t.depth + kHQRoom;
-}
-
 // The team's estates and their area as the blocks it owns give them.
 void RecountEstates(int32_t team) {
   TeamRecord& t = TeamData[team];
@@ -74,6 +69,13 @@ int32_t RecordTeam(const int32_t* r) {
 int32_t StarterTeam(const OPPN* p) { return ValidTeam(p->teamno) ? p->teamno : -1; }
 
 }  // namespace
+
+bool RoomForTeamStart(int32_t block) {
+  if (!HBlkList || block < 0 || block >= NumHBlks) return false;
+  const HBlk& b = HBlkList[block];
+  const HouseType& t = HOUSES[kHQType];
+  return b.owner < 0 && InteriorWidth(b) >= t.width + kHQRoom && InteriorDepth(b) >= t.depth + kHQRoom;
+}
 
 OPPN* SpawnTeamChar(int32_t team, ActRef list, int32_t x, int32_t y) {
   OPPN* p = AllocOppn();
@@ -110,11 +112,11 @@ void Sat2FindFreeEstate(OPPN* p, SubactionCall& call) {
   const int32_t team = StarterTeam(p);
   int32_t count = 0;
   for (int32_t i = 0; i < NumHBlks; ++i)
-    if (RoomForHQ(HBlkList[i])) ++count;
+    if (RoomForTeamStart(i)) ++count;
   if (count > 0 && team >= 0) {
     int32_t pick = SyncDraw(count);
     for (int32_t i = 0; i < NumHBlks; ++i)
-      if (RoomForHQ(HBlkList[i]) && pick-- == 0) {
+      if (RoomForTeamStart(i) && pick-- == 0) {
         p->experience = i;
         if (TeamStartCalls.claimEstate) TeamStartCalls.claimEstate(team, i);
         break;
