@@ -20,7 +20,7 @@ int32_t TerritoryChanged = 0;
 namespace {
 
 constexpr uint32_t kHeldOrTaken = 0x80;
-constexpr uint32_t kSettling = 0x2000;
+constexpr uint32_t kSettling = OF2_SETTLING;
 constexpr int32_t kReach = kTerritoryReach;
 constexpr int32_t kFullLimitWithin = 12;  // blocks from the anchor at which the limit is 10
 constexpr int32_t kAnchorBack = 2;        // the anchor lies two blocks behind the front corner
