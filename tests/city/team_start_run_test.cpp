@@ -3,6 +3,7 @@
 // getting their people on days 1, 5, 10 and 15. Each run twice comes out the same.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "platform/balance.h"
 #include "platform/errors.h"
 #include "tests/city/level_fixture.h"
+#include "world/game_data.h"
 #include "world/house_blocks.h"
 #include "world/houses.h"
 #include "world/maps.h"
@@ -77,11 +79,15 @@ TEST_F(TeamStartRunTest, LevelFoursRivalTakesAnEstateOnDayTenAndBuildsItsHeadqua
     SCOPED_TRACE(pass);
     const OPPN* brazier = nullptr;
     int32_t heldCells = 0, hqBlock = -1;
+    bool listed = false;
     TeamRun run = RunDays({.level = 4}, 20, [&](int32_t day) {
       const int32_t rival = TeamOrder[2];
       if (day != 19 || !TeamData[rival].hq) return;
       const HOUSE* hq = TeamData[rival].hq.get();
       hqBlock = hq->hblk;
+      // On the computer teams' list, where the daily checks and the opponent find it.
+      const int32_t* computer = GameData.ComputerTeams;
+      listed = std::find(computer + 1, computer + 1 + computer[0], rival) != computer + 1 + computer[0];
       for (OPPN* b = OppnList->nextbrazier.get(); b && b->nextbrazier; b = b->nextbrazier.get())
         if (b->teamno == rival) brazier = b;
       // Its brazier holds the ground round the headquarters.
@@ -105,6 +111,7 @@ TEST_F(TeamStartRunTest, LevelFoursRivalTakesAnEstateOnDayTenAndBuildsItsHeadqua
     EXPECT_EQ(day11.persons[kCharWorker], 2);
     EXPECT_EQ(run.days[19][rival].headquarters, 1);
     EXPECT_GE(hqBlock, 0);
+    EXPECT_TRUE(listed);
     ASSERT_NE(brazier, nullptr);
     EXPECT_GT(heldCells, 0);
     // Nobody else came.
