@@ -1,6 +1,8 @@
 // A team's start-up: the daily look at the level's start triggers, the invisible starter they
 // make, and its three subactions (take a free estate, place the headquarters and a brazier, bring
 // the people in and set the computer opponent's behaviours and abode quotas).
+#include <iterator>
+
 #include "behaviour/action_lists.h"
 #include "behaviour/character_life.h"
 #include "behaviour/house_places.h"
@@ -27,7 +29,9 @@ constexpr int32_t kHQMargin = 3;
 constexpr int32_t kHQPlotExtra = 5;
 constexpr int32_t kHQFacing = 1;
 constexpr int32_t kNoBlock = -1;
+// The types of a record's words 3 to 6.
 constexpr int32_t kPeopleTypes[] = {kCharWorker, kCharFixer, kCharGangster, kCharWaster};
+constexpr int32_t kPeopleWords = static_cast<int32_t>(std::size(kPeopleTypes));
 
 bool ValidTeam(int32_t team) { return team >= 0 && team < kTeamCount; }
 
@@ -65,7 +69,13 @@ int32_t RecordTeam(const int32_t* r) {
   return ValidTeam(team) ? team : -1;
 }
 
-// The starter's team, or -1 when the record or team is out of range.
+// The team of the record at word `index`, or -1 off a record or for a slot out of range.
+int32_t TeamOfRecord(int32_t index) {
+  const int32_t* r = Record(index);
+  return r ? RecordTeam(r) : -1;
+}
+
+// The starter's team, or -1 when it is out of range.
 int32_t StarterTeam(const OPPN* p) { return ValidTeam(p->teamno) ? p->teamno : -1; }
 
 }  // namespace
@@ -100,7 +110,7 @@ void RunStartTriggers(int32_t missionStartTime) {
     const int32_t team = RecordTeam(r);
     if (team < 0) continue;
     int32_t wanted = 0;
-    for (int32_t i = 0; i < 4; ++i) wanted += r[kTrigWorkers + i];
+    for (int32_t i = 0; i < kPeopleWords; ++i) wanted += r[kTrigWorkers + i];
     const bool peopleOnly = TEAMS[static_cast<size_t>(team)].Active || wanted == 0;
     OPPN* starter = SpawnTeamChar(team, peopleOnly ? ListTeamStartPeople : ListTeamStart, 0, 0);
     starter->taskcount = at;
@@ -177,7 +187,7 @@ void Sat2StartPeople(OPPN* p, SubactionCall& call) {
   if (r && team >= 0) {
     TeamRecord& t = TeamData[team];
     if (TEAMS[static_cast<size_t>(team)].Active) {
-      for (int32_t i = 0; i < 4; ++i) {
+      for (int32_t i = 0; i < kPeopleWords; ++i) {
         const int32_t type = kPeopleTypes[i];
         const int32_t more = r[kTrigWorkers + i] - t.charCount[type];
         if (more > 0) StartChar(more, team, type, TeamData[0].hq.get(), t.hq.get(), -1);
@@ -197,16 +207,16 @@ void Sat2StartPeople(OPPN* p, SubactionCall& call) {
 }
 
 void TriggerHoods(int32_t record) {
-  if (const int32_t* r = Record(record); r && RecordTeam(r) >= 0) SetQuota(RecordTeam(r), kHouseHoods, 1, 3);
+  if (const int32_t team = TeamOfRecord(record); team >= 0) SetQuota(team, kHouseHoods, 1, 3);
 }
 
 void TriggerPriestGhost(int32_t record) {
-  if (const int32_t* r = Record(record); r && RecordTeam(r) >= 0) {
-    SetQuota(RecordTeam(r), kHousePriest, 1, 3);
-    SetQuota(RecordTeam(r), kHouseGhost, 1, 3);
+  if (const int32_t team = TeamOfRecord(record); team >= 0) {
+    SetQuota(team, kHousePriest, 1, 3);
+    SetQuota(team, kHouseGhost, 1, 3);
   }
 }
 
 void TriggerHooker(int32_t record) {
-  if (const int32_t* r = Record(record); r && RecordTeam(r) >= 0) SetQuota(RecordTeam(r), kHouseHooker, 1, 3);
+  if (const int32_t team = TeamOfRecord(record); team >= 0) SetQuota(team, kHouseHooker, 1, 3);
 }
