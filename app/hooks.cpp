@@ -105,6 +105,8 @@ void InstallHooks() {
                .removeTenant = RemoveTenant,
                .spendAnyway = SpendAnyway,
                .useHouseGadget = UseHouseGadget,
+               .removeGadgetObject = RemoveGadgetObject,
+               .installDeliveredProduct = InstallDeliveredProduct,
                .spawnTenant = SpawnTenant,
                .updateHouseBlocks = UpdateHouseBlocks,
                .updatePoliceRecord = UpdatePoliceRecord,
