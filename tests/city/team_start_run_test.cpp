@@ -10,8 +10,10 @@
 
 #include "app/headless_runner.h"
 #include "city/level_tables.h"
+#include "game/missions.h"
 #include "platform/balance.h"
 #include "platform/errors.h"
+#include "platform/game_globals.h"
 #include "tests/city/level_fixture.h"
 #include "world/game_data.h"
 #include "world/house_blocks.h"
@@ -80,8 +82,17 @@ TEST_F(TeamStartRunTest, LevelFoursRivalTakesAnEstateOnDayTenAndBuildsItsHeadqua
     const OPPN* brazier = nullptr;
     int32_t heldCells = 0, hqBlock = -1;
     bool listed = false;
+    int32_t goalBefore = -1, goalOut = -1;
     TeamRun run = RunDays({.level = 4}, 20, [&](int32_t day) {
       const int32_t rival = TeamOrder[2];
+      if (day == 12 && TeamData[rival].hq) {
+        // The elimination check (not here yet) marks a rival without workforce out of play; the
+        // level's goal then holds for a team with a Gangster.
+        goalBefore = CheckMissionGoal(MyTeam, 1);
+        TeamData[rival].flags |= kTeamFlagOutOfPlay;
+        goalOut = CheckMissionGoal(MyTeam, 1);
+        TeamData[rival].flags &= ~kTeamFlagOutOfPlay;
+      }
       if (day != 19 || !TeamData[rival].hq) return;
       const HOUSE* hq = TeamData[rival].hq.get();
       hqBlock = hq->hblk;
@@ -112,6 +123,8 @@ TEST_F(TeamStartRunTest, LevelFoursRivalTakesAnEstateOnDayTenAndBuildsItsHeadqua
     EXPECT_EQ(run.days[19][rival].headquarters, 1);
     EXPECT_GE(hqBlock, 0);
     EXPECT_TRUE(listed);
+    EXPECT_EQ(goalBefore, 0);
+    EXPECT_EQ(goalOut, 1);
     ASSERT_NE(brazier, nullptr);
     EXPECT_GT(heldCells, 0);
     // Nobody else came.
