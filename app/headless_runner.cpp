@@ -178,9 +178,9 @@ StateSnapshot TakeStateSnapshot() {
     }
   }
   AddRecords(s, "house", sizeof(HOUSE), kHouseSlots,
-             [](int32_t i) -> const void* { return HouseSlot(i); });
+             [](int32_t i) -> const void* { return HouseSlot(i); }, HouseFields);
   AddRecords(s, "team", sizeof(TeamRecord), kTeamRecords,
-             [](int32_t i) -> const void* { return &TeamData[i]; });
+             [](int32_t i) -> const void* { return &TeamData[i]; }, TeamFields);
   AddRecords(s, "hblk", sizeof(HBlk), HBlkList ? NumHBlks : 0,
              [](int32_t i) -> const void* { return &HBlkList[i]; }, HBlkFields);
   AddRecords(s, "police", sizeof(PoliceRecord), PoliceList ? kPoliceRecords : 0,
