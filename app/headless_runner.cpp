@@ -21,6 +21,7 @@
 #include "game/step_clock.h"
 #include "game/team_order.h"
 #include "platform/balance.h"
+#include "platform/session.h"
 #include "platform/settings.h"
 #include "platform/timer.h"
 #include "screens/game_flow.h"
@@ -41,6 +42,7 @@ void SetUpHeadlessGame(const HeadlessSetup& setup) {
   for (const StateOwner& owner : StateOwners())
     if (owner.simulation)
       ResetStateFields(*owner.fields, {StateMark::kShared, StateMark::kPerMachine});
+  ResetSessionWords();
   ClearLocalEvents();
 
   // The teams take part before the reset makes their records.

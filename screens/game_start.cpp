@@ -81,8 +81,7 @@ void StartMission() {
     std::memcpy(&TeamData[kMissionStartCopy], &TeamData[MyTeam], sizeof(TeamRecord));
     for (int32_t t = 0; t < kTeamCount; ++t) TeamData[t].moneyFromRivalsMission = 0;
   }
-  TimeOfCompletion = 0;
-  std::memset(MissCount, 0, sizeof MissCount);
+  ClearMissionCounters();
   PopMode();
 }
 
