@@ -1,4 +1,5 @@
 #include "app/headless_runner.h"
+#include "screens/screen_state.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -63,7 +64,7 @@ void SetUpHeadlessGame(const HeadlessSetup& setup) {
   ResetGameState(1);
   EmptyHousePool();
   ResetOppnList();
-  if (setup.level >= 0) LoadMap(setup.level, 1);
+  if (setup.level >= 0) LoadLevelMap(setup.level, 1);
 
   fStopClock.store(0);
   ResetNetInfo();

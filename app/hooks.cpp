@@ -74,9 +74,7 @@ Hooks GameHooks() {
   h.EofAct = BuiltInActionArea().data() + BuiltInActionArea().size();
   h.DeathLists = {ListDie, ListKnockOut};
   h.ProgramTable[PRG_Text_prg].program = Text_prg;
-  h.MapLoadCalls = {.loadSlot = LoadSlot,
-                  .resetScreens = ResetScreensForLevel,
-                  .setRadarScale = [](int32_t) { SetRadarScale(RadarZoom); }};
+  h.MapLoadCalls = {.loadSlot = LoadSlot};
   for (const auto& [row, fn] : {std::pair<ProgramRow, DestructorFn>{PRG_DESTR_Kill_Council, DESTR_Kill_Council},
                                  {PRG_DESTR_Kill_Character, DESTR_Kill_Character},
                                  {PRG_DESTR_Kill_Police, DESTR_Kill_Police},

@@ -190,10 +190,8 @@ void LoadMap(int32_t level, int32_t newGame) {
     BuildLevel();
 
   CurrOppn = nullptr;
-  if (MapLoadCalls.resetScreens) MapLoadCalls.resetScreens();
   if (RestorePending && !LoadSavedSlot(0, 0xC000)) FatalError("Saved data out of sync at end", 0);
 
-  if (MapLoadCalls.setRadarScale) MapLoadCalls.setRadarScale(0);
   StainPalettes();
   BuildTerritory();
 }

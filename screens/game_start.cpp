@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "behaviour/kills.h"
+#include "screens/screen_state.h"
 #include "behaviour/start_triggers.h"
 #include "city/game_state.h"
 #include "city/maps.h"
@@ -51,7 +52,7 @@ void StartGame() {
   SetMode(kModeEndGame);
   SetMode(kModeExitGame);
   SetMode(kModeScrollMap);
-  LoadMap(LevelNo, 1);
+  LoadLevelMap(LevelNo, 1);
 
   SetupGamePanel();
   SetControlPanel(0, 0, 0);
