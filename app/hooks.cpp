@@ -12,6 +12,7 @@
 #include "behaviour/people_commands.h"
 #include "city/complaints.h"
 #include "city/entering.h"
+#include "city/house_blocks.h"
 #include "city/house_build.h"
 #include "city/level_setup.h"
 #include "city/maps.h"
@@ -72,7 +73,12 @@ Hooks GameHooks() {
                .setTool = SetTool,
                .removeTenant = RemoveTenant,
                .spendAnyway = SpendAnyway,
-               .useHouseGadget = UseHouseGadget};
+               .useHouseGadget = UseHouseGadget,
+               .removeGadgetObject = RemoveGadgetObject,
+               .installDeliveredProduct = InstallDeliveredProduct,
+               .spawnTenant = SpawnTenant,
+               .updateHouseBlocks = UpdateHouseBlocks,
+               .updatePoliceRecord = UpdatePoliceRecord};
   h.CityCalls = {.enterHouse = EnterHouse, .setMapMarker = SetMapMarker};
   h.ProgramTable[PRG_DESTR_Earthquake].destructor = DESTR_Earthquake;
   h.LevelSetupCalls = {.clearGameWords = ClearGameWords, .clearLevelWords = ClearLevelWords};

@@ -9,6 +9,7 @@
 #include "platform/sound.h"
 #include "world/houses.h"
 #include "world/objects.h"
+#include "world/held.h"
 #include "world/oppn.h"
 #include "world/script_image.h"
 #include "world/scripts.h"

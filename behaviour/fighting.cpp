@@ -24,6 +24,7 @@
 #include "world/houses.h"
 #include "world/messages.h"
 #include "world/objects.h"
+#include "world/held.h"
 #include "world/oppn.h"
 #include "world/programs.h"
 #include "world/script_image.h"
@@ -85,16 +86,6 @@ bool CountingDown(OPPN* p) {
   return true;
 }
 
-// A held person goes where its holder goes.
-void FollowHolder(OPPN* p) {
-  if (!(p->flags2 & OF2_HELD)) return;
-  if (const OPPN* holder = p->targetOppn.get()) {
-    p->xpos = holder->xpos;
-    p->ypos = holder->ypos;
-    p->currSite = holder->currSite;
-  }
-}
-
 // Moves the read position forward past the next satUntilFlag and its label: the loop is skipped.
 void SkipUntilLoop(OPPN* p, SubactionCall& call) {
   const uint32_t words = static_cast<uint32_t>(EofAct - SofAct);
@@ -151,6 +142,18 @@ void StrikeHouse(OPPN* p, HOUSE* house) {
 }
 
 }  // namespace
+
+void FollowHolder(OPPN* p) {
+  if (!(p->flags2 & OF2_HELD)) return;
+  const OPPN* holder = p->targetOppn.get();
+  if (!holder || holder->id == 0 || holder->htk <= 0 || holder->sqf_recoil) {
+    FreeHeldCharacter(p);
+    return;
+  }
+  p->xpos = holder->xpos;
+  p->ypos = holder->ypos;
+  p->currSite = holder->currSite;
+}
 
 int32_t ToolRowOf(const OPPN* p) {
   if (p->tool >= 0 && p->tool < kToolTypeCount) return p->tool;

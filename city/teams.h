@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 
+#include "city/entering.h"  // AvailableProducts
+
 struct OPPN;
 
 // Recomputes the statistics of this machine's team that the screens show; there are none yet.
@@ -55,7 +57,7 @@ OPPN* SpareHQWorker(int32_t team);
 // Workers that training one character of type `kind` costs.
 int32_t WorkersToTrain(int32_t kind, int32_t team);
 // The team's available count of a product.
-int32_t TeamFigureWithBonus(int32_t product, int32_t team);
+inline int32_t TeamFigureWithBonus(int32_t product, int32_t team) { return AvailableProducts(product, team); }
 // The most characters of `type` the team may have.
 int32_t CharTypeLimit(int32_t type, int32_t team);
 // Gives the character a tool (below 0 its default; GKnife the weapon of its headquarters) and

@@ -271,8 +271,13 @@ constexpr int32_t kSliderHeight = 23;
 
 // MISC: radar patterns, the all-men screen's portraits and frames, status icons, stamps; the
 // animation effect runs follow from frame 256 on (world/anim_frames.h).
+// The built pattern runs over frames 0 to 37 but for frame 24, the puff of a tenant whose lease
+// ended.
 inline constexpr int32_t kRadarBuiltFirst = SpriteId(kSlotMisc, 0);
-constexpr int32_t kRadarBuiltCount = 38;
+constexpr int32_t kRadarBuiltCount = 37;
+inline constexpr int32_t kLeavePuffFrame = SpriteId(kSlotMisc, 24);
+constexpr int32_t RadarBuiltFrame(int32_t k) { return kRadarBuiltFirst + k + (k >= 24 ? 1 : 0); }
+static_assert(RadarBuiltFrame(kRadarBuiltCount - 1) == SpriteId(kSlotMisc, 37));
 inline constexpr int32_t kRadarDestroyedFirst = SpriteId(kSlotMisc, 38);
 constexpr int32_t kRadarDestroyedCount = 10;
 // Portrait frames; each frame's selected form is the next frame.
@@ -297,7 +302,17 @@ inline constexpr int32_t kCarriedBadge = SpriteId(kSlotMisc, 85);
 inline constexpr int32_t kStateIconFirst = SpriteId(kSlotMisc, 86);
 constexpr int32_t kStateIconCount = 11;
 inline constexpr int32_t kUrgentStamp = SpriteId(kSlotMisc, 128);
+// What a person carries, by carried kind (PRODUCTS row): the products, the building materials
+// 27 to 29, money of teams 0 to 4 at 31 to 35, stolen guns 36 to 38 and the bag of waste 39;
+// anchored at the bottom centre.
+inline constexpr int32_t kCarriedObjectFirst = SpriteId(kSlotMisc, 160);
+constexpr int32_t CarriedObjectPicture(int32_t kind) { return kCarriedObjectFirst + kind; }
+constexpr int32_t kCarriedMaterialFirst = 27;
+constexpr int32_t kCarriedMoneyFirst = 31;
+constexpr int32_t kCarriedGunFirst = 36;
+constexpr int32_t kCarriedBag = 39;
 inline constexpr int32_t kMissionEmblem = SpriteId(kSlotMisc, 222);
+static_assert(kCarriedObjectFirst + kProductTypeCount <= kMissionEmblem);
 // Effects that the effect composites are made of.
 inline constexpr int32_t kEffectFirst = SpriteId(kSlotMisc, 100);
 constexpr int32_t kEffectCount = 24;
@@ -511,7 +526,9 @@ inline constexpr NamedFrame kNamedFrames[] = {
     {kPopupFrameFirst + 8, 1, kPopupPiece, kPopupCornerHeight, "pop-up divider"},
     {kSliderTrack, 1, kSliderWidth, kSliderHeight, "slider track"},
     {kSliderKnob, 1, 0, kSliderHeight, "slider knob"},
-    {kRadarBuiltFirst, kRadarBuiltCount, 0, 0, "radar: house built"},
+    {kRadarBuiltFirst, 24, 0, 0, "radar: house built"},
+    {kLeavePuffFrame, 1, 0, 0, "tenant's puff"},
+    {kRadarBuiltFirst + 25, kRadarBuiltCount - 24, 0, 0, "radar: house built, later frames"},
     {kRadarDestroyedFirst, kRadarDestroyedCount, 0, 0, "radar: house destroyed"},
     {kPortraitFrameWorker[0], 14, kPortraitFrameSize, kPortraitFrameSize, "portrait frames"},
     {kPortraitBadge, 1, 0, 0, "portrait badge"},
@@ -523,6 +540,7 @@ inline constexpr NamedFrame kNamedFrames[] = {
     {kStateIconFirst, kStateIconCount, kIconSize, kIconSize, "state icons"},
     {kEffectFirst, kEffectCount, 0, 0, "effects"},
     {kUrgentStamp, 1, 0, 0, "urgent stamp"},
+    {kCarriedObjectFirst, kProductTypeCount, 0, 0, "carried objects"},
     {kMissionEmblem, 1, 0, 0, "mission emblem"},
     {kIconGoTo, 1, kStatusIconSize, kStatusIconSize, "go-to icon"},
     {kIconAccept, 1, kStatusIconSize, kStatusIconSize, "accept icon"},

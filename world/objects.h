@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "world/held.h"  // ReleaseHeld, PickUpCharacter, FreeHeldCharacter
 #include "world/oppn.h"
 #include "world/programs.h"
 
@@ -133,6 +134,6 @@ int32_t RunProgram(OPPN* rec);
 // Runs the destructor of a destructor row.
 void RunDestructor(DestructorRef destructor, OPPN* rec, int32_t parts);
 
-// Frees every character the holder holds (a placeholder until held characters land,
-// world/pending_records.cpp).
-void ReleaseHeld(OPPN* holder);
+// An object of carried kind `kind` (PRODUCTS row, materials, money, the bag) that the carrier
+// carries, `count` of them (a placeholder until carried objects land, world/pending_records.cpp).
+void CreateObjectOppn(OPPN* carrier, int32_t kind, int32_t count);

@@ -23,6 +23,7 @@
 #include "city/markers.h"
 #include "city/names.h"
 #include "city/teams.h"
+#include "city/tenants.h"
 #include "world/houses.h"
 
 namespace city_state {
@@ -42,12 +43,12 @@ constexpr StateField kRows[] = {
     KV_STATE_STEP(kShared, ResetGameState(1)),
     Saved(41, KV_STATE(NumStatsSoFar, kShared, 0)),
     KV_STATE_KEEP(ComplaintCount, kShared),
+    KV_STATE(CadetWarned, kPerMachine, kZero),
     Saved(43, KV_STATE_KEEP(aiTeam, kShared)),
     // Kept: no reset here touches them (loaded, allocated, installed, or left as they were).
     KV_STATE_KEEP(ComputerBrazierList, kProcess),
     KV_STATE_KEEP(CurrentLevel, kProcess),
     KV_STATE_KEEP(CurrentMap, kProcess),
-    KV_STATE_KEEP(DeliveryBuffers, kProcess),
     KV_STATE_KEEP(HouseMarkers, kPerMachine),  // reset by ClearMarkers
     KV_STATE_KEEP(HumanBrazierList, kProcess),
     KV_STATE_KEEP(LevelSetupCalls, kProcess),

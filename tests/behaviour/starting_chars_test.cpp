@@ -75,10 +75,8 @@ TEST_F(StartCharTest, EachTypeStartsWhereAndAsItShould) {
       EXPECT_EQ(p->sqf_inhouse != 0, c.inside) << c.type;
       EXPECT_EQ(p->experience, CHARACTERS[static_cast<size_t>(c.type)].baseExperience);
       if (c.list == ListWalkTo) {
-        // A point of the plot, where it stays: the walk's destination is its own start.
-        EXPECT_TRUE(PlotHolds(hq, p->xpos >> 4, p->ypos >> 4)) << c.type;
-        EXPECT_EQ(p->DestnX, p->xpos);
-        EXPECT_EQ(p->DestnY, p->ypos);
+        // It goes in, and comes out to the point of the plot it was drawn at.
+        EXPECT_TRUE(PlotHolds(hq, p->DestnX >> 4, p->DestnY >> 4)) << c.type;
         EXPECT_EQ(p->destSite.get(), hq);
       }
     }

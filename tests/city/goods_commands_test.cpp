@@ -267,6 +267,10 @@ TEST_F(GoodsTest, EliminateTeamEndsItsPeopleHandsItsHousesAndEstatesToTheCouncil
     OPPN* done = AddPerson(kCharWorker, c.team, hq->plotX + 2, 6);
     done->flags2 |= OF2_DESTRPART2;
     OPPN* rival = AddPerson(kCharWorker, kTeamBlue, 2, 10);
+    for (HOUSE* h : {hq, home}) {
+      h->flags |= kHouseResidential;
+      h->tenantType = kTenantLevel1A;
+    }
     TeamData[c.team].cadets[0] = 4;
     TeamData[c.team].cadets[1] = 2;
     const int32_t block = c.team == kTeamRed ? redBlock : greenBlock;
@@ -286,8 +290,9 @@ TEST_F(GoodsTest, EliminateTeamEndsItsPeopleHandsItsHousesAndEstatesToTheCouncil
       EXPECT_EQ(h->saleDay, 500 - 30);
     }
     EXPECT_EQ(ruin->owner, c.team);
-    // The headquarters' tenants leave, and the diner's for Green; not the home still waiting.
-    EXPECT_EQ(recorder.Count("RemoveTenant"), c.team == kTeamGreen ? 2 : 1);
+    // The headquarters' tenants leave; not the home still waiting.
+    EXPECT_EQ(hq->tenantType, kTenantEmpty);
+    EXPECT_EQ(home->tenantType, kTenantLevel1A);
     EXPECT_EQ(TeamData[c.team].cadets[0], 0);
     EXPECT_EQ(TeamData[c.team].cadets[1], 2);
     EXPECT_TRUE(TeamData[c.team].flags & kTeamFlagOutOfPlay);

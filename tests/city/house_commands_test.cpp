@@ -182,6 +182,7 @@ TEST_F(HouseCommandsTest, SellHouseBringsItsPositiveRateAndAlwaysGivesItToTheCou
     GameTime = 90;
     diner->rent = c.rate;
     diner->flags2 = c.flags2;
+    diner->flags |= kHouseResidential;
     const int32_t rate = HouseRentRate(diner);
     recorder.calls.clear();
 
@@ -192,7 +193,8 @@ TEST_F(HouseCommandsTest, SellHouseBringsItsPositiveRateAndAlwaysGivesItToTheCou
     EXPECT_EQ(diner->saleDay, 90);
     EXPECT_EQ(TeamData[kTeamGreen].housesSold, c.flags2 ? 0 : 1);
     EXPECT_EQ(TeamData[kTeamGreen].flaggedHousesSold, c.flags2 ? 1 : 0);
-    EXPECT_EQ(recorder.Count("RemoveTenant"), 1);
+    // The tenant moves out before the Council takes the house.
+    EXPECT_EQ(diner->tenantType, kTenantEmpty);
   }
 }
 
@@ -228,7 +230,8 @@ TEST_F(HouseCommandsTest, WakeTenantSendsALetHousesTenantIntoItsFrontGarden) {
   diner->tenantOppn = {};
   diner->flags &= ~kHouseLet;
   Execute(OnHouse(590, diner));
-  EXPECT_EQ(recorder.Count("SpawnTenant"), 1);
+  EXPECT_EQ(diner->tenantOppn.get(), nullptr);
+  EXPECT_EQ(TeamData[kTeamGreen].charCount[kCharTenantM], 1);
 }
 
 TEST_F(HouseCommandsTest, UpgradeStartsTheWorksAndAsksForThePanel) {
@@ -395,8 +398,9 @@ TEST_F(HouseCommandsTest, ToolsCadetsAndEstatesGoToTheirRoutines) {
   EXPECT_EQ(TeamData[kTeamGreen].cash, 99750);
   EXPECT_EQ(TeamData[kTeamGreen].spending[0][kSpendTools], 250);
 
+  const int32_t cadets = TeamData[kTeamGreen].cadets[kCadetGangsters];
   Execute({843, kTeamGreen, kCadetGangsters});
-  EXPECT_EQ(recorder.Count("AddCadet"), 1);
+  EXPECT_EQ(TeamData[kTeamGreen].cadets[kCadetGangsters], cadets + CADETS[kCadetGangsters].step);
   HBlkList[redBlock].owner = -1;
   HBlkList[redBlock].price = 500;
   Execute({705, kTeamGreen, static_cast<uint16_t>(redBlock)});

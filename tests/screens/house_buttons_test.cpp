@@ -177,12 +177,16 @@ TEST_F(HouseButtonsTest, SellAsksWithTheValueAndClosesTheScreenOnlyAfterSending)
   ModeDepth = 1;
   CurrentMode = kModeHouseData;
   Sent();
-  house_->rent = 0;  // worth nothing: it cannot be sold
+  // A business house is worth a quarter of its type's rent value.
+  const HouseType saved = HOUSES[5];
+  house_->flags &= ~kHouseResidential;
+  house_->state = kHouseComplete;
+  HOUSES[5].rentValue = 0;  // worth nothing: it cannot be sold
   Answer('y');
   HandleGameEvent(kReleaseOn | 580);
   EXPECT_EQ(Asked().textId, 318);
   EXPECT_EQ(Sent(), Words{});
-  house_->rent = 750;
+  HOUSES[5].rentValue = 3000;
   Answer('n');
   HandleGameEvent(kReleaseOn | 580);
   EXPECT_EQ(Asked().textId, 317);
@@ -204,6 +208,7 @@ TEST_F(HouseButtonsTest, SellAsksWithTheValueAndClosesTheScreenOnlyAfterSending)
   SelectButtonById(580, 1);
   HandleGameEvent(kReleaseOn | 580);
   EXPECT_EQ(Sent(), Words{});
+  HOUSES[5] = saved;
 }
 
 TEST_F(HouseButtonsTest, CallingAWorkerPicksTheNearestFreeOneAndSendsOnlyIt) {
