@@ -88,8 +88,8 @@ TEST_F(ProgramTest, ASecondStartEndsAtOnceAndLeavesTheFirstRunning) {
 class RealWindowTest : public ProgramTest {
  protected:
   // The display's name, or "" when no X server can be started here.
-  std::string StartDisplay() {
-    display_ = xvfb_.Start();
+  std::string StartDisplay(const std::string& screen = "1024x768x24") {
+    display_ = xvfb_.Start(screen);
     return display_;
   }
   // Starts the game, its mode trace going to a file of the test's folder, and waits for its
@@ -265,6 +265,58 @@ TEST_F(RealWindowTest, ANewGameStartsFromTheMenuAndPlaysOnTheMap) {
   Keys("y");
   EXPECT_EQ(testsupport::WaitProgram(game_.pid, kCeilingSeconds), 0);
   EXPECT_EQ(testsupport::ReadAll(output_), "Exiting OK.\n");
+}
+
+// With no window manager nobody grants full screen: the window itself covers the desktop, and
+// the menu lies letterboxed at the middle of whatever window there is, the first time it shows,
+// in the ordinary window after Alt+Return and over the desktop again after the second.
+TEST_F(RealWindowTest, TheMenuLiesLetterboxedInTheWindowWithoutAWindowManager) {
+  if (StartDisplay("1280x1024x24").empty()) GTEST_SKIP() << "no X server can be started here (Xvfb, xdotool)";
+  ASSERT_FALSE(StartGame().empty()) << "no window titled Kestrav";
+  // The pointer stays in the window's corner, away from the buttons, in every size.
+  ASSERT_EQ(RunProgram({"/bin/sh", "-c", "xdotool mousemove 0 0"}, {{"DISPLAY", display_}}, "", kCeilingSeconds).exitCode, 0);
+  ASSERT_TRUE(SkipTheTitle()) << Trace();
+  struct Button { int x, y; };
+  const Button kButtons[] = {{34, 433}, {418, 433}, {34, 481}, {418, 481}, {34, 529}, {418, 529}};
+  // The buttons as the window shows them, once the window is `width` by `height` and shows a
+  // screen; the test fails when anything lies outside the letterboxed screen.
+  auto buttonsIn = [&](int width, int height) {
+    std::vector<uint32_t> pixels;
+    int shownWidth = 0;
+    EXPECT_TRUE(WaitUntil([&] {
+      pixels = WindowPixels(display_.c_str(), std::stoul(window_), &shownWidth);
+      return shownWidth == width && pixels.size() == static_cast<size_t>(width) * height &&
+             std::any_of(pixels.begin(), pixels.end(), [](uint32_t p) { return p != 0; });
+    }, kCeilingSeconds)) << "the window is not " << width << "x" << height;
+    const int left = (width - kGameWidth) / 2, top = (height - kGameHeight) / 2;
+    std::vector<uint32_t> shown;
+    if (shownWidth != width) return shown;
+    int outside = 0, blackEdge = 0;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        const bool in = x >= left && x < left + kGameWidth && y >= top && y < top + kGameHeight;
+        if (!in && pixels[y * width + x] != 0) ++outside;
+      }
+    // The screen's own bottom row and right column are the menu's, never the black around it.
+    for (int x = left; x < left + kGameWidth; ++x) blackEdge += pixels[(top + kGameHeight - 1) * width + x] == 0;
+    for (int y = top; y < top + kGameHeight; ++y) blackEdge += pixels[y * width + left + kGameWidth - 1] == 0;
+    EXPECT_EQ(outside, 0) << "pixels outside the letterbox of a " << width << "x" << height << " window";
+    EXPECT_LT(blackEdge, 100) << "the screen's edge is black in a " << width << "x" << height << " window";
+    for (const Button& b : kButtons)
+      for (int y = b.y; y < b.y + 36; ++y)
+        shown.insert(shown.end(), pixels.begin() + (top + y) * width + left + b.x,
+                     pixels.begin() + (top + y) * width + left + b.x + 336);
+    return shown;
+  };
+  const std::vector<uint32_t> first = buttonsIn(1280, 1024);
+  ASSERT_FALSE(first.empty());
+  Keys("alt+Return");
+  ASSERT_TRUE(WaitForLine("wait MainMenu", 2)) << Trace();
+  EXPECT_EQ(buttonsIn(800, 600), first) << "the buttons moved in the ordinary window";
+  Keys("alt+Return");
+  ASSERT_TRUE(WaitForLine("wait MainMenu", 3)) << Trace();
+  EXPECT_EQ(buttonsIn(1280, 1024), first) << "the buttons moved over the desktop";
+  EXPECT_TRUE(GameRunning());
 }
 
 // Closing the window ends the game at once, with code 0 and the settings written back.
