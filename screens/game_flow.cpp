@@ -38,6 +38,7 @@ void DrainLocalEvents() {
         SelectButtonById(event.value1, event.value2);
         break;
       case LocalEventKind::kEndOwnGame:
+        ShowWaitingPopups();
         if (ReturnToMode(kModeScrollMap)) PopMode();
         SavedModeChangeRequest = 1;
         break;

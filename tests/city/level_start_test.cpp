@@ -144,3 +144,22 @@ TEST_F(LevelStartTest, TheFirstLevelOfEveryMapBuilds) {
 }
 
 }  // namespace
+
+// The people a team starts with can be clicked on and caught by a drag box, and a knock-out
+// and recovery leave them so.
+TEST_F(LevelStartTest, TheStartingPeopleCanBeSelected) {
+  HeadlessRunner runner({.level = 0});
+  constexpr uint32_t kSelectable = 0x8000001;
+  int32_t own = 0;
+  ForEachCharacter([&](OPPN* p) {
+    if (p->teamno != MyTeam || p->oppntype > kCharGangster) return;
+    ++own;
+    EXPECT_EQ(p->flags & kSelectable, kSelectable) << "type " << p->oppntype << " flags " << std::hex << p->flags;
+  });
+  EXPECT_GT(own, 0);
+  EXPECT_TRUE(runner.RunSteps(40));
+  ForEachCharacter([&](OPPN* p) {
+    if (p->teamno == MyTeam && p->oppntype <= kCharGangster && p->htk > 0)
+      EXPECT_EQ(p->flags & kSelectable, kSelectable) << "type " << p->oppntype;
+  });
+}

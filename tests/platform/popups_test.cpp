@@ -34,6 +34,8 @@
 #include "platform/window.h"
 #include "screens/control_panel.h"
 #include "screens/frame_display.h"
+#include "screens/game_flow.h"
+#include "game/screen_requests.h"
 #include "screens/menus.h"
 #include "screens/modes.h"
 #include "tests/platform/input_fixture.h"
@@ -201,6 +203,28 @@ TEST_F(PopupTest, HelpMessagesStayInTheRingWithoutPoppingUpWhileTheyAreOff) {
   fIgnoreHelpMess = 0;
   QueueMessage(kHelpMessageKind, 0, 2, 0, 0, 2, 0, 0, 1);
   EXPECT_EQ(DoPopups(0), 1);
+}
+
+// A kill that ends the level queues its words and ends this team's game in the same step: the
+// words show over the map before the game leaves it.
+TEST_F(PopupTest, TheWordsOfALevelsEndShowBeforeTheMapIsLeft) {
+  ClearModeStack();
+  ModeStack[++ModeDepth] = kModeMainMenu;
+  CurrentMode = kModeScrollMap;
+  ModeChangeRequest = SavedModeChangeRequest = 0;
+  QueueMessage(2, 0, 2, 0, 0, 493, 0, 0, 0);
+  static int32_t shownIn;
+  shownIn = -1;
+  After(11, [] {
+    shownIn = ModeChangeRequest ? -2 : CurrentMode;
+    Key(13);
+  });
+  PostLocalEvent({LocalEventKind::kEndOwnGame});
+  DrainLocalEvents();
+  EXPECT_EQ(shownIn, kModeScrollMap) << "the words never showed over the map";
+  EXPECT_EQ(MessageShow, MessageWrite);
+  EXPECT_EQ(SavedModeChangeRequest, 1);
+  SavedModeChangeRequest = ModeChangeRequest = 0;
 }
 
 TEST_F(PopupTest, ADefaultPopUpClosesByItselfAfterItsTimeOut) {

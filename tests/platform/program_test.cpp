@@ -278,14 +278,17 @@ TEST_F(RealWindowTest, TheMenuLiesLetterboxedInTheWindowWithoutAWindowManager) {
   ASSERT_TRUE(SkipTheTitle()) << Trace();
   struct Button { int x, y; };
   const Button kButtons[] = {{34, 433}, {418, 433}, {34, 481}, {418, 481}, {34, 529}, {418, 529}};
-  // The buttons as the window shows them, once the window is `width` by `height` and shows a
-  // screen; the test fails when anything lies outside the letterboxed screen.
+  // The buttons as the window shows them, once the window is `width` by `height` and its
+  // picture has stood still for a few reads; the test fails when anything lies outside the
+  // letterboxed screen.
   auto buttonsIn = [&](int width, int height) {
-    std::vector<uint32_t> pixels;
-    int shownWidth = 0;
+    std::vector<uint32_t> pixels, before;
+    int shownWidth = 0, still = 0;
     EXPECT_TRUE(WaitUntil([&] {
       pixels = WindowPixels(display_.c_str(), std::stoul(window_), &shownWidth);
-      return shownWidth == width && pixels.size() == static_cast<size_t>(width) * height &&
+      still = pixels == before ? still + 1 : 0;
+      before = pixels;
+      return shownWidth == width && pixels.size() == static_cast<size_t>(width) * height && still >= 5 &&
              std::any_of(pixels.begin(), pixels.end(), [](uint32_t p) { return p != 0; });
     }, kCeilingSeconds)) << "the window is not " << width << "x" << height;
     const int left = (width - kGameWidth) / 2, top = (height - kGameHeight) / 2;
