@@ -122,7 +122,8 @@ void ResetGameState(int32_t newGame) {
   MissionStartSaved = 0;
   fBuildingLevel = 0;
   MenuPause.store(0);
-  if (LevelSetupCalls.clearGameWords) LevelSetupCalls.clearGameWords(newGame);
+  // A game waiting to be restored brings its own new-game words.
+  if (LevelSetupCalls.clearGameWords) LevelSetupCalls.clearGameWords(newGame && !RestorePending);
   ClearRadarEvents();
   ResetMessages(newGame);
 
