@@ -313,7 +313,8 @@ int32_t Show(MessageRecord& r, bool now) {
   const char* clip = s.clip ? PopupClipName(r.picture) : nullptr;
   if (clip) {
     kept.clipDir = SpoolDir;
-    std::memcpy(kept.clipName, SpoolName, sizeof kept.clipName);
+    // Only a clip still running comes back after the pop-up.
+    if (bSpoolReady && !SpoolEnded) std::memcpy(kept.clipName, SpoolName, sizeof kept.clipName);
     kept.clipX = SpoolX;
     kept.clipY = SpoolY;
     kept.clipFlags = SpoolFlags;

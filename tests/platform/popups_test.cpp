@@ -301,6 +301,31 @@ TEST_F(PopupTest, TheClipPopUpIgnoresARightClickAndPlacesItsButtonsInAColumn) {
   GfxFfs = nullptr;
 }
 
+// A clip pop-up gives back the clip that ran under it, but never one that had ended or been
+// stopped; a stopped clip leaves no name behind.
+TEST_F(PopupTest, TheClipPopUpRestartsNoClipThatWasOver) {
+  testsupport::CopyFolder(std::string(KV_GAME_DIR) + "/gfx", Native("gfx"));
+  std::snprintf(GfxDir, sizeof GfxDir, "c:\\gfx\\");
+  GfxFfs = FfsOpen("c:\\gfx\\DATA.FIL", 2, kFfsDirectAccess);
+  ASSERT_NE(GfxFfs, nullptr);
+  for (bool stopped : {true, false}) {
+    SCOPED_TRACE(stopped ? "stopped" : "ended");
+    InitSpoolFlic(GfxDir, "OVER_A.", 0, 0, 0);  // missing: the default clip stands in
+    if (stopped) {
+      StopSpool();
+      EXPECT_STREQ(SpoolName, "");
+    } else {
+      SpoolEnded = 1;
+    }
+    After(11, [] { Key('y'); });
+    EXPECT_EQ(ShowPopupNow(3, 0, 2, 0, 0, 1, 0, 1, PopupButtonList(kPopupListAcceptCancel)), 1);
+    EXPECT_STRNE(SpoolName, "OVER_A.") << "the clip started again";
+    StopSpool();
+  }
+  FfsClose(GfxFfs);
+  GfxFfs = nullptr;
+}
+
 TEST_F(PopupTest, TheGoToButtonShowsOnlyForAPlace) {
   for (int32_t value1 : {0, 12}) {
     int32_t visible = -1;
