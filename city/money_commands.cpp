@@ -113,7 +113,10 @@ void CmdSupplyLoanApply(const CommandWords& w) {
   ScreenLeaveFor(w[0]);
 }
 
-bool CmdRepayLoanCheck(const CommandWords& w) { return IsTeamWord(w[0]); }
+// Only a loan owed can be repaid: below a whole step the bank would owe the team.
+bool CmdRepayLoanCheck(const CommandWords& w) {
+  return IsTeamWord(w[0]) && TeamData[w[0]].loan >= kLoanStep;
+}
 void CmdRepayLoanApply(const CommandWords& w) {
   TeamData[w[0]].loan -= kLoanStep;
   SpendAnyway(kLoanStep, w[0], kNoCategory);

@@ -303,14 +303,25 @@ TEST_F(HouseCommandsTest, PayTaxPaysWhatIsOwedAndMovesTheDueDayInStepsOf1800) {
   }
 }
 
-TEST_F(HouseCommandsTest, LoansMoveCashUncheckedAndOnlyThePlayersScreenRebuilds) {
+// A loan is repaid only while one is owed, whatever the cash: a repayment below a whole step
+// would leave the bank owing the team.
+TEST_F(HouseCommandsTest, LoansMoveCashAndARepaymentNeedsALoanAndOnlyThePlayersScreenRebuilds) {
+  TeamData[kTeamGreen].cash = 1000;
+  for (int32_t loan : {0, 4999, -5000}) {
+    TeamData[kTeamGreen].loan = loan;
+    Execute({678, kTeamGreen});
+    EXPECT_EQ(TeamData[kTeamGreen].loan, loan) << "refused";
+    EXPECT_EQ(TeamData[kTeamGreen].cash, 1000);
+  }
+  EXPECT_EQ(shown.screenLeaves, 0);
+  TeamData[kTeamGreen].loan = 0;
+  Execute({677, kTeamGreen});
+  Execute({677, kTeamGreen});
+  EXPECT_EQ(TeamData[kTeamGreen].cash, 11000);
+  EXPECT_EQ(TeamData[kTeamGreen].loan, 10000);
   TeamData[kTeamGreen].cash = 1000;
   Execute({678, kTeamGreen});  // repaying more than the cash
   EXPECT_EQ(TeamData[kTeamGreen].cash, -4000);
-  EXPECT_EQ(TeamData[kTeamGreen].loan, -5000);
-  Execute({677, kTeamGreen});
-  Execute({677, kTeamGreen});
-  EXPECT_EQ(TeamData[kTeamGreen].cash, 6000);
   EXPECT_EQ(TeamData[kTeamGreen].loan, 5000);
   EXPECT_EQ(shown.screenLeaves, 3);
   Execute({677, kTeamRed});
