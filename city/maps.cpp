@@ -169,6 +169,7 @@ void ReadMapFile(const char* name) {
   if (!ControlAreaMap) FatalError("Not enough memory for Control map", 0);
 
   NumTubeSites = 0;
+  for (TubeSite& t : TubeList) t = {};  // nothing of another map's sites stays
   for (int32_t& b : HQBlocks) b = -1;
   NumPreloadedHouses = 0;
   ChunkData spfx = FindChunkIn(MapFile, LoadedSize(MapFile), "SPFX", MapFileName);

@@ -15,6 +15,7 @@
 #include "world/houses.h"
 #include "world/objects.h"
 #include "world/team_data.h"
+#include "world/tube_sites.h"
 
 namespace {
 
@@ -113,6 +114,8 @@ TEST_F(LevelStartTest, TheSameSeedBuildsTheSameLevelAlsoInASecondGame) {
       HeadlessRunner runner(setup);
       first = TakeStateSnapshot();
     }
+    // What another game left in the tube sites beyond their count is not this game's.
+    TubeList[kMaxTubeSites - 1] = {7, 7, 1, 2};
     {
       HeadlessRunner runner(setup);
       second = TakeStateSnapshot();
