@@ -356,6 +356,28 @@ TEST_F(HouseCommandsTest, Tenant2WorkerTakesTwoUnitsFromTheLargestCountersAndMak
   }
 }
 
+// Whatever kind of character a training makes, once the team is out of play and the dead are
+// gone, no freed record is left on a list.
+TEST_F(HouseCommandsTest, TrainedCharactersOfAnyKindLeaveEveryListWhenTheirTeamGoes) {
+  for (int32_t type : {kCharFixer, kCharDummy, kCharBrazier, kCharBeacon}) {
+    SCOPED_TRACE(type);
+    Rebuild();
+    WorkerInHQ(kTeamGreen);
+    Execute({699, kTeamGreen, static_cast<uint16_t>(type), 1});
+    EliminateTeam(kTeamGreen);
+    SubStep(400);
+    auto walk = [&](const char* name, OPPN* first, auto next) {
+      uint32_t n = 0;
+      for (OPPN* o = first; o && n <= kOppnSlots; o = (o->*next).get(), ++n)
+        if (o != OppnList && (o->*next).get()) EXPECT_NE(o->id, 0) << "a freed record on " << name;
+      EXPECT_LE(n, kOppnSlots) << name << " loops";
+    };
+    walk("the character list", OppnList->nextchar.get(), &OPPN::nextchar);
+    walk("the team's members", TeamData[kTeamGreen].members.get(), &OPPN::nextteam);
+    walk("the object list", OppnList->next.get(), &OPPN::next);
+  }
+}
+
 TEST_F(HouseCommandsTest, StaffAreBoughtAndTrainedFromTheHeadquartersWorkers) {
   struct Case {
     const char* name;
