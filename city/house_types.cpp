@@ -98,7 +98,7 @@ int32_t HouseHasFittings(HOUSE* house) {
     if (house->type != need.type) continue;
     if (house->owner < 0 || house->owner >= kTeamCount) return 0;
     const TeamRecord& team = TeamData[house->owner];
-    return team.cash - team.loan >= need.capital ? 1 : -1;
+    return int64_t{team.cash} - team.loan >= need.capital ? 1 : -1;
   }
   return 0;
 }

@@ -106,7 +106,10 @@ void CmdPayBribeApply(const CommandWords& w) {
   SoundFor(team, kSoundCash);
 }
 
-bool CmdSupplyLoanCheck(const CommandWords& w) { return IsTeamWord(w[0]); }
+// A loan that cannot grow by a whole step is refused.
+bool CmdSupplyLoanCheck(const CommandWords& w) {
+  return IsTeamWord(w[0]) && TeamData[w[0]].loan <= INT32_MAX - kLoanStep;
+}
 void CmdSupplyLoanApply(const CommandWords& w) {
   TeamData[w[0]].loan += kLoanStep;
   SpendAnyway(-kLoanStep, w[0], kNoCategory);

@@ -327,6 +327,9 @@ TEST_F(HouseCommandsTest, LoansMoveCashAndARepaymentNeedsALoanAndOnlyThePlayersS
   Execute({677, kTeamRed});
   EXPECT_EQ(TeamData[kTeamRed].loan, 5000);
   EXPECT_EQ(shown.screenLeaves, 3);
+  TeamData[kTeamRed].loan = INT32_MAX - 4999;  // no room for another step
+  Execute({677, kTeamRed});
+  EXPECT_EQ(TeamData[kTeamRed].loan, INT32_MAX - 4999);
   EXPECT_TRUE(statuses.empty());
 }
 

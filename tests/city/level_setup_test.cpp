@@ -27,6 +27,8 @@ TEST_F(EstateTest, TheNextLevelKeepsMoneyAndTaxAndRaisesTheCashToTheLoanAndAFloa
       {100000, 20000, 100000},  // 80000 above the loan: unchanged
       {70000, 20000, 80000},
       {60000, 0, 60000},
+      {INT32_MIN, INT32_MAX, INT32_MAX},  // out of all reason: pinned, never wrapped
+      {INT32_MAX, INT32_MIN, INT32_MAX},
   };
   LevelNo = 1;
   for (const Case& c : cases) {
