@@ -12,3 +12,8 @@ inline int32_t Saturate32(int64_t v) {
 }
 inline int32_t SaturatingAdd(int32_t a, int64_t b) { return Saturate32(int64_t{a} + b); }
 inline int32_t SaturatingSub(int32_t a, int64_t b) { return Saturate32(int64_t{a} - b); }
+// a - b kept within ±INT32_MAX, so that its std::abs is defined too.
+inline int32_t Gap(int32_t a, int32_t b) {
+  return static_cast<int32_t>(std::clamp<int64_t>(int64_t{a} - b, -std::numeric_limits<int32_t>::max(),
+                                                  std::numeric_limits<int32_t>::max()));
+}
