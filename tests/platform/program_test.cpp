@@ -322,6 +322,73 @@ TEST_F(RealWindowTest, TheMenuLiesLetterboxedInTheWindowWithoutAWindowManager) {
   EXPECT_TRUE(GameRunning());
 }
 
+// Level 0 from the menu: a click in the headquarters' yard selects one of the team's people (the
+// order strip and the view window show it), a right click on the road sends it there, and a drag
+// box over that place, which caught nobody before, catches it once it has walked there.
+TEST_F(RealWindowTest, ATeamPersonIsSelectedByAClickAndWalksWhereSent) {
+  if (StartDisplay().empty()) GTEST_SKIP() << "no X server can be started here (Xvfb, xdotool)";
+  ASSERT_FALSE(StartGame().empty()) << "no window titled Kestrav";
+  ASSERT_TRUE(SkipTheTitle()) << Trace();
+  ClickAt(34 + 168, 433 + 18);  // the new game
+  ASSERT_TRUE(WaitForLine("wait MapIntro")) << Trace();
+  ClickAt(325 + 75, 552 + 11);
+  ASSERT_TRUE(WaitForLine("wait Briefing")) << Trace();
+  ClickAt(325 + 75, 552 + 11);
+  ASSERT_TRUE(WaitForLine("start ScrollMap")) << Trace();
+  auto strip = [&] { return Area(GameScreen(), 247, 491, 308, 43); };
+  auto view = [&] { return Area(GameScreen(), 652, 452, 148, 148); };
+  // The game has run on by a day or two since now: whatever input came before has been taken.
+  auto daysPass = [&] {
+    for (int day = 0; day < 2; ++day) {
+      const std::vector<uint32_t> date = Area(GameScreen(), 220, 0, 100, 32);
+      if (!WaitUntil([&] { return Area(GameScreen(), 220, 0, 100, 32) != date; }, kCeilingSeconds)) return false;
+    }
+    return true;
+  };
+  auto xdo = [&](const std::string& args) {
+    return RunProgram({"/bin/sh", "-c", "xdotool " + args}, {{"DISPLAY", display_}}, "", kCeilingSeconds).exitCode == 0;
+  };
+  int width = 0;
+  ASSERT_FALSE(WindowPixels(display_.c_str(), std::stoul(window_), &width).empty());
+  const int left = (width - kGameWidth) / 2, top = (768 - kGameHeight) / 2;
+  auto at = [&](int x, int y) { return std::to_string(left + x) + " " + std::to_string(top + y); };
+  // A drag box over the road below the yard, the pointer then over the status line.
+  const int boxX = 190, boxY = 360, boxW = 90, boxH = 70;
+  auto dragBox = [&] {
+    const std::vector<uint32_t> before = GameScreen();
+    EXPECT_TRUE(xdo("mousemove --window " + window_ + " " + at(boxX, boxY) + " mousedown 1"));
+    EXPECT_TRUE(xdo("mousemove --window " + window_ + " " + at(boxX + boxW, boxY + boxH)));
+    // The box shows before the button comes up.
+    EXPECT_TRUE(WaitUntil([&] { return Area(GameScreen(), boxX, boxY, boxW + 1, boxH + 1) != Area(before, boxX, boxY, boxW + 1, boxH + 1); },
+                          kCeilingSeconds));
+    EXPECT_TRUE(xdo("mouseup 1 mousemove --window " + window_ + " " + at(600, 586)));
+    EXPECT_TRUE(daysPass());
+  };
+  ASSERT_TRUE(daysPass());
+  const std::vector<uint32_t> emptyStrip = strip(), emptyView = view();
+  dragBox();
+  EXPECT_EQ(strip(), emptyStrip) << "somebody stood on the road before";
+
+  bool selected = false;
+  for (const auto& [x, y] : std::vector<std::pair<int, int>>{{300, 255}, {350, 265}, {260, 240}, {400, 270}, {330, 300}}) {
+    ClickAt(x, y);
+    ASSERT_TRUE(daysPass());
+    if ((selected = strip() != emptyStrip)) break;
+  }
+  ASSERT_TRUE(selected) << "no click in the yard selected anybody";
+  EXPECT_NE(view(), emptyView) << "the view window does not show the person";
+
+  EXPECT_TRUE(xdo("mousemove --window " + window_ + " " + at(boxX + boxW / 2, boxY + boxH / 2) + " click 3 mousemove --window " +
+                  window_ + " " + at(600, 586)));
+  bool arrived = false;
+  for (int tries = 0; tries < 20 && !arrived; ++tries) {
+    dragBox();
+    arrived = strip() != emptyStrip;
+  }
+  EXPECT_TRUE(arrived) << "the person never reached the road";
+  EXPECT_TRUE(GameRunning());
+}
+
 // Closing the window ends the game at once, with code 0 and the settings written back.
 TEST_F(RealWindowTest, ClosingTheWindowEndsTheGame) {
   if (StartDisplay().empty()) GTEST_SKIP() << "no X server can be started here (Xvfb, xdotool)";
