@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cxxabi.h>
 #include <cstring>
 #include <map>
 #include <set>
@@ -50,6 +52,16 @@ std::string WithoutSplitSuffix(std::string name) {
   return name;
 }
 
+// objdump leaves a split part's name mangled; without its suffix it reads as the object's.
+std::string Demangled(const std::string& name) {
+  if (name.rfind("_Z", 0) != 0) return name;
+  int status = 0;
+  char* plain = abi::__cxa_demangle(name.c_str(), nullptr, nullptr, &status);
+  std::string out = status == 0 && plain ? plain : name;
+  std::free(plain);
+  return out;
+}
+
 std::vector<Symbol> MutableObjects(const std::string& archive) {
   std::vector<Symbol> out;
   std::string command = "objdump -t -C '" + archive + "'";
@@ -81,7 +93,7 @@ std::vector<Symbol> MutableObjects(const std::string& archive) {
     for (size_t tag; (tag = name.find("[abi:")) != std::string::npos;)
       name.erase(tag, name.find(']', tag) + 1 - tag);
     if (MadeByTheCompiler(name)) continue;
-    name = WithoutSplitSuffix(name);
+    name = Demangled(WithoutSplitSuffix(name));
     out.push_back({member, name, flags[0] == 'l'});
   }
   pclose(pipe);
