@@ -192,6 +192,16 @@ class RealWindowTest : public ProgramTest {
     return WaitForLine("wait MainMenu");
   }
   bool GameRunning() { return ::waitpid(game_.pid, nullptr, WNOHANG) == 0; }
+  // From the waiting main menu, the new game: its map's introduction and the briefing clicked
+  // through, then the map screen starting.
+  bool StartNewGame() {
+    ClickAt(34 + 168, 433 + 18);
+    if (!WaitForLine("wait MapIntro")) return false;
+    ClickAt(325 + 75, 552 + 11);  // continue
+    if (!WaitForLine("wait Briefing")) return false;
+    ClickAt(325 + 75, 552 + 11);
+    return WaitForLine("start ScrollMap");
+  }
 
   // Generous: the run is watched, never timed.
   static constexpr int kCeilingSeconds = 120;
@@ -234,12 +244,7 @@ TEST_F(RealWindowTest, ANewGameStartsFromTheMenuAndPlaysOnTheMap) {
   if (StartDisplay().empty()) GTEST_SKIP() << "no X server can be started here (Xvfb, xdotool)";
   ASSERT_FALSE(StartGame().empty()) << "no window titled Kestrav";
   ASSERT_TRUE(SkipTheTitle()) << Trace();
-  ClickAt(34 + 168, 433 + 18);  // the new game
-  ASSERT_TRUE(WaitForLine("wait MapIntro")) << Trace();
-  ClickAt(325 + 75, 552 + 11);  // continue
-  ASSERT_TRUE(WaitForLine("wait Briefing")) << Trace();
-  ClickAt(325 + 75, 552 + 11);
-  ASSERT_TRUE(WaitForLine("start ScrollMap")) << Trace();
+  ASSERT_TRUE(StartNewGame()) << Trace();
   EXPECT_NE(Trace().find("start NetGame\nstart StartGame\nstart StartMission\nstart SaveStart\n"
                          "start ReStartMission\nstart MapIntro\nwait MapIntro\nstart Briefing\n"
                          "wait Briefing\nstart FromInGameOpts\nstart ScrollMap\n"),
@@ -329,12 +334,7 @@ TEST_F(RealWindowTest, ATeamPersonIsSelectedByAClickAndWalksWhereSent) {
   if (StartDisplay().empty()) GTEST_SKIP() << "no X server can be started here (Xvfb, xdotool)";
   ASSERT_FALSE(StartGame().empty()) << "no window titled Kestrav";
   ASSERT_TRUE(SkipTheTitle()) << Trace();
-  ClickAt(34 + 168, 433 + 18);  // the new game
-  ASSERT_TRUE(WaitForLine("wait MapIntro")) << Trace();
-  ClickAt(325 + 75, 552 + 11);
-  ASSERT_TRUE(WaitForLine("wait Briefing")) << Trace();
-  ClickAt(325 + 75, 552 + 11);
-  ASSERT_TRUE(WaitForLine("start ScrollMap")) << Trace();
+  ASSERT_TRUE(StartNewGame()) << Trace();
   auto strip = [&] { return Area(GameScreen(), 247, 491, 308, 43); };
   auto view = [&] { return Area(GameScreen(), 652, 452, 148, 148); };
   // The game has run on by a day or two since now: whatever input came before has been taken.
