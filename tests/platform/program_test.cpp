@@ -352,8 +352,9 @@ TEST_F(RealWindowTest, ATeamPersonIsSelectedByAClickAndWalksWhereSent) {
   ASSERT_FALSE(WindowPixels(display_.c_str(), std::stoul(window_), &width).empty());
   const int left = (width - kGameWidth) / 2, top = (768 - kGameHeight) / 2;
   auto at = [&](int x, int y) { return std::to_string(left + x) + " " + std::to_string(top + y); };
-  // A drag box over the road below the yard, the pointer then over the status line.
-  const int boxX = 190, boxY = 360, boxW = 90, boxH = 70;
+  // A drag box over the road below the yard. The pointer stays where the game is to read it
+  // until the game has run on.
+  const int boxX = 165, boxY = 350, boxW = 140, boxH = 90;
   auto dragBox = [&] {
     const std::vector<uint32_t> before = GameScreen();
     EXPECT_TRUE(xdo("mousemove --window " + window_ + " " + at(boxX, boxY) + " mousedown 1"));
@@ -361,7 +362,7 @@ TEST_F(RealWindowTest, ATeamPersonIsSelectedByAClickAndWalksWhereSent) {
     // The box shows before the button comes up.
     EXPECT_TRUE(WaitUntil([&] { return Area(GameScreen(), boxX, boxY, boxW + 1, boxH + 1) != Area(before, boxX, boxY, boxW + 1, boxH + 1); },
                           kCeilingSeconds));
-    EXPECT_TRUE(xdo("mouseup 1 mousemove --window " + window_ + " " + at(600, 586)));
+    EXPECT_TRUE(xdo("mouseup 1"));
     EXPECT_TRUE(daysPass());
   };
   ASSERT_TRUE(daysPass());
@@ -378,8 +379,8 @@ TEST_F(RealWindowTest, ATeamPersonIsSelectedByAClickAndWalksWhereSent) {
   ASSERT_TRUE(selected) << "no click in the yard selected anybody";
   EXPECT_NE(view(), emptyView) << "the view window does not show the person";
 
-  EXPECT_TRUE(xdo("mousemove --window " + window_ + " " + at(boxX + boxW / 2, boxY + boxH / 2) + " click 3 mousemove --window " +
-                  window_ + " " + at(600, 586)));
+  EXPECT_TRUE(xdo("mousemove --window " + window_ + " " + at(boxX + boxW / 2, boxY + boxH / 2) + " click 3"));
+  ASSERT_TRUE(daysPass());
   bool arrived = false;
   for (int tries = 0; tries < 20 && !arrived; ++tries) {
     dragBox();
