@@ -63,10 +63,14 @@ TEST_F(ProgramTest, ArgumentsEndTheProgramBeforeAnyWindow) {
 
 TEST_F(ProgramTest, ASecondStartEndsAtOnceAndLeavesTheFirstRunning) {
   int firstOutput = -1;
-  pid_t first = testsupport::SpawnProgram({kProgram}, env_, folder_, &firstOutput);
+  // The trace's first mode comes once start-up is over and the system's end request is heard.
+  Environment env = env_;
+  env.push_back({"KV_MODE_TRACE", Native("mode-trace.txt")});
+  pid_t first = testsupport::SpawnProgram({kProgram}, env, folder_, &firstOutput);
   ASSERT_GT(first, 0);
   Child guard{first};
   ASSERT_TRUE(WaitUntil([] { return host::InstanceRunning() == 1; }, 30));
+  ASSERT_TRUE(WaitUntil([&] { return ReadText("mode-trace.txt").rfind("start ", 0) == 0; }, 60));
 
   testsupport::ProgramRun second = RunProgram({kProgram}, env_, folder_, 30);
   EXPECT_EQ(second.exitCode, 1);
