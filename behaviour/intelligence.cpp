@@ -378,7 +378,7 @@ void DrawInside(OPPN* p) {
 // Step 7.5; false when the person is not drawn on this machine.
 bool Invisibility(OPPN* p) {
   if (!p->invisibility) return true;
-  if (GameTime - p->invisibility > 300 || p->sqf_recoil || (p->flags & OF_FASTSPEED)) {
+  if (int64_t{GameTime} - p->invisibility > 300 || p->sqf_recoil || (p->flags & OF_FASTSPEED)) {
     p->invisibility = 0;
     p->teamremap = p->teamno;
     return true;

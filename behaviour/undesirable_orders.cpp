@@ -176,6 +176,12 @@ TargetFn TargetOf(int32_t mode) {
   return TargetSite;
 }
 
+// The actions whose lists work on the house at the point: without one they could not run.
+bool NeedsHouse(int32_t mode) {
+  const TargetFn fn = TargetOf(mode);
+  return fn == TargetSite || fn == TargetWhirl;
+}
+
 }  // namespace
 
 // H (the abode), UNDESACTIONS row.
@@ -205,7 +211,9 @@ void CmdCommandUndesApply(const CommandWords& w) {
 }
 
 // O, mode (UNDESACTIONS row), x, y.
-bool CmdTargetUndesCheck(const CommandWords& w) { return Untargeted(w) != nullptr; }
+bool CmdTargetUndesCheck(const CommandWords& w) {
+  return Untargeted(w) != nullptr && (!NeedsHouse(w[2]) || FindSiteAt(w[3], w[4]));
+}
 void CmdTargetUndesApply(const CommandWords& w) {
   OPPN* p = Untargeted(w);
   if (!p) return;

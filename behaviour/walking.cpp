@@ -9,6 +9,7 @@
 #include "behaviour/subaction_handlers.h"
 #include "behaviour/walking.h"
 #include "platform/random.h"
+#include "platform/saturate.h"
 #include "world/houses.h"
 #include "world/scripts.h"
 #include "world/step_counters.h"
@@ -202,7 +203,8 @@ void WalkPostStep(OPPN* p) {
       p->fetchNext = 1;
     return;
   }
-  if (std::abs(p->xpos - p->DestnX) + std::abs(p->ypos - p->DestnY) < (3 * p->stopRange) / 4 &&
+  if (int64_t{std::abs(Gap(p->xpos, p->DestnX))} + std::abs(Gap(p->ypos, p->DestnY)) <
+          (3 * int64_t{p->stopRange}) / 4 &&
       !p->sqf_inhouse)
     p->fetchNext = 1;
 }

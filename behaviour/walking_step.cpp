@@ -6,6 +6,7 @@
 #include "behaviour/person_internal.h"
 #include "behaviour/subactions.h"
 #include "behaviour/walking.h"
+#include "platform/saturate.h"
 #include "world/objects.h"
 
 namespace {
@@ -252,8 +253,8 @@ int32_t ChooseOnRoad(OPPN* w, const Choice& c) {
 
 void Step(OPPN* p, int32_t speed) {
   int32_t d = p->direction >= 0 && p->direction <= kNone ? p->direction : kNone;
-  p->xpos += kFacingDx[d] * speed;
-  p->ypos += kFacingDy[d] * speed;
+  p->xpos = SaturatingAdd(p->xpos, int64_t{kFacingDx[d]} * speed);
+  p->ypos = SaturatingAdd(p->ypos, int64_t{kFacingDy[d]} * speed);
   p->blkxpos = p->xpos >> 4;
   p->blkypos = p->ypos >> 4;
 }
@@ -278,17 +279,17 @@ int32_t FinalDirection(int32_t d, int32_t dx, int32_t dy, int32_t speed) {
 // A record standing still within the arrival window of screen point (sx, sy).
 bool StandsAt(const OPPN* r, const OPPN* walker, int32_t sx, int32_t sy) {
   return r != walker && !(r->flags & OF_LOCAL) && r->action > 1 && !(r->flags2 & OF2_HELD) &&
-         std::abs(r->scrnx - sx) < kArrivalWindow && std::abs(r->scrny - sy) < kArrivalWindow;
+         std::abs(Gap(r->scrnx, sx)) < kArrivalWindow && std::abs(Gap(r->scrny, sy)) < kArrivalWindow;
 }
 
 bool ArrivalTaken(const OPPN* p) {
-  int32_t sx = p->xpos - p->ypos;
-  int32_t sy = (p->xpos + p->ypos) >> 1;
+  const int32_t sx = SaturatingSub(p->xpos, p->ypos);
+  const int32_t sy = static_cast<int32_t>((int64_t{p->xpos} + p->ypos) >> 1);
   const OPPN* first = p;
-  for (const OPPN* r = p->prev.get(); r && r->prev && r->scrny > sy - kArrivalWindow;
+  for (const OPPN* r = p->prev.get(); r && r->prev && r->scrny > int64_t{sy} - kArrivalWindow;
        r = r->prev.get())
     first = r;
-  for (const OPPN* r = first; r && r->next && (r == p || r->scrny < sy + kArrivalWindow);
+  for (const OPPN* r = first; r && r->next && (r == p || r->scrny < int64_t{sy} + kArrivalWindow);
        r = r->next.get())
     if (StandsAt(r, p, sx, sy)) return true;
   return false;
@@ -300,8 +301,8 @@ int32_t MoveTowardsDestn(OPPN* p) {
   const int32_t speed = p->movespeed > 0 ? p->movespeed : 1;
   const int32_t bx = p->xpos >> 4, by = p->ypos >> 4;
   if (bx == (p->DestnX >> 4) && by == (p->DestnY >> 4)) {
-    int32_t dx = p->DestnX - p->xpos;
-    int32_t dy = p->DestnY - p->ypos;
+    const int32_t dx = Gap(p->DestnX, p->xpos);
+    const int32_t dy = Gap(p->DestnY, p->ypos);
     if (std::abs(dx) < speed && std::abs(dy) < speed) return 1;
     if (p->direction != 4) p->direction = FinalDirection(p->direction, dx, dy, speed);
     Step(p, speed);

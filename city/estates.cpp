@@ -134,7 +134,7 @@ void PaintEstate(int32_t block, int32_t team, int32_t live) {
   for (int32_t y = r.y0; y <= r.y1; ++y)
     for (int32_t x = r.x0; x <= r.x1; ++x) {
       if (x > r.x0 && x < r.x1 && y > r.y0 && y < r.y1) continue;
-      Flag(x, y) = kMapFree;
+      Flag(x, y) |= kMapFree;  // the border and road bits stay
       uint16_t& cell = Overlay(x, y);
       if (cell > 0 && cell < kOverlayHouse &&
           !(cell / 5 < kSpfxRows && SpfxTypes[static_cast<size_t>(cell / 5)].keptOnBorder))

@@ -258,7 +258,7 @@ void EndGame(int32_t team, int32_t reason) {
 }  // namespace
 
 void DestroyHouse(HOUSE* house, int32_t mode) {
-  if (!house || house->state == kHouseDying) return;
+  if (!house || house->state == kHouseDying || !KnownHouseType(house)) return;
   const bool flooded = (house->flags & kFlooded) != 0;
   const bool complete = house->state >= kHouseComplete;
   const bool headquarters = (house->flags & kHouseHeadquarters) != 0;

@@ -86,8 +86,15 @@ void DeliverBrazier(int32_t team) {
 
 }  // namespace
 
+bool KnownHouseType(const HOUSE* house) { return house->type >= 0 && house->type < kHouseTypeCount; }
+
 void SetHouseCoords(const HOUSE* house, int32_t* x, int32_t* y) {
   if (!house) FatalError("NULL hptr in SetHouseCoords()", 0);
+  if (!KnownHouseType(house)) {  // no row to take the middle from: the corner stands in
+    *x = house->x;
+    *y = house->y;
+    return;
+  }
   const HouseType& row = HOUSES[static_cast<size_t>(house->type)];
   *x = house->x - row.width / 2;
   *y = house->y - row.depth / 2;
@@ -140,7 +147,7 @@ void AddHouseToTeam(HOUSE* house) {
 void ChangeHouseOwner(HOUSE* house, int32_t team) {
   CheckTeamNumber(team, "ChangeHouseOwner");
   const int32_t old = house->owner;
-  if (old == team || old < 0 || old >= kTeamCount || team >= kTeamCount) return;
+  if (old == team || old < 0 || old >= kTeamCount || team >= kTeamCount || !KnownHouseType(house)) return;
   const int32_t x0 = house->plotX - house->plotW1, y0 = house->plotY - house->plotD1;
   for (int32_t y = y0; y <= house->plotY; ++y)
     for (int32_t x = x0; x <= house->plotX; ++x) {

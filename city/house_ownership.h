@@ -9,6 +9,9 @@
 struct HOUSE;
 struct OPPN;
 
+// The house's type has a row of HOUSES; a damaged record's may not, and is then left alone.
+bool KnownHouseType(const HOUSE* house);
+
 // Ends a house: mode 0 ordinary, 1 without fire and earthquake, 2 quietly (no rubble, debris or
 // dust). The record stays, dying, until its house object's script ends.
 void DestroyHouse(HOUSE* house, int32_t mode);

@@ -10,6 +10,7 @@
 #include "city/maps.h"
 #include "city/teams.h"
 #include "platform/balance.h"
+#include "platform/saturate.h"
 #include "world/flags.h"
 #include "world/game_data.h"
 #include "world/houses.h"
@@ -64,7 +65,7 @@ void CarryTeamsOver() {
     TeamRecord& now = TeamData[t];
     now.cash = old.cash;
     now.loan = old.loan;
-    if (now.cash - now.loan < kNextLevelFloat) now.cash = now.loan + kNextLevelFloat;
+    if (int64_t{now.cash} - now.loan < kNextLevelFloat) now.cash = SaturatingAdd(now.loan, kNextLevelFloat);
     std::memcpy(now.taxRates, old.taxRates, sizeof now.taxRates);
     now.taxDueDay = old.taxDueDay;
     now.taxOwed = old.taxOwed;
@@ -122,7 +123,8 @@ void ResetGameState(int32_t newGame) {
   MissionStartSaved = 0;
   fBuildingLevel = 0;
   MenuPause.store(0);
-  if (LevelSetupCalls.clearGameWords) LevelSetupCalls.clearGameWords(newGame);
+  // A game waiting to be restored brings its own new-game words.
+  if (LevelSetupCalls.clearGameWords) LevelSetupCalls.clearGameWords(newGame && !RestorePending);
   ClearRadarEvents();
   ResetMessages(newGame);
 

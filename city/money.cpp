@@ -5,6 +5,7 @@
 #include "platform/balance_file.h"
 #include "platform/errors.h"
 #include "platform/game_globals.h"
+#include "platform/saturate.h"
 #include "world/step_counters.h"
 #include "world/team_data.h"
 
@@ -27,8 +28,8 @@ void CheckCategory(int32_t category, const char* routine) {
 
 void Book(int32_t amount, int32_t team, int32_t category) {
   TeamRecord& t = TeamData[team];
-  t.cash -= amount;
-  if (category >= 0) t.spending[0][category] += amount;
+  t.cash = SaturatingSub(t.cash, amount);
+  if (category >= 0) t.spending[0][category] = SaturatingAdd(t.spending[0][category], amount);
   if (team == MyTeam) RedrawPanelFigures = 1;
 }
 

@@ -106,14 +106,20 @@ void CmdPayBribeApply(const CommandWords& w) {
   SoundFor(team, kSoundCash);
 }
 
-bool CmdSupplyLoanCheck(const CommandWords& w) { return IsTeamWord(w[0]); }
+// A loan that cannot grow by a whole step is refused.
+bool CmdSupplyLoanCheck(const CommandWords& w) {
+  return IsTeamWord(w[0]) && TeamData[w[0]].loan <= INT32_MAX - kLoanStep;
+}
 void CmdSupplyLoanApply(const CommandWords& w) {
   TeamData[w[0]].loan += kLoanStep;
   SpendAnyway(-kLoanStep, w[0], kNoCategory);
   ScreenLeaveFor(w[0]);
 }
 
-bool CmdRepayLoanCheck(const CommandWords& w) { return IsTeamWord(w[0]); }
+// Only a loan owed can be repaid: below a whole step the bank would owe the team.
+bool CmdRepayLoanCheck(const CommandWords& w) {
+  return IsTeamWord(w[0]) && TeamData[w[0]].loan >= kLoanStep;
+}
 void CmdRepayLoanApply(const CommandWords& w) {
   TeamData[w[0]].loan -= kLoanStep;
   SpendAnyway(kLoanStep, w[0], kNoCategory);

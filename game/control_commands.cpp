@@ -136,7 +136,9 @@ void CmdMainPauseApply(const CommandWords&) {
   }
 }
 
-bool CmdAdjustSpeedCheck(const CommandWords&) { return true; }
+// Sub-steps a step: none would stop the world for good, thousands would stall it.
+constexpr int32_t kMinSpeed = 1, kMaxSpeed = 64;
+bool CmdAdjustSpeedCheck(const CommandWords& w) { return w[0] >= kMinSpeed && w[0] <= kMaxSpeed; }
 void CmdAdjustSpeedApply(const CommandWords& w) {
   GameSpeed = w[0];
   RedrawPanelFigures = 1;

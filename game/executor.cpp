@@ -7,6 +7,14 @@
 #include "game/engine_hooks_internal.h"
 #include "game/step_clock.h"
 #include "platform/errors.h"
+#include "world/objects.h"
+
+namespace {
+
+// The object list goes with the level: without it there is no world to act on.
+bool LevelReleased() { return OppnList == nullptr; }
+
+}  // namespace
 
 void DoCommands() {
   // A command is never longer than the ring that holds it.
@@ -21,6 +29,8 @@ void DoCommands() {
     if (StepObservers.command) StepObservers.command(code);
     for (int32_t i = 0; i < count; ++i) words[static_cast<size_t>(i)] = ReadCommandWord();
     const CommandWords w{words.data(), count};
+    // After the game's end its level is released: what still waits is read past, never run.
+    if (LevelReleased()) continue;
     if (row->check(w)) row->apply(w);
   }
 }

@@ -1,6 +1,7 @@
 #include "host/window.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <string>
 #include <thread>
 
@@ -13,6 +14,8 @@ namespace {
 SDL_Window* window = nullptr;
 std::string title;
 bool videoStarted = false;
+// Full screen without a window manager: the window itself lies over the whole desktop.
+bool laidOver = false;
 
 // Static initialisation runs on the thread that starts the program.
 const std::thread::id mainThread = std::this_thread::get_id();
@@ -54,6 +57,7 @@ void DestroyWindow() {
   }
   if (window) SDL_DestroyWindow(window);
   window = nullptr;
+  laidOver = false;
   title.clear();
   if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   videoStarted = false;
@@ -68,15 +72,28 @@ void WindowSize(int* width, int* height) {
 
 bool SetWindowFullScreen(bool fullScreen) {
   if (!OnMainThread() || !window) return false;
+  laidOver = false;
+  // Nobody would grant the request, yet SDL would take the desktop's size for the window's.
+  SDL_Rect area;
+  if (fullScreen && WithoutWindowManager(window) &&
+      SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &area) == 0) {
+    SDL_SetWindowFullscreen(window, 0);
+    SDL_SetWindowBordered(window, SDL_FALSE);
+    SDL_SetWindowPosition(window, area.x, area.y);
+    SDL_SetWindowSize(window, area.w, area.h);
+    laidOver = true;
+    return true;
+  }
   return SDL_SetWindowFullscreen(window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
 }
 
 bool WindowFullScreen() {
-  return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  return window && (laidOver || (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0);
 }
 
 void MakeOrdinaryWindow(int width, int height) {
   if (!OnMainThread() || !window) return;
+  laidOver = false;
   SDL_SetWindowFullscreen(window, 0);
   SDL_SetWindowBordered(window, SDL_TRUE);
   SDL_SetWindowAlwaysOnTop(window, SDL_FALSE);

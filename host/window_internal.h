@@ -12,5 +12,7 @@ SDL_Window* MainWindow();
 void WatchDisplayConnection();
 // True once the connection to the display has broken: nothing more may be asked of SDL's video.
 bool DisplayLost();
+// True under X when no window manager runs that could grant a full-screen request.
+bool WithoutWindowManager(SDL_Window* window);
 
 }  // namespace host

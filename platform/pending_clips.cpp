@@ -61,6 +61,7 @@ void StopSpool() {
   shownAt = -1;
   bSpoolReady = 0;
   ClipStarting = 0;
+  SpoolName[0] = '\0';  // no clip runs
 }
 
 void InitSpoolFlic(const char* dir, const char* name, int32_t flags, int32_t x, int32_t y) {

@@ -184,6 +184,8 @@ void DeselectOppn(OPPN* person) {
 
 void StartScreen() {
   ScreenLeave = 0;
+  // A click on the map from before the screen was up is not this screen's to act on.
+  MapLeftClick = MapRightClick = 0;
   ScreenStartTime = InternalClock;
 }
 

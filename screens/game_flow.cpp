@@ -47,6 +47,7 @@ void HandleLocalEvent(const LocalEvent& event) {
         SelectButtonById(event.value1, event.value2);
         break;
       case LocalEventKind::kEndOwnGame:
+        ShowWaitingPopups();
         if (ReturnToMode(kModeScrollMap)) PopMode();
         SavedModeChangeRequest = 1;
         break;

@@ -30,6 +30,7 @@
 #include "platform/transitions.h"
 #include "platform/clip_window.h"
 #include "screens/control_panel.h"
+#include "platform/display.h"
 #include "screens/frame_display.h"
 #include "screens/game_events.h"
 #include "screens/game_flow.h"
@@ -312,7 +313,8 @@ int32_t Show(MessageRecord& r, bool now) {
   const char* clip = s.clip ? PopupClipName(r.picture) : nullptr;
   if (clip) {
     kept.clipDir = SpoolDir;
-    std::memcpy(kept.clipName, SpoolName, sizeof kept.clipName);
+    // Only a clip still running comes back after the pop-up.
+    if (bSpoolReady && !SpoolEnded) std::memcpy(kept.clipName, SpoolName, sizeof kept.clipName);
     kept.clipX = SpoolX;
     kept.clipY = SpoolY;
     kept.clipFlags = SpoolFlags;
@@ -428,4 +430,17 @@ int32_t DoPopups(int32_t mode) {
     return 0;
   }
   return Show(r, false);
+}
+
+void ShowWaitingPopups() {
+  if (!gcInitialised()) return;  // no screen to show them on: the headless runner
+  // Only those waiting now: steps run under a pop-up and may queue more.
+  int32_t waiting = (MessageWrite - MessageShow + kMessageRingSize) % kMessageRingSize;
+  for (; waiting > 0 && MessageShow != MessageWrite; --waiting) {
+    MessageRecord& r = MessageRing[MessageShow];
+    MessageShow = (MessageShow + 1) % kMessageRingSize;
+    if ((r.kind & kHelpMessageKind) && fIgnoreHelpMess) continue;
+    Show(r, false);
+  }
+  FollowWithNext();
 }

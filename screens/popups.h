@@ -48,3 +48,6 @@ bool ConfirmPopup(int32_t kind, int32_t team, int32_t value, int32_t textId, int
 // the spare record. Answers: 1 accept; kPopupView or kPopupNext for those buttons; 0 cancel,
 // time-out, or a mode change meanwhile.
 int32_t DoPopups(int32_t mode);
+// Shows, one after another, the messages waiting in the ring when it is called, whatever their
+// delays: the words of a level's end come before its end screens.
+void ShowWaitingPopups();

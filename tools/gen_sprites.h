@@ -3,6 +3,7 @@
 // the game does and looks up every named frame and every composite's parts.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -11,6 +12,8 @@
 namespace tools {
 
 void BuildSprites(DataSet& set);
+// The caption drawn on a pictured panel button.
+std::string ButtonLabel(int32_t id);
 bool CheckSprites(std::string& why);
 // The people's, tools' and effects' banks against the script image, on their own (CheckSprites
 // checks them too).

@@ -611,21 +611,37 @@ void DrawPopupBanks(SpriteArt& art) {
   }
 }
 
-// The label on a panel button's picture: a short word for the frame's buttons, else its number.
+}  // namespace
+
+// The caption on a panel button's picture: a short word of what the button does; its number only
+// for a button no caption names.
 std::string ButtonLabel(int32_t id) {
   static const struct {
     int32_t id;
     const char* label;
   } kLabels[] = {
       {533, "RAD"}, {541, "HQ"},  {642, "POL"}, {543, "TAX"}, {545, "FAC"}, {542, "MAP"}, {656, "EST"},
-      {690, "MEN"}, {724, "TEN"}, {647, "MSG"}, {544, "OPT"}, {534, "COL"}, {527, "?"},   {524, "-"},
+      {690, "MEN"}, {724, "TEN"}, {647, "MSG"}, {544, "BRF"}, {534, "COL"}, {527, "OPT"}, {524, "-"},
       {525, "+"},   {526, "II"},  {565, "X"},   {557, "FIX"}, {631, "PRD"}, {567, "WKR"}, {566, "WKR"},
       {580, "SEL"}, {551, "GO"},  {559, "HOME"}, {560, "HSP"}, {556, "OFF"}, {531, "VIEW"},
+      {705, "BUY"}, {706, "GO"},    {532, "SHOW"}, {646, "SHOW"}, {696, "SHOW"}, {554, "AUTO"},
+      {555, "DEM"}, {570, "STOP"}, {571, "DLV"}, {574, "UPG"}, {575, "NEED"}, {576, "KID"},
+      {577, "KID"}, {578, "KID"}, {581, "SEND"}, {582, "FIND"}, {583, "BACK"}, {589, "BRB"},
+      {590, "OUT"}, {592, "ARM"}, {603, "BUY"}, {604, "LET"}, {630, "LET"}, {640, "UP"},
+      {641, "DN"}, {692, "UP"}, {693, "DN"}, {652, "SAY"}, {653, "TURN"}, {654, "VIEW"},
+      {657, "YRD"}, {658, "BUS"}, {659, "BUS"}, {660, "PUB"}, {661, "ABD"}, {672, "ORD"},
+      {673, "1-5"}, {674, "6-10"}, {675, "11+"}, {676, "16+"}, {677, "LOAN"}, {678, "PAY"},
+      {679, "<"},   {680, "STAT"}, {681, ">"},  {682, "CASH"}, {683, "HSE"}, {684, "TEN"},
+      {685, "STF"}, {686, "RENT"}, {687, "CMP"}, {688, "SPND"}, {689, "TAX"}, {694, "NONE"},
+      {695, "SEND"}, {699, "FIX"}, {700, "GNG"}, {701, "TEN"}, {702, "WKR"}, {703, "HIRE"},
+      {708, "READ"}, {725, "NEXT"}, {726, "PREV"}, {727, "OPEN"},
   };
   for (const auto& l : kLabels)
     if (l.id == id) return l.label;
   return std::to_string(id);
 }
+
+namespace {
 
 // Every pictured button of the panel's lists gets its four frames at its own size.
 void DrawButtonPictures(ArtBank& bank, const Inks& inks) {

@@ -2,6 +2,7 @@
 #include "world/fighting.h"
 
 #include "platform/balance.h"
+#include "platform/saturate.h"
 #include "platform/game_globals.h"
 #include "platform/random.h"
 #include "world/characters.h"
@@ -122,8 +123,8 @@ void HitDestOppn(OPPN* a) {
   v->aggressor.set(a);
   const CharType* type = TypeRow(v);
   const int32_t interval = type ? type->hitInterval : 0;
-  const bool damaging = a->htk > 1 && LoopCounter - v->lastrecoiltime >= interval;
-  if (damaging) v->htk -= a->force;
+  const bool damaging = a->htk > 1 && int64_t{LoopCounter} - v->lastrecoiltime >= interval;
+  if (damaging) v->htk = SaturatingSub(v->htk, a->force);
   v->sqf_update = 1;
   if (v->htk <= 0) {
     Beaten(a, v);
@@ -134,7 +135,7 @@ void HitDestOppn(OPPN* a) {
     if (!v->sqf_noint) SetAction(v, actRecoil);
     if (!(v->flags & OF_NOKNOCKBACK)) SetMov(v, KnockBackSeqOf(a->tool));
   }
-  a->htk -= v->force / 4;
+  a->htk = SaturatingSub(a->htk, v->force / 4);
   a->sqf_update = 1;
   if (a->htk <= 0) a->htk = 1;
   v->lastrecoiltime = LoopCounter;

@@ -221,6 +221,10 @@ int32_t KillBuffer_prg(OPPN* rec) {
     rec->pRegion = 0;
   }
   UnlinkOppnBoth(rec);
+  // A record that no destructor took off the character and class lists leaves them now: a
+  // freed slot on a list would be walked as a live one.
+  for (const LinkPair& list : kSentinelLists)
+    if (list.next != &OPPN::next && list.next != &OPPN::orignext) UnlinkFromList(rec, list.next, list.prev);
   uint32_t slot = OppnSlot(rec);
   FreeOppnSlot(rec);
   if (slot < kSharedSlots)

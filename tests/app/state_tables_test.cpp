@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cxxabi.h>
 #include <cstring>
 #include <map>
 #include <set>
@@ -36,6 +38,30 @@ bool MadeByTheCompiler(const std::string& name) {
   return false;
 }
 
+// An optimiser may split an object into parts named after it with ".0", ".1", ... (or rename a
+// local one with ".llvm." and a number): each part stands for the object itself.
+std::string WithoutSplitSuffix(std::string name) {
+  for (;;) {
+    const size_t dot = name.rfind('.');
+    if (dot == std::string::npos || dot + 1 == name.size() ||
+        name.find_first_not_of("0123456789", dot + 1) != std::string::npos)
+      break;
+    name.erase(dot);
+    if (name.size() > 5 && name.compare(name.size() - 5, 5, ".llvm") == 0) name.erase(name.size() - 5);
+  }
+  return name;
+}
+
+// objdump leaves a split part's name mangled; without its suffix it reads as the object's.
+std::string Demangled(const std::string& name) {
+  if (name.rfind("_Z", 0) != 0) return name;
+  int status = 0;
+  char* plain = abi::__cxa_demangle(name.c_str(), nullptr, nullptr, &status);
+  std::string out = status == 0 && plain ? plain : name;
+  std::free(plain);
+  return out;
+}
+
 std::vector<Symbol> MutableObjects(const std::string& archive) {
   std::vector<Symbol> out;
   std::string command = "objdump -t -C '" + archive + "'";
@@ -67,6 +93,7 @@ std::vector<Symbol> MutableObjects(const std::string& archive) {
     for (size_t tag; (tag = name.find("[abi:")) != std::string::npos;)
       name.erase(tag, name.find(']', tag) + 1 - tag);
     if (MadeByTheCompiler(name)) continue;
+    name = Demangled(WithoutSplitSuffix(name));
     out.push_back({member, name, flags[0] == 'l'});
   }
   pclose(pipe);
@@ -224,9 +251,13 @@ TEST(StateTablesTest, EveryMutableGlobalHasARowInItsFoldersTable) {
     EXPECT_TRUE(defined.count(name)) << "the row of `" << name << "` in " << folder
                                      << "/tables/state_fields.cpp names no mutable global "
                                         "defined there: a constant, or gone? Drop the row.";
+  // An optimised build drops objects nothing reads (a flag set once by a static initialiser);
+  // only an unoptimised build, which keeps every one, tells a stale entry.
+#ifndef __OPTIMIZE__
   for (const Exempt& e : kExempt)
     EXPECT_TRUE(exemptSeen.count(std::string(e.folder) + "/" + e.name))
         << "kExempt lists `" << e.name << "` of " << e.folder << "/, which is gone: drop the entry.";
+#endif
 }
 
 // Each row's Var place is its own and holds a 32-bit value.

@@ -110,6 +110,18 @@ TEST_F(HitTest, OnlyTheFirstOfCloseBlowsDamagesAndEachRestartsTheInterval) {
   EXPECT_EQ(v->htk, 480);
 }
 
+// Words out of all reason in the records (a damaged save) give a blow that pins at the limits
+// instead of wrapping: the oldest recoil time lets the blow land, the greatest force beats.
+TEST_F(HitTest, ExtremeRecordsStillGiveAnOrdinaryBlow) {
+  OPPN* v = Victim(kCharWorker, INT32_MIN + 5, INT32_MIN);
+  OPPN* a = Attacker(v, 50, INT32_MAX);
+  v->lastrecoiltime = INT32_MIN;
+  LoopCounter = INT32_MAX;
+  HitDestOppn(a);
+  EXPECT_EQ(v->htk, 0) << "beaten";
+  EXPECT_GE(a->htk, 1);
+}
+
 TEST_F(HitTest, TheGroupStrengthDecidesWhetherTheVictimFlees) {
   struct Case {
     const char* name;

@@ -181,6 +181,24 @@ TEST_F(UndesirableOrdersTest, AnAbandonedOrOrderRefusingUndesirableTakesNoTarget
   EXPECT_EQ(undes->actioncode, kActHooker4Strip);
 }
 
+// An action whose list works on a house is refused where no house stands, for anybody the
+// order names, before anything changes; the refused person carries on as it was.
+TEST_F(UndesirableOrdersTest, AnActionThatNeedsAHouseIsRefusedWhereNoneStands) {
+  const Point open = {7 * 16 + 4, 7 * 16 + 4};
+  for (OPPN* p : {undes, ownWorker})
+    for (int32_t mode : {1, 15, static_cast<int32_t>(kActHood7Kidnap), static_cast<int32_t>(kActBruto5Dervish)}) {
+      SCOPED_TRACE(mode);
+      const ActRef before = p->subactionList;
+      const int32_t code = p->actioncode;
+      Execute(Words{841} + Ref(p) +
+              Words{static_cast<uint16_t>(mode), static_cast<uint16_t>(open.first), static_cast<uint16_t>(open.second)});
+      EXPECT_EQ(p->subactionList, before);
+      EXPECT_EQ(p->actioncode, code) << "not marked";
+      EXPECT_EQ(p->targetSite.get(), nullptr);
+    }
+  SubStep(40);
+}
+
 TEST_F(UndesirableOrdersTest, MoveUndesWalksTheActionsWayEvenAfterItsTarget) {
   undes->actioncode = kActHooker5Distract | 0x100;
   Execute(Words{842} + Ref(undes) + Words{56, 60});

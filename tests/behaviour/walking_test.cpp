@@ -77,6 +77,29 @@ TEST_F(WalkingTest, AWalkerWithinOneStepArrivesWithoutMoving) {
   EXPECT_EQ(p->ypos, 8);
 }
 
+// A walker whose record holds positions, speeds and an invisibility time out of all reason steps
+// towards its point and stays within its words.
+TEST_F(WalkingTest, ExtremePositionsAndSpeedsPinInsteadOfWrapping) {
+  struct Case {
+    int32_t x, destX, speed;
+  };
+  for (const Case& c : {Case{INT32_MAX - 1, INT32_MIN, 4}, Case{INT32_MIN + 1, INT32_MAX, INT32_MAX},
+                        Case{0, INT32_MAX, INT32_MAX}}) {
+    SCOPED_TRACE(c.x);
+    OPPN* p = AddPerson(kCharWorker, 1, 0, 0);
+    p->xpos = c.x;
+    p->ypos = INT32_MIN;
+    p->DestnX = c.destX;
+    p->DestnY = INT32_MAX;
+    p->movespeed = c.speed;
+    p->stopRange = INT32_MAX;
+    p->invisibility = INT32_MIN;
+    for (int32_t i = 0; i < 4; ++i) MoveTowardsDestn(p);
+    EXPECT_TRUE(c.destX > c.x ? p->xpos >= c.x : p->xpos <= c.x) << p->xpos;
+    SubStep(3);
+  }
+}
+
 TEST_F(WalkingTest, ChoicesComeEveryIntellicountSteps) {
   OPPN* p = AddPerson(kCharWorker, 1, 0, 0);
   SetMoveSpeed(p, 2, 2);

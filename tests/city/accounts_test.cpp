@@ -55,6 +55,30 @@ TEST_F(AccountsTest, SpendAnywayGoesBelowZeroAndOnlyMyTeamRedrawsThePanel) {
   EXPECT_EQ(RedrawPanelFigures, 1);
 }
 
+// Cash and spending at the limits of their words stay there instead of wrapping round.
+TEST_F(AccountsTest, PaymentsAtTheLimitsOfTheCashPinThere) {
+  struct Case {
+    int32_t cash, amount, wantCash, wantSpent;
+  };
+  const Case cases[] = {
+      {INT32_MIN, 1000, INT32_MIN, 1000},
+      {INT32_MAX, -1000, INT32_MAX, -1000},
+      {INT32_MIN + 10, INT32_MAX, INT32_MIN, INT32_MAX},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cash);
+    TeamData[kTeamRed].cash = c.cash;
+    TeamData[kTeamRed].spending[0][kSpendPolice] = 0;
+    SpendAnyway(c.amount, kTeamRed, kSpendPolice);
+    EXPECT_EQ(TeamData[kTeamRed].cash, c.wantCash);
+    EXPECT_EQ(TeamData[kTeamRed].spending[0][kSpendPolice], c.wantSpent);
+  }
+  TeamData[kTeamRed].spending[0][kSpendPolice] = INT32_MAX;
+  TeamData[kTeamRed].cash = INT32_MAX;
+  EXPECT_EQ(Spend(1, kTeamRed, kSpendPolice), 1);
+  EXPECT_EQ(TeamData[kTeamRed].spending[0][kSpendPolice], INT32_MAX);
+}
+
 TEST_F(AccountsTest, BadTeamsAndCategoriesAreFatal) {
   EXPECT_NE(ExpectFatal([] { Spend(1, 6, 0); }).find("Spend of team 6"), std::string::npos);
   EXPECT_NE(ExpectFatal([] { SpendAnyway(1, -1, 0); }).find("team -1"), std::string::npos);

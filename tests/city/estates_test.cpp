@@ -80,6 +80,7 @@ TEST_F(EstateTest, PaintLaysTheEstateAndOnlyPlayAnimates) {
     Overlay(kX1, 7) = static_cast<uint16_t>(lampRow * 5);       // kept on the border
     OPPN* person = AddPerson(kCharWorker, kTeamRed, 6, 6);
     const size_t before = MainList().size();
+    const uint8_t ring = MapFlags[kY0 * MapWidth + 5];
 
     PaintEstate(block, kTeamGreen, live);
 
@@ -89,7 +90,9 @@ TEST_F(EstateTest, PaintLaysTheEstateAndOnlyPlayAnimates) {
         ASSERT_EQ(MapFlags[y * MapWidth + x], kMapBuildable) << x << "," << y;
         ASSERT_EQ(Tile(x, y), BrushTile(kBrushEstate, x, y)) << x << "," << y;
       }
-    EXPECT_EQ(MapFlags[kY0 * MapWidth + 5], kMapFree);
+    // The ring is free of objects and keeps what it was (the gates find their kerb on it).
+    EXPECT_EQ(MapFlags[kY0 * MapWidth + 5], ring | kMapFree);
+    EXPECT_NE(ring & kMapBorder, 0);
     EXPECT_EQ(Overlay(kX0, 7), 0);
     EXPECT_EQ(Overlay(kX1, 7), lampRow * 5);
     // The fence one tile inside the border, in the team's colour.

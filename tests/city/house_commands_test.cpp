@@ -306,19 +306,33 @@ TEST_F(HouseCommandsTest, PayTaxPaysWhatIsOwedAndMovesTheDueDayInStepsOf1800) {
   }
 }
 
-TEST_F(HouseCommandsTest, LoansMoveCashUncheckedAndOnlyThePlayersScreenRebuilds) {
+// A loan is repaid only while one is owed, whatever the cash: a repayment below a whole step
+// would leave the bank owing the team.
+TEST_F(HouseCommandsTest, LoansMoveCashAndARepaymentNeedsALoanAndOnlyThePlayersScreenRebuilds) {
+  TeamData[kTeamGreen].cash = 1000;
+  for (int32_t loan : {0, 4999, -5000}) {
+    TeamData[kTeamGreen].loan = loan;
+    Execute({678, kTeamGreen});
+    EXPECT_EQ(TeamData[kTeamGreen].loan, loan) << "refused";
+    EXPECT_EQ(TeamData[kTeamGreen].cash, 1000);
+  }
+  EXPECT_EQ(Shown().screenLeaves, 0);
+  TeamData[kTeamGreen].loan = 0;
+  Execute({677, kTeamGreen});
+  Execute({677, kTeamGreen});
+  EXPECT_EQ(TeamData[kTeamGreen].cash, 11000);
+  EXPECT_EQ(TeamData[kTeamGreen].loan, 10000);
   TeamData[kTeamGreen].cash = 1000;
   Execute({678, kTeamGreen});  // repaying more than the cash
   EXPECT_EQ(TeamData[kTeamGreen].cash, -4000);
-  EXPECT_EQ(TeamData[kTeamGreen].loan, -5000);
-  Execute({677, kTeamGreen});
-  Execute({677, kTeamGreen});
-  EXPECT_EQ(TeamData[kTeamGreen].cash, 6000);
   EXPECT_EQ(TeamData[kTeamGreen].loan, 5000);
   EXPECT_EQ(Shown().screenLeaves, 3);
   Execute({677, kTeamRed});
   EXPECT_EQ(TeamData[kTeamRed].loan, 5000);
   EXPECT_EQ(Shown().screenLeaves, 3);
+  TeamData[kTeamRed].loan = INT32_MAX - 4999;  // no room for another step
+  Execute({677, kTeamRed});
+  EXPECT_EQ(TeamData[kTeamRed].loan, INT32_MAX - 4999);
   EXPECT_TRUE(Statuses().empty());
 }
 
@@ -345,6 +359,28 @@ TEST_F(HouseCommandsTest, Tenant2WorkerTakesTwoUnitsFromTheLargestCountersAndMak
     EXPECT_EQ(worker->currSite.get(), greenHQ);
     EXPECT_EQ(worker->sqf_inhouse, 1);
     EXPECT_EQ(TeamData[kTeamGreen].cash, 100000);  // no cost
+  }
+}
+
+// Whatever kind of character a training makes, once the team is out of play and the dead are
+// gone, no freed record is left on a list.
+TEST_F(HouseCommandsTest, TrainedCharactersOfAnyKindLeaveEveryListWhenTheirTeamGoes) {
+  for (int32_t type : {kCharFixer, kCharDummy, kCharBrazier, kCharBeacon}) {
+    SCOPED_TRACE(type);
+    Rebuild();
+    WorkerInHQ(kTeamGreen);
+    Execute({699, kTeamGreen, static_cast<uint16_t>(type), 1});
+    EliminateTeam(kTeamGreen);
+    SubStep(400);
+    auto walk = [&](const char* name, OPPN* first, auto next) {
+      uint32_t n = 0;
+      for (OPPN* o = first; o && n <= kOppnSlots; o = (o->*next).get(), ++n)
+        if (o != OppnList && (o->*next).get()) EXPECT_NE(o->id, 0) << "a freed record on " << name;
+      EXPECT_LE(n, kOppnSlots) << name << " loops";
+    };
+    walk("the character list", OppnList->nextchar.get(), &OPPN::nextchar);
+    walk("the team's members", TeamData[kTeamGreen].members.get(), &OPPN::nextteam);
+    walk("the object list", OppnList->next.get(), &OPPN::next);
   }
 }
 

@@ -209,6 +209,25 @@ TEST_F(HouseEndTest, AHouseWhoseEndLosesTheMissionLeavesItsTextForAfterTheStep) 
   NumNodes = 1;
 }
 
+// A record whose house type has no row (a damaged save) is left as it is by the end, the change
+// of hands and the position helper, instead of reading past the type table.
+TEST_F(HouseEndTest, AHouseOfNoKnownTypeIsLeftAlone) {
+  for (int32_t type : {-1, static_cast<int32_t>(kHouseTypeCount), 30000}) {
+    SCOPED_TRACE(type);
+    NewEstateMap();
+    HOUSE* h = Diner();
+    h->type = type;
+    DestroyHouse(h, 0);
+    EXPECT_NE(h->state, kHouseDying);
+    ChangeHouseOwner(h, kTeamRed);
+    EXPECT_EQ(h->owner, kTeamGreen);
+    int32_t x = -1, y = -1;
+    SetHouseCoords(h, &x, &y);
+    EXPECT_EQ(x, h->x);
+    EXPECT_EQ(y, h->y);
+  }
+}
+
 TEST_F(HouseEndTest, ChangesOfOwnerKeepTheCountsAndTheSoldMark) {
   struct Case {
     const char* name;

@@ -1,5 +1,7 @@
 // The game-state reset's team records for the next level, the house types' limits by the teams in
 // play, the computer teams' target rows, and a headquarters that no block can take.
+#include "game/step_clock.h"
+#include "screens/screen_state.h"
 #include <gtest/gtest.h>
 
 #include "city/house_ownership.h"
@@ -25,6 +27,8 @@ TEST_F(EstateTest, TheNextLevelKeepsMoneyAndTaxAndRaisesTheCashToTheLoanAndAFloa
       {100000, 20000, 100000},  // 80000 above the loan: unchanged
       {70000, 20000, 80000},
       {60000, 0, 60000},
+      {INT32_MIN, INT32_MAX, INT32_MAX},  // out of all reason: pinned, never wrapped
+      {INT32_MAX, INT32_MIN, INT32_MAX},
   };
   LevelNo = 1;
   for (const Case& c : cases) {
@@ -101,12 +105,21 @@ TEST_F(EstateTest, ARestoreStopsTheResetBeforeTheTeams) {
   TeamData[kTeamGreen].cash = 1234;
   Flags[40] = 7;
   GameData.typeLimit[3] = 9;
+  // The new game's words of the screens and the step clock come from the save too.
+  GadgetOffset = 3;
+  CurrHouseNo = 4;
+  IntervalCount = 5;
+  EventCounter = 6;
   RestorePending = 1;
   ResetGameState(1);
   RestorePending = 0;
   EXPECT_EQ(TeamData[kTeamGreen].cash, 1234);
   EXPECT_EQ(Flags[40], 7);
   EXPECT_EQ(GameData.typeLimit[3], 9);
+  EXPECT_EQ(GadgetOffset, 3);
+  EXPECT_EQ(CurrHouseNo, 4);
+  EXPECT_EQ(IntervalCount, 5);
+  EXPECT_EQ(EventCounter, 6);
   EXPECT_EQ(MissionStartSaved, 1);
 }
 

@@ -15,6 +15,7 @@
 #include "world/houses.h"
 #include "world/objects.h"
 #include "world/team_data.h"
+#include "world/tube_sites.h"
 
 namespace {
 
@@ -140,6 +141,8 @@ TEST_F(LevelStartTest, TheSameSeedBuildsTheSameLevelAlsoInASecondGame) {
       HeadlessRunner runner(setup);
       first = TakeStateSnapshot();
     }
+    // What another game left in the tube sites beyond their count is not this game's.
+    TubeList[kMaxTubeSites - 1] = {7, 7, 1, 2};
     {
       HeadlessRunner runner(setup);
       second = TakeStateSnapshot();
@@ -171,3 +174,22 @@ TEST_F(LevelStartTest, TheFirstLevelOfEveryMapBuilds) {
 }
 
 }  // namespace
+
+// The people a team starts with can be clicked on and caught by a drag box, and a knock-out
+// and recovery leave them so.
+TEST_F(LevelStartTest, TheStartingPeopleCanBeSelected) {
+  HeadlessRunner runner({.level = 0});
+  constexpr uint32_t kSelectable = 0x8000001;
+  int32_t own = 0;
+  ForEachCharacter([&](OPPN* p) {
+    if (p->teamno != MyTeam || p->oppntype > kCharGangster) return;
+    ++own;
+    EXPECT_EQ(p->flags & kSelectable, kSelectable) << "type " << p->oppntype << " flags " << std::hex << p->flags;
+  });
+  EXPECT_GT(own, 0);
+  EXPECT_TRUE(runner.RunSteps(40));
+  ForEachCharacter([&](OPPN* p) {
+    if (p->teamno == MyTeam && p->oppntype <= kCharGangster && p->htk > 0)
+      EXPECT_EQ(p->flags & kSelectable, kSelectable) << "type " << p->oppntype;
+  });
+}

@@ -55,6 +55,17 @@ TEST_F(ControlCommandTest, MainPauseTogglesAndAdjustSpeedSetsTheSpeed) {
   Run({523, 16});
   EXPECT_EQ(GameSpeed, 16);
   EXPECT_EQ(RedrawPanelFigures, 1);
+  // Only 1 to 64 sub-steps a step: none would stop the world, thousands would stall it.
+  for (uint16_t speed : {1, 64}) {
+    Run({523, speed});
+    EXPECT_EQ(GameSpeed, speed);
+  }
+  for (uint16_t speed : {0, 65, 65535}) {
+    RedrawPanelFigures = 0;
+    Run({523, speed});
+    EXPECT_EQ(GameSpeed, 64) << speed;
+    EXPECT_EQ(RedrawPanelFigures, 0) << speed;
+  }
 }
 
 TEST_F(ControlCommandTest, TheClockWaitsOnlyForTheActiveHumanTeams) {

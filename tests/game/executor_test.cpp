@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "city/maps.h"
 #include "world/houses.h"
 #include "world/command_refs.h"
 #include "game/command_table.h"
@@ -84,6 +85,26 @@ TEST_F(ExecutorTest, EveryFixedLengthCommandReadsExactlyItsLength) {
     }
     EXPECT_EQ(end - starts_[0].at, row.length);
   }
+}
+
+// Once the game has ended and its level is released, the commands still waiting are read past:
+// none of them runs against what is gone.
+TEST_F(ExecutorTest, NothingRunsAgainstAReleasedLevel) {
+  SetUpHeadlessGame(setup_);
+  FreeMap();
+  SyncCount = AllowedSyncCount;
+  starts_.clear();
+  for (const NetCommand& row : NetCommands) {
+    if (row.length == kVariableLength || !row.apply || row.code == Cmd::AdvanceSync) continue;
+    std::vector<uint16_t> words{static_cast<uint16_t>(row.code)};
+    words.resize(static_cast<size_t>(row.length), 1);
+    Send(words);
+  }
+  Send({kNewTeam, 0});
+  DoCommands();
+  EXPECT_FALSE(MergedCommandWaiting());
+  ASSERT_FALSE(starts_.empty());
+  EXPECT_EQ(starts_.back().code, kNewTeam);
 }
 
 struct VariableCase {

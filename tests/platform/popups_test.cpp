@@ -205,6 +205,28 @@ TEST_F(PopupTest, HelpMessagesStayInTheRingWithoutPoppingUpWhileTheyAreOff) {
   EXPECT_EQ(DoPopups(0), 1);
 }
 
+// A kill that ends the level queues its words and ends this team's game in the same step: the
+// words show over the map before the game leaves it.
+TEST_F(PopupTest, TheWordsOfALevelsEndShowBeforeTheMapIsLeft) {
+  ClearModeStack();
+  ModeStack[++ModeDepth] = kModeMainMenu;
+  CurrentMode = kModeScrollMap;
+  ModeChangeRequest = SavedModeChangeRequest = 0;
+  QueueMessage(2, 0, 2, 0, 0, 493, 0, 0, 0);
+  static int32_t shownIn;
+  shownIn = -1;
+  After(11, [] {
+    shownIn = ModeChangeRequest ? -2 : CurrentMode;
+    Key(13);
+  });
+  PostLocalEvent({LocalEventKind::kEndOwnGame});
+  DrainLocalEvents();
+  EXPECT_EQ(shownIn, kModeScrollMap) << "the words never showed over the map";
+  EXPECT_EQ(MessageShow, MessageWrite);
+  EXPECT_EQ(SavedModeChangeRequest, 1);
+  SavedModeChangeRequest = ModeChangeRequest = 0;
+}
+
 TEST_F(PopupTest, ADefaultPopUpClosesByItselfAfterItsTimeOut) {
   QueueMessage(0, 0, 2, 0, 0, 1, 0, 0, 1);
   int32_t opened = InternalClock;
@@ -292,6 +314,31 @@ TEST_F(PopupTest, TheClipPopUpIgnoresARightClickAndPlacesItsButtonsInAColumn) {
   EXPECT_EQ(ys, (std::vector<int32_t>{32 + 75 * 2, 32 + 75 * 3}));
   EXPECT_EQ(ClipStarting, 0) << "the clip showed";
   StopSpool();
+  FfsClose(GfxFfs);
+  GfxFfs = nullptr;
+}
+
+// A clip pop-up gives back the clip that ran under it, but never one that had ended or been
+// stopped; a stopped clip leaves no name behind.
+TEST_F(PopupTest, TheClipPopUpRestartsNoClipThatWasOver) {
+  testsupport::CopyFolder(std::string(KV_GAME_DIR) + "/gfx", Native("gfx"));
+  std::snprintf(GfxDir, sizeof GfxDir, "c:\\gfx\\");
+  GfxFfs = FfsOpen("c:\\gfx\\DATA.FIL", 2, kFfsDirectAccess);
+  ASSERT_NE(GfxFfs, nullptr);
+  for (bool stopped : {true, false}) {
+    SCOPED_TRACE(stopped ? "stopped" : "ended");
+    InitSpoolFlic(GfxDir, "OVER_A.", 0, 0, 0);  // missing: the default clip stands in
+    if (stopped) {
+      StopSpool();
+      EXPECT_STREQ(SpoolName, "");
+    } else {
+      SpoolEnded = 1;
+    }
+    After(11, [] { Key('y'); });
+    EXPECT_EQ(ShowPopupNow(3, 0, 2, 0, 0, 1, 0, 1, PopupButtonList(kPopupListAcceptCancel)), 1);
+    EXPECT_STRNE(SpoolName, "OVER_A.") << "the clip started again";
+    StopSpool();
+  }
   FfsClose(GfxFfs);
   GfxFfs = nullptr;
 }

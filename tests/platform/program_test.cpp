@@ -63,10 +63,14 @@ TEST_F(ProgramTest, ArgumentsEndTheProgramBeforeAnyWindow) {
 
 TEST_F(ProgramTest, ASecondStartEndsAtOnceAndLeavesTheFirstRunning) {
   int firstOutput = -1;
-  pid_t first = testsupport::SpawnProgram({kProgram}, env_, folder_, &firstOutput);
+  // The trace's first mode comes once start-up is over and the system's end request is heard.
+  Environment env = env_;
+  env.push_back({"KV_MODE_TRACE", Native("mode-trace.txt")});
+  pid_t first = testsupport::SpawnProgram({kProgram}, env, folder_, &firstOutput);
   ASSERT_GT(first, 0);
   Child guard{first};
   ASSERT_TRUE(WaitUntil([] { return host::InstanceRunning() == 1; }, 30));
+  ASSERT_TRUE(WaitUntil([&] { return ReadText("mode-trace.txt").rfind("start ", 0) == 0; }, 60));
 
   testsupport::ProgramRun second = RunProgram({kProgram}, env_, folder_, 30);
   EXPECT_EQ(second.exitCode, 1);
@@ -88,8 +92,8 @@ TEST_F(ProgramTest, ASecondStartEndsAtOnceAndLeavesTheFirstRunning) {
 class RealWindowTest : public ProgramTest {
  protected:
   // The display's name, or "" when no X server can be started here.
-  std::string StartDisplay() {
-    display_ = xvfb_.Start();
+  std::string StartDisplay(const std::string& screen = "1024x768x24") {
+    display_ = xvfb_.Start(screen);
     return display_;
   }
   // Starts the game, its mode trace going to a file of the test's folder, and waits for its
@@ -193,6 +197,16 @@ class RealWindowTest : public ProgramTest {
     return WaitForLine("wait MainMenu");
   }
   bool GameRunning() { return ::waitpid(game_.pid, nullptr, WNOHANG) == 0; }
+  // From the waiting main menu, the new game: its map's introduction and the briefing clicked
+  // through, then the map screen starting.
+  bool StartNewGame() {
+    ClickAt(34 + 168, 433 + 18);
+    if (!WaitForLine("wait MapIntro")) return false;
+    ClickAt(325 + 75, 552 + 11);  // continue
+    if (!WaitForLine("wait Briefing")) return false;
+    ClickAt(325 + 75, 552 + 11);
+    return WaitForLine("start ScrollMap");
+  }
 
   // Generous: the run is watched, never timed.
   static constexpr int kCeilingSeconds = 120;
@@ -235,12 +249,7 @@ TEST_F(RealWindowTest, ANewGameStartsFromTheMenuAndPlaysOnTheMap) {
   if (StartDisplay().empty()) GTEST_SKIP() << "no X server can be started here (Xvfb, xdotool)";
   ASSERT_FALSE(StartGame().empty()) << "no window titled Kestrav";
   ASSERT_TRUE(SkipTheTitle()) << Trace();
-  ClickAt(34 + 168, 433 + 18);  // the new game
-  ASSERT_TRUE(WaitForLine("wait MapIntro")) << Trace();
-  ClickAt(325 + 75, 552 + 11);  // continue
-  ASSERT_TRUE(WaitForLine("wait Briefing")) << Trace();
-  ClickAt(325 + 75, 552 + 11);
-  ASSERT_TRUE(WaitForLine("start ScrollMap")) << Trace();
+  ASSERT_TRUE(StartNewGame()) << Trace();
   EXPECT_NE(Trace().find("start NetGame\nstart StartGame\nstart StartMission\nstart SaveStart\n"
                          "start ReStartMission\nstart MapIntro\nwait MapIntro\nstart Briefing\n"
                          "wait Briefing\nstart FromInGameOpts\nstart ScrollMap\n"),
@@ -304,6 +313,124 @@ TEST_F(RealWindowTest, TheEstateAgentAndAllMenScreensOpenAndCloseOverTheMap) {
   ASSERT_TRUE(WaitForLine("popup MainMenu")) << Trace();
   Keys("y");
   EXPECT_EQ(testsupport::WaitProgram(game_.pid, kCeilingSeconds), 0);
+}
+
+// With no window manager nobody grants full screen: the window itself covers the desktop, and
+// the menu lies letterboxed at the middle of whatever window there is, the first time it shows,
+// in the ordinary window after Alt+Return and over the desktop again after the second.
+TEST_F(RealWindowTest, TheMenuLiesLetterboxedInTheWindowWithoutAWindowManager) {
+  if (StartDisplay("1280x1024x24").empty()) GTEST_SKIP() << "no X server can be started here (Xvfb, xdotool)";
+  ASSERT_FALSE(StartGame().empty()) << "no window titled Kestrav";
+  // The pointer stays in the window's corner, away from the buttons, in every size.
+  ASSERT_EQ(RunProgram({"/bin/sh", "-c", "xdotool mousemove 0 0"}, {{"DISPLAY", display_}}, "", kCeilingSeconds).exitCode, 0);
+  ASSERT_TRUE(SkipTheTitle()) << Trace();
+  struct Button { int x, y; };
+  const Button kButtons[] = {{34, 433}, {418, 433}, {34, 481}, {418, 481}, {34, 529}, {418, 529}};
+  // The buttons as the window shows them, once the window is `width` by `height` and its
+  // picture has stood still for a few reads; the test fails when anything lies outside the
+  // letterboxed screen.
+  auto buttonsIn = [&](int width, int height) {
+    std::vector<uint32_t> pixels, before;
+    int shownWidth = 0, still = 0;
+    EXPECT_TRUE(WaitUntil([&] {
+      pixels = WindowPixels(display_.c_str(), std::stoul(window_), &shownWidth);
+      still = pixels == before ? still + 1 : 0;
+      before = pixels;
+      return shownWidth == width && pixels.size() == static_cast<size_t>(width) * height && still >= 5 &&
+             std::any_of(pixels.begin(), pixels.end(), [](uint32_t p) { return p != 0; });
+    }, kCeilingSeconds)) << "the window is not " << width << "x" << height;
+    const int left = (width - kGameWidth) / 2, top = (height - kGameHeight) / 2;
+    std::vector<uint32_t> shown;
+    if (shownWidth != width) return shown;
+    int outside = 0, blackEdge = 0;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        const bool in = x >= left && x < left + kGameWidth && y >= top && y < top + kGameHeight;
+        if (!in && pixels[y * width + x] != 0) ++outside;
+      }
+    // The screen's own bottom row and right column are the menu's, never the black around it.
+    for (int x = left; x < left + kGameWidth; ++x) blackEdge += pixels[(top + kGameHeight - 1) * width + x] == 0;
+    for (int y = top; y < top + kGameHeight; ++y) blackEdge += pixels[y * width + left + kGameWidth - 1] == 0;
+    EXPECT_EQ(outside, 0) << "pixels outside the letterbox of a " << width << "x" << height << " window";
+    EXPECT_LT(blackEdge, 100) << "the screen's edge is black in a " << width << "x" << height << " window";
+    for (const Button& b : kButtons)
+      for (int y = b.y; y < b.y + 36; ++y)
+        shown.insert(shown.end(), pixels.begin() + (top + y) * width + left + b.x,
+                     pixels.begin() + (top + y) * width + left + b.x + 336);
+    return shown;
+  };
+  const std::vector<uint32_t> first = buttonsIn(1280, 1024);
+  ASSERT_FALSE(first.empty());
+  Keys("alt+Return");
+  ASSERT_TRUE(WaitForLine("wait MainMenu", 2)) << Trace();
+  EXPECT_EQ(buttonsIn(800, 600), first) << "the buttons moved in the ordinary window";
+  Keys("alt+Return");
+  ASSERT_TRUE(WaitForLine("wait MainMenu", 3)) << Trace();
+  EXPECT_EQ(buttonsIn(1280, 1024), first) << "the buttons moved over the desktop";
+  EXPECT_TRUE(GameRunning());
+}
+
+// Level 0 from the menu: a click in the headquarters' yard selects one of the team's people (the
+// order strip and the view window show it), a right click on the road sends it there, and a drag
+// box over that place, which caught nobody before, catches it once it has walked there.
+TEST_F(RealWindowTest, ATeamPersonIsSelectedByAClickAndWalksWhereSent) {
+  if (StartDisplay().empty()) GTEST_SKIP() << "no X server can be started here (Xvfb, xdotool)";
+  ASSERT_FALSE(StartGame().empty()) << "no window titled Kestrav";
+  ASSERT_TRUE(SkipTheTitle()) << Trace();
+  ASSERT_TRUE(StartNewGame()) << Trace();
+  auto strip = [&] { return Area(GameScreen(), 247, 491, 308, 43); };
+  auto view = [&] { return Area(GameScreen(), 652, 452, 148, 148); };
+  // The game has run on by a day or two since now: whatever input came before has been taken.
+  auto daysPass = [&] {
+    for (int day = 0; day < 2; ++day) {
+      const std::vector<uint32_t> date = Area(GameScreen(), 220, 0, 100, 32);
+      if (!WaitUntil([&] { return Area(GameScreen(), 220, 0, 100, 32) != date; }, kCeilingSeconds)) return false;
+    }
+    return true;
+  };
+  auto xdo = [&](const std::string& args) {
+    return RunProgram({"/bin/sh", "-c", "xdotool " + args}, {{"DISPLAY", display_}}, "", kCeilingSeconds).exitCode == 0;
+  };
+  int width = 0;
+  ASSERT_FALSE(WindowPixels(display_.c_str(), std::stoul(window_), &width).empty());
+  const int left = (width - kGameWidth) / 2, top = (768 - kGameHeight) / 2;
+  auto at = [&](int x, int y) { return std::to_string(left + x) + " " + std::to_string(top + y); };
+  // A drag box over the road below the yard. The pointer stays where the game is to read it
+  // until the game has run on.
+  const int boxX = 165, boxY = 350, boxW = 140, boxH = 90;
+  auto dragBox = [&] {
+    const std::vector<uint32_t> before = GameScreen();
+    EXPECT_TRUE(xdo("mousemove --window " + window_ + " " + at(boxX, boxY) + " mousedown 1"));
+    EXPECT_TRUE(xdo("mousemove --window " + window_ + " " + at(boxX + boxW, boxY + boxH)));
+    // The box shows before the button comes up.
+    EXPECT_TRUE(WaitUntil([&] { return Area(GameScreen(), boxX, boxY, boxW + 1, boxH + 1) != Area(before, boxX, boxY, boxW + 1, boxH + 1); },
+                          kCeilingSeconds));
+    EXPECT_TRUE(xdo("mouseup 1"));
+    EXPECT_TRUE(daysPass());
+  };
+  ASSERT_TRUE(daysPass());
+  const std::vector<uint32_t> emptyStrip = strip(), emptyView = view();
+  dragBox();
+  EXPECT_EQ(strip(), emptyStrip) << "somebody stood on the road before";
+
+  bool selected = false;
+  for (const auto& [x, y] : std::vector<std::pair<int, int>>{{300, 255}, {350, 265}, {260, 240}, {400, 270}, {330, 300}}) {
+    ClickAt(x, y);
+    ASSERT_TRUE(daysPass());
+    if ((selected = strip() != emptyStrip)) break;
+  }
+  ASSERT_TRUE(selected) << "no click in the yard selected anybody";
+  EXPECT_NE(view(), emptyView) << "the view window does not show the person";
+
+  EXPECT_TRUE(xdo("mousemove --window " + window_ + " " + at(boxX + boxW / 2, boxY + boxH / 2) + " click 3"));
+  ASSERT_TRUE(daysPass());
+  bool arrived = false;
+  for (int tries = 0; tries < 20 && !arrived; ++tries) {
+    dragBox();
+    arrived = strip() != emptyStrip;
+  }
+  EXPECT_TRUE(arrived) << "the person never reached the road";
+  EXPECT_TRUE(GameRunning());
 }
 
 // Closing the window ends the game at once, with code 0 and the settings written back.

@@ -307,6 +307,27 @@ TEST_F(ControlPanelTest, AScreenWithATimeOutRebuildsEverySecondWithoutLoadingIts
   EXPECT_EQ(Mouse->chain, panel_lists::Nothing);  // the panel closed
 }
 
+// Clicks on the map view before a screen opens, as every left or right click there leaves them,
+// do not close the screen in its first frame.
+TEST_F(ControlPanelTest, ClicksOnTheMapBeforeAScreenOpensLeaveItUp) {
+  static int32_t frames;
+  for (int32_t* flag : {&MapLeftClick, &MapRightClick}) {
+    frames = 0;
+    CurrentMode = kModeCityHall;
+    ClearModeStack();
+    ModeStack[++ModeDepth] = kModeScrollMap;
+    ModeChangeRequest = 0;
+    *flag = 1;
+    PanelScreen screen{nullptr, 0, true, false, [] { SetControlPanel(kPanelCityHall, 0, 0); },
+                       [](int32_t) {
+                         if (++frames == 3) PopMode();
+                       }};
+    RunPanelScreen(screen);
+    EXPECT_EQ(frames, 3) << (flag == &MapLeftClick ? "left" : "right");
+    EXPECT_EQ(CurrentMode, kModeScrollMap);
+  }
+}
+
 TEST_F(ControlPanelTest, ARefusedClickWithoutTextAnimatesThePointerAndSoundsOnlyOverTheMap) {
   SelectButtonById(541, 1);
   EXPECT_EQ(ButtonFeedback(0, 541), 0);

@@ -100,7 +100,7 @@ void VirtualDisplay::Stop() {
   server_ = -1;
 }
 
-const std::string& VirtualDisplay::Start() {
+const std::string& VirtualDisplay::Start(const std::string& screen) {
   if (std::system("command -v Xvfb >/dev/null && command -v xdotool >/dev/null") != 0)
     return name_;
   int fds[2];
@@ -109,7 +109,7 @@ const std::string& VirtualDisplay::Start() {
   if (server_ == 0) {
     ::close(fds[0]);
     std::string fd = std::to_string(fds[1]);
-    ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24",
+    ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(),
              "-nolisten", "tcp", static_cast<char*>(nullptr));
     ::_exit(127);
   }

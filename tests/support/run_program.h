@@ -50,7 +50,8 @@ class VirtualDisplay {
  public:
   ~VirtualDisplay();
   // The display's name (":N"), or "" when no X server can be started here (no Xvfb or xdotool).
-  const std::string& Start();
+  // `screen` is Xvfb's WIDTHxHEIGHTxDEPTH.
+  const std::string& Start(const std::string& screen = "1024x768x24");
   const std::string& name() const { return name_; }
   // Ends the server as a server is ended (its socket and lock removed); the display is gone.
   void Stop();

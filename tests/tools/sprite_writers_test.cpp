@@ -5,6 +5,9 @@
 
 #include "platform/flc.h"
 #include "platform/frame_map.h"
+#include "screens/frame_tables.h"
+#include "screens/panel_lists.h"
+#include "tools/art_canvas.h"
 #include "tests/support/game_folder.h"
 #include "tools/art_inks.h"
 #include "tools/dataset.h"
@@ -136,6 +139,26 @@ TEST_F(SpriteCheckTest, TheCheckFindsAMissingNamedFrame) {
   ASSERT_TRUE(tools::WriteFileAtomically(Native("data/DATA.FIL"), tools::BuildContainer(members)));
   EXPECT_FALSE(tools::CheckSprites(why));
   EXPECT_NE(why.find("no frame"), std::string::npos) << why;
+}
+
+// Every pictured button of the panel that shows, or has a help text of what it does, says so in
+// a caption that fits it, never by its number.
+TEST(ButtonCaptionsTest, EveryPicturedButtonHasAWordThatFits) {
+  auto hasHelp = [](int32_t id) {
+    for (const ButtonHelp* row = ButtonHelpTable; row->id; ++row)
+      if (row->id == id && row->text) return true;
+    return false;
+  };
+  for (Button* const* list = AllPanelLists; *list; ++list)
+    for (const Button* b = *list; b->pointerSprite != 0; ++b) {
+      if (b->sprite != ButtonPicture(b->id) || (!b->visible && !hasHelp(b->id))) continue;
+      const std::string label = tools::ButtonLabel(b->id);
+      EXPECT_NE(label, std::to_string(b->id)) << "button " << b->id << " has no caption";
+      if (b->placeHeight >= 9)
+        EXPECT_LE(tools::Canvas::TextWidth(label), b->placeWidth - 2) << "button " << b->id << ": " << label;
+    }
+  EXPECT_EQ(tools::ButtonLabel(544), "BRF");  // the briefing
+  EXPECT_EQ(tools::ButtonLabel(527), "OPT");  // the options
 }
 
 }  // namespace
