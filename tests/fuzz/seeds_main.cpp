@@ -12,6 +12,7 @@
 #include "tests/fuzz/seed_inputs.h"
 #include "tools/bytes.h"
 #include "tools/ffs_writer.h"
+#include "tools/install_store.h"
 
 namespace fs = std::filesystem;
 
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
     }
     // A small container of a few members, for the container harness.
     std::vector<tools::Member> few;
+    int smallWavs = 0;
     for (const tools::Member& m : members) {
       const std::string& n = m.name;
       if (few.size() < 4 && m.data.size() < 4096) few.push_back(m);
@@ -93,6 +95,11 @@ int main(int argc, char** argv) {
       } else if (EndsWith(n, ".DAT")) {
         corpus.Add("maps", n, m.data);
         corpus.Add("chunks", n, m.data);
+        corpus.Add("map_play", n, m.data);
+      } else if (EndsWith(n, ".XMI")) {
+        corpus.Add("sound", n, Prefixed({1}, m.data));
+      } else if (EndsWith(n, ".WAV") && m.data.size() < 16384 && ++smallWavs <= 12) {
+        corpus.Add("sound", n, Prefixed({0}, m.data));
       }
     }
     if (!few.empty()) corpus.Add("containers", std::string(folder) + "-few.FIL", tools::BuildContainer(few));
@@ -103,6 +110,8 @@ int main(int argc, char** argv) {
     if (tools::ReadWholeFile((fs::path(argv[1]) / "settings" / name).string(), file))
       corpus.Add("settings", name, Prefixed({static_cast<uint8_t>(name[0] == 'I' ? 1 : 0)}, file));
   }
+  tools::Bytes store;
+  if (tools::ReadWholeFile(tools::InstallStorePath(argv[1]), store)) corpus.Add("store", "settings-store", store);
   for (const auto& entry : fs::directory_iterator(fs::path(argv[1]) / "palettes")) {
     tools::Bytes file;
     if (tools::ReadWholeFile(entry.path().string(), file))
