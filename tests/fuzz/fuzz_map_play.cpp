@@ -16,6 +16,7 @@ KV_FUZZ_TARGET(map_play) {
   fuzz::WriteFile(std::string("data/") + MapTable[LevelTable[0].mapIndex].mapFile, data, size);
   fuzz::Guarded([&] {
     HeadlessRunner runner({.hashDays = false, .level = 0});
+    fuzz::CheckLoadedMap("the damaged map's level");
     fuzz::CheckObjectLists("the damaged map's level");
     for (int32_t step = 0; step < kSteps; ++step) {
       if (!runner.RunSteps(1)) break;

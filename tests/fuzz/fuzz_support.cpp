@@ -18,7 +18,10 @@
 #include "platform/settings.h"
 #include "tools/ffs_writer.h"
 #include "tools/loaded_block.h"
+#include "city/maps.h"
+#include "world/house_blocks.h"
 #include "world/houses.h"
+#include "world/maps.h"
 #include "world/objects.h"
 #include "tests/fuzz/fuzz_target.h"
 
@@ -207,6 +210,25 @@ void CheckObjectLists(const char* what) {
       before = c;
     }
   }
+}
+
+void CheckLoadedMap(const char* what) {
+  if (MapWidth <= 0 || MapHeight <= 0 || !MapTiles || !MapFlags) Fail(what, "no layers");
+  auto onMap = [](int32_t x, int32_t y) { return x >= 0 && y >= 0 && x < MapWidth && y < MapHeight; };
+  if (NumHBlks < 0 || NumHBlks > kMaxHBlks) Fail(what, "a house block count out of range");
+  for (int32_t b = 0; b < NumHBlks; ++b) {
+    const HBlkRect& r = HBlkList[b].rect;
+    if (!onMap(r.x0, r.y0) || !onMap(r.x1, r.y1) || r.x0 > r.x1 || r.y0 > r.y1)
+      Fail(what, "a house block off the map");
+    for (int32_t n : HBlkList[b].neighbours)
+      if (n < -1 || n > NumHBlks) Fail(what, "a neighbour that is no block");
+  }
+  for (int32_t b : HQBlocks)
+    if (b < -1 || b >= NumHBlks) Fail(what, "a headquarters block that is no block");
+  if (NumPreloadedHouses < 0 || (NumPreloadedHouses > 0 && !PreloadedHouses))
+    Fail(what, "a preloaded house count without houses");
+  for (int32_t i = 0; i < NumPreloadedHouses; ++i)
+    if (!onMap(PreloadedHouses[i].x, PreloadedHouses[i].y)) Fail(what, "a preloaded house off the map");
 }
 
 std::vector<uint16_t> CommandWordsOver(const uint8_t* data, size_t size, size_t maxWords) {

@@ -77,6 +77,9 @@ class LevelData {
 // Ends the process with `what` when the object lists are damaged: a list that does not reach its
 // end within the pool, a record on a list that is not in use or whose back link is wrong.
 void CheckObjectLists(const char* what);
+// Ends the process with `what` when a map that loaded breaks what its readers rely on: layers of
+// the map's size, house blocks inside the map, preloaded houses on it.
+void CheckLoadedMap(const char* what);
 // The input's words as commands: a word 0xFFFE followed by k names the k-th person of the
 // character list (its slot and id), 0xFFFD followed by k the k-th house of the house list.
 std::vector<uint16_t> CommandWordsOver(const uint8_t* data, size_t size, size_t maxWords);
