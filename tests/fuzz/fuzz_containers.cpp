@@ -16,12 +16,6 @@
 
 namespace {
 
-void Check(bool ok, const char* what) {
-  if (ok) return;
-  std::fprintf(stderr, "container harness: %s\n", what);
-  std::abort();
-}
-
 struct Reader {
   FfsMember* member;
   const uint8_t* expected;  // the member's bytes in the file
@@ -32,10 +26,10 @@ struct Reader {
     piece = std::min(piece, size - done);
     std::vector<uint8_t> got(piece + 1);
     if (piece == 0) return;
-    Check(FfsRead(got.data(), 1, piece, member) == static_cast<int32_t>(piece), "a short read");
-    Check(std::memcmp(got.data(), expected + done, piece) == 0, "a read gave other bytes");
+    fuzz::Check(FfsRead(got.data(), 1, piece, member) == static_cast<int32_t>(piece), "a short read");
+    fuzz::Check(std::memcmp(got.data(), expected + done, piece) == 0, "a read gave other bytes");
     done += piece;
-    Check(FfsTell(member) == static_cast<int32_t>(done), "the position does not follow the read");
+    fuzz::Check(FfsTell(member) == static_cast<int32_t>(done), "the position does not follow the read");
   }
 };
 
@@ -50,24 +44,24 @@ KV_FUZZ_TARGET(containers) {
   fuzz::WriteFile("data/DATA.FIL", file, length);
   FFS* ffs = FfsOpen("c:\\data\\DATA.FIL", 2, access);
   if (!ffs) return;
-  Check(4 + (static_cast<uint64_t>(ffs->count) + 1) * kFfsEntrySize <= length, "a directory past the end");
+  fuzz::Check(4 + (static_cast<uint64_t>(ffs->count) + 1) * kFfsEntrySize <= length, "a directory past the end");
 
   const uint32_t members = std::min<uint32_t>(ffs->count, 64);
   for (uint32_t i = 0; i < members; ++i) {
     const uint8_t* entry = ffs->directory + i * kFfsEntrySize;
     const uint32_t start = FfsEntryOffset(entry);
     const uint32_t end = FfsEntryOffset(entry + kFfsEntrySize);
-    Check(start <= end && end <= length, "a member outside the file");
+    fuzz::Check(start <= end && end <= length, "a member outside the file");
     FfsMember* a = FfsOpenMember(ffs, FfsEntryName(entry));
-    Check(a != nullptr, "a listed member does not open");
+    fuzz::Check(a != nullptr, "a listed member does not open");
     const uint32_t memberSize = static_cast<uint32_t>(FfsSize(a));
-    Check(memberSize == end - start && FfsTell(a) == 0, "size or first position");
+    fuzz::Check(memberSize == end - start && FfsTell(a) == 0, "size or first position");
 
     // The next member (or this one again) read in turn with this one.
     const uint8_t* other = ffs->directory + ((i + 1) % ffs->count) * kFfsEntrySize;
     FfsMember* b = FfsOpenMember(ffs, FfsEntryName(other));
-    Check(b != nullptr, "a second member does not open");
-    Check(FfsOpenMember(ffs, FfsEntryName(entry)) == nullptr, "a third handle in two slots");
+    fuzz::Check(b != nullptr, "a second member does not open");
+    fuzz::Check(FfsOpenMember(ffs, FfsEntryName(entry)) == nullptr, "a third handle in two slots");
     Reader ra{a, file + start, memberSize};
     Reader rb{b, file + FfsEntryOffset(other), static_cast<uint32_t>(FfsSize(b))};
     for (uint32_t piece = 1; ra.done < ra.size || rb.done < rb.size; piece = piece * 3 + 1) {
@@ -76,16 +70,16 @@ KV_FUZZ_TARGET(containers) {
     }
     // Seeks inside the member, then its second half read again.
     if (memberSize > 0) {
-      Check(FfsSeek(a, static_cast<int32_t>(memberSize), SEEK_SET) == 0, "a seek to the end from the start");
-      Check(FfsSeek(a, 0, SEEK_END) == 1 && FfsTell(a) == static_cast<int32_t>(memberSize), "the end");
-      Check(FfsSeek(a, static_cast<int32_t>(memberSize / 2), SEEK_SET) == 1, "a seek inside");
+      fuzz::Check(FfsSeek(a, static_cast<int32_t>(memberSize), SEEK_SET) == 0, "a seek to the end from the start");
+      fuzz::Check(FfsSeek(a, 0, SEEK_END) == 1 && FfsTell(a) == static_cast<int32_t>(memberSize), "the end");
+      fuzz::Check(FfsSeek(a, static_cast<int32_t>(memberSize / 2), SEEK_SET) == 1, "a seek inside");
       ra.done = memberSize / 2;
       ra.Piece(memberSize);
     }
-    Check(FfsClose(ffs) == 0, "a container closed under open members");
+    fuzz::Check(FfsClose(ffs) == 0, "a container closed under open members");
     FfsCloseMember(b);
     FfsCloseMember(a);
-    Check(FfsCloseMember(a) == 0, "a member closed twice");
+    fuzz::Check(FfsCloseMember(a) == 0, "a member closed twice");
 
     // LoadFile through the container: the member whole, or its first `limit` bytes. (A name
     // ending in a full stop names the FLC file of that stem.)
@@ -96,14 +90,14 @@ KV_FUZZ_TARGET(containers) {
     for (uint32_t max : {0u, limit}) {
       void* loaded = nullptr;
       fuzz::Guarded([&] { loaded = LoadFile(DataDir, name, nullptr, max); });
-      Check(loaded != nullptr, "a member that does not load");
+      fuzz::Check(loaded != nullptr, "a member that does not load");
       const uint32_t want = max && max < memberSize ? max : memberSize;
-      Check(LoadedSize(loaded) == want, "the size word");
-      Check(std::memcmp(loaded, file + start, want) == 0, "a load gave other bytes");
+      fuzz::Check(LoadedSize(loaded) == want, "the size word");
+      fuzz::Check(std::memcmp(loaded, file + start, want) == 0, "a load gave other bytes");
       FreeFile(loaded);
     }
     DataFfs = nullptr;
   }
   if (FfsMember* m = FfsOpenMember(ffs, "NOSUCHMEMBER")) FfsCloseMember(m);
-  Check(FfsClose(ffs) == 1, "a container with no open member does not close");
+  fuzz::Check(FfsClose(ffs) == 1, "a container with no open member does not close");
 }

@@ -34,12 +34,6 @@ constexpr Place kPlaces[] = {
     {Kind::kClip, -1, -1, kFlcDoubled | kFlcKeepPalette},
 };
 
-void Check(bool ok, const char* what) {
-  if (ok) return;
-  std::fprintf(stderr, "flc harness: %s\n", what);
-  std::abort();
-}
-
 void DecodeOn(uint8_t* flc) {
   int32_t frames = FlcHalf(flc, kFlcFramesAt);
   DecodeFlcFrames(flc, frames < 40 ? frames + 2 : 40);
@@ -63,7 +57,7 @@ KV_FUZZ_TARGET(flc) {
     switch (place.kind) {
       case Kind::kBackground: {
         auto* pic = static_cast<uint8_t*>(LoadFile(dir, "FUZZ.", LoadBuffer, kLoadBufferDataSize));
-        Check(LoadedSize(pic) == size - 1, "the picture was not loaded whole");
+        fuzz::Check(LoadedSize(pic) == size - 1, "the picture was not loaded whole");
         StartFlc(pic, place.x, place.y, place.flags, -1, nullptr);
         DecodeOn(pic);
         break;
@@ -87,5 +81,5 @@ KV_FUZZ_TARGET(flc) {
   StopSpool();
   if (StatusPicture == owned) StatusPicture = nullptr;
   FreeFile(owned);
-  Check(FileLoadDepth == 0, "a load left counted");
+  fuzz::Check(FileLoadDepth == 0, "a load left counted");
 }

@@ -21,12 +21,6 @@
 
 namespace {
 
-void Check(bool ok, const char* what) {
-  if (ok) return;
-  std::fprintf(stderr, "pop-up harness: %s\n", what);
-  std::abort();
-}
-
 std::vector<int32_t> StylesWithBanks() {
   std::vector<int32_t> styles;
   for (int32_t s = 0; s < kPopupStyleCount; ++s)
@@ -76,15 +70,15 @@ KV_FUZZ_TARGET(popups) {
   });
   if (!drawn && SpriteSlots[kSlotPopup].data) FreeSpriteBank(SpriteSlots[kSlotPopup].data);
   if (w.bank) {
-    Check(w.bank == reinterpret_cast<uint8_t*>(MapBuffer) + 4, "the bank is not in the map buffer");
-    Check(LoadedSize(w.bank) == std::min<size_t>(size - 1, kMapBufferSize - 4), "the bank's size");
-    Check(SpriteSlots[kSlotPopup].data == w.bank, "the bank is not lent to the pop-up slot");
+    fuzz::Check(w.bank == reinterpret_cast<uint8_t*>(MapBuffer) + 4, "the bank is not in the map buffer");
+    fuzz::Check(LoadedSize(w.bank) == std::min<size_t>(size - 1, kMapBufferSize - 4), "the bank's size");
+    fuzz::Check(SpriteSlots[kSlotPopup].data == w.bank, "the bank is not lent to the pop-up slot");
     FreeSpriteBank(w.bank);
   }
   DrawDepth = depth;
   NoDepthTest = noDepthTest;
   WritePriority = writePriority;
-  Check(SpriteSlots[kSlotPopup].data == nullptr, "the pop-up slot keeps a bank");
+  fuzz::Check(SpriteSlots[kSlotPopup].data == nullptr, "the pop-up slot keeps a bank");
 
   MessageRing = savedRing;
   MessageBuffer = savedBuffer;

@@ -16,12 +16,6 @@
 
 namespace {
 
-void Check(bool ok, const char* what) {
-  if (ok) return;
-  std::fprintf(stderr, "settings harness: %s\n", what);
-  std::abort();
-}
-
 struct UserSettings {
   int32_t numbers[10];
   char playerName[kPlayerNameSize];
@@ -73,9 +67,9 @@ KV_FUZZ_TARGET(settings) {
       read = true;
     });
     if (read) {
-      Check(Language >= 0 && Language < kLanguageCount, "a language outside the tables");
+      fuzz::Check(Language >= 0 && Language < kLanguageCount, "a language outside the tables");
       for (const char* path : {MainPath, CDPath, GFXPath})
-        Check(std::strlen(path) < kInstallPathSize && path[std::strlen(path) - 1] == '\\',
+        fuzz::Check(std::strlen(path) < kInstallPathSize && path[std::strlen(path) - 1] == '\\',
               "a path that does not end in a backslash");
     }
     Language = 0;
@@ -96,6 +90,6 @@ KV_FUZZ_TARGET(settings) {
     ReadSettings();
     read = true;
   });
-  Check(read, "the settings written back do not read");
-  Check(Taken() == first, "the settings written back read differently");
+  fuzz::Check(read, "the settings written back do not read");
+  fuzz::Check(Taken() == first, "the settings written back read differently");
 }

@@ -15,25 +15,19 @@
 
 namespace {
 
-void Check(bool ok, const char* what) {
-  if (ok) return;
-  std::fprintf(stderr, "sound harness: %s\n", what);
-  std::abort();
-}
-
 // What the sequencer hands the synthesiser: channel messages in time order, none after the end.
 void CheckSequence(const host::XmiSequence& s) {
-  Check(s.lengthTicks <= host::kXmiMaxTicks, "tune longer than the longest");
+  fuzz::Check(s.lengthTicks <= host::kXmiMaxTicks, "tune longer than the longest");
   int32_t notes = 0;
   for (size_t i = 0; i < s.events.size(); ++i) {
     const host::MidiEvent& e = s.events[i];
-    Check(e.status >= 0x80 && e.status <= 0xEF, "not a channel message");
-    Check(e.data1 < 0x80 && e.data2 < 0x80, "data byte with its top bit");
-    Check(e.tick <= s.lengthTicks, "event after the end");
-    if (i > 0) Check(s.events[i - 1].tick <= e.tick, "events out of order");
+    fuzz::Check(e.status >= 0x80 && e.status <= 0xEF, "not a channel message");
+    fuzz::Check(e.data1 < 0x80 && e.data2 < 0x80, "data byte with its top bit");
+    fuzz::Check(e.tick <= s.lengthTicks, "event after the end");
+    if (i > 0) fuzz::Check(s.events[i - 1].tick <= e.tick, "events out of order");
     if ((e.status & 0xF0) == 0x90) ++notes;
   }
-  Check(notes == s.noteCount, "note count");
+  fuzz::Check(notes == s.noteCount, "note count");
 }
 
 }  // namespace
@@ -48,7 +42,7 @@ KV_FUZZ_TARGET(sound) {
     InitSound();
     started = true;
   }
-  Check(!SoundOff, "sound did not start");
+  fuzz::Check(!SoundOff, "sound did not start");
   std::snprintf(SfxDir, sizeof SfxDir, "c:\\sfx\\");
   SfxFfs = nullptr;
   fSfxOn = 1;
@@ -73,24 +67,24 @@ KV_FUZZ_TARGET(sound) {
     return;
   }
   SfxRecord& r = SfxTable[row];
-  Check(r.data && LoadedSize(r.data) == length, "the file was not loaded whole");
+  fuzz::Check(r.data && LoadedSize(r.data) == length, "the file was not loaded whole");
 
   host::XmiSequence sequence;
   const bool form = length >= 4 && file[0] == 'F' && file[1] == 'O' && file[2] == 'R' && file[3] == 'M';
   const bool readXmi = form && host::ReadXmi(file, length, sequence);
   if (readXmi) CheckSequence(sequence);
-  if (form) Check(readXmi == (r.handle != 0), "a tune's sample and its sequence disagree");
+  if (form) fuzz::Check(readXmi == (r.handle != 0), "a tune's sample and its sequence disagree");
 
   if (r.handle) {
-    Check(host::SamplePlaying(r.handle), "a loaded file does not play");
+    fuzz::Check(host::SamplePlaying(r.handle), "a loaded file does not play");
     std::vector<int16_t> out(host::kAudioRate / 4);
     for (int i = 0; i < 8; ++i) host::MixAudio(out.data(), static_cast<int>(out.size()));
     host::HaltSample(r.handle);
-    Check(!host::SamplePlaying(r.handle), "a halted sample plays on");
+    fuzz::Check(!host::SamplePlaying(r.handle), "a halted sample plays on");
   }
   if (tune)
     StopMusic();
   else
     StopTrack();
-  Check(!r.data && !r.handle, "the slot keeps its file");
+  fuzz::Check(!r.data && !r.handle, "the slot keeps its file");
 }

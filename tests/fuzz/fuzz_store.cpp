@@ -15,12 +15,6 @@
 
 namespace {
 
-void Check(bool ok, const char* what) {
-  if (ok) return;
-  std::fprintf(stderr, "store harness: %s\n", what);
-  std::abort();
-}
-
 class Recording final : public launcher::SetupSystem {
  public:
   bool GameRunning() override { return false; }
@@ -47,19 +41,19 @@ class Recording final : public launcher::SetupSystem {
 void CheckLaunch() {
   Recording system;
   launcher::SetupMain(system, "-S");
-  Check(system.started.size() == 1, "not one program started");
+  fuzz::Check(system.started.size() == 1, "not one program started");
   if (system.asked == 0) {
-    Check(system.folders.empty(), "a folder without a question");
-    Check(system.started[0] == "disk1\\setup.exe", "not the installer");
+    fuzz::Check(system.folders.empty(), "a folder without a question");
+    fuzz::Check(system.started[0] == "disk1\\setup.exe", "not the installer");
     return;
   }
-  Check(system.asked == 1 && system.folders.size() == 1, "more than one question or folder");
+  fuzz::Check(system.asked == 1 && system.folders.size() == 1, "more than one question or folder");
   const std::string& folder = system.folders[0];
-  Check(folder.size() <= 127 && folder.find('\0') == std::string::npos, "an unusable folder");
+  fuzz::Check(folder.size() <= 127 && folder.find('\0') == std::string::npos, "an unusable folder");
   // An empty folder starts the game in the current one.
   std::string program = folder;
   if (!program.empty() && program.back() != '\\') program += '\\';
-  Check(system.started[0] == program + "KV.EXE", "not the game in its folder");
+  fuzz::Check(system.started[0] == program + "KV.EXE", "not the game in its folder");
 }
 
 void CheckRoundTrip(std::string_view input) {
@@ -73,9 +67,9 @@ void CheckRoundTrip(std::string_view input) {
   std::optional<std::string> text = host::StoreText(parts[0], parts[1], parts[2], parts[3]);
   if (!text) return;
   std::optional<host::StoreKey> key = host::FindStoreKey(*text, parts[0]);
-  Check(key.has_value(), "a written key is not found");
+  fuzz::Check(key.has_value(), "a written key is not found");
   std::optional<host::StoreValue> value = key->Read(parts[1]);
-  Check(value && value->type == parts[2] && value->data == parts[3], "a written value reads back changed");
+  fuzz::Check(value && value->type == parts[2] && value->data == parts[3], "a written value reads back changed");
 }
 
 }  // namespace

@@ -189,6 +189,12 @@ bool InUse(const OPPN* rec) {
 
 }  // namespace
 
+void Check(bool ok, const char* what) {
+  if (ok) return;
+  std::fprintf(stderr, "fuzz: %s\n", what);
+  std::abort();
+}
+
 void CheckObjectLists(const char* what) {
   if (!OppnList) return;
   static const std::pair<OppnRef OPPN::*, OppnRef OPPN::*> kLists[] = {

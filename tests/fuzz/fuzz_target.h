@@ -74,6 +74,8 @@ class LevelData {
   LevelData(const LevelData&) = delete;
   LevelData& operator=(const LevelData&) = delete;
 };
+// Ends the process with `what` (the harness found a fault) unless `ok`.
+void Check(bool ok, const char* what);
 // Ends the process with `what` when the object lists are damaged: a list that does not reach its
 // end within the pool, a record on a list that is not in use or whose back link is wrong.
 void CheckObjectLists(const char* what);

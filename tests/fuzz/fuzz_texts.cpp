@@ -10,16 +10,6 @@
 #include "platform/text_ids.h"
 #include "tests/fuzz/fuzz_target.h"
 
-namespace {
-
-void Check(bool ok, const char* what) {
-  if (ok) return;
-  std::fprintf(stderr, "texts harness: %s\n", what);
-  std::abort();
-}
-
-}  // namespace
-
 KV_FUZZ_TARGET(texts) {
   if (size < 1) return;
   static bool copied = false;
@@ -40,14 +30,14 @@ KV_FUZZ_TARGET(texts) {
     loaded = true;
   });
   if (loaded) {
-    Check(ThousandsChar == language.thousands && CurrencyChar == language.currency,
+    fuzz::Check(ThousandsChar == language.thousands && CurrencyChar == language.currency,
           "not the language's number characters");
-    Check(std::strcmp(GetText(kTextTheEnd), kTheEnd) == 0, "the last text is not the end mark");
+    fuzz::Check(std::strcmp(GetText(kTextTheEnd), kTheEnd) == 0, "the last text is not the end mark");
     for (int32_t id = 0; id < kTextCount; ++id) {
       const char* text = GetText(id);
-      Check(text != nullptr, "a text id without a text");
+      fuzz::Check(text != nullptr, "a text id without a text");
       const char* expanded = ExpandText(text, id % 3 ? 200 : 0, 1234567, id % 5);
-      Check(std::strlen(expanded) < kMessageBufferSize, "an expansion past its buffer");
+      fuzz::Check(std::strlen(expanded) < kMessageBufferSize, "an expansion past its buffer");
     }
   }
   FreeText();
