@@ -12,6 +12,7 @@
 #include "world/houses.h"
 #include "world/team_data.h"
 #include "game/command_streams.h"
+#include "game/command_table.h"
 #include "game/conditions.h"
 #include "game/control_commands.h"
 #include "game/engine_hooks_internal.h"
@@ -260,11 +261,28 @@ std::string DiffSnapshots(const StateSnapshot& a, const StateSnapshot& b, int32_
 HeadlessRunner::HeadlessRunner(const HeadlessSetup& setup)
     : hashDays_(setup.hashDays), level_(setup.level >= 0) {
   SetUpHeadlessGame(setup);
-  StepObservers.command = [this](uint16_t code) { log_.push_back({SyncCount.load(), code}); };
+  StepObservers.command = [this](uint16_t code) {
+    // The code is read; its arguments wait unread in the merged stream.
+    ExecutedCommand c{SyncCount.load(), code};
+    if (const NetCommand* row = FindNetCommand(code))
+      for (int32_t i = 0, n = CommandArgumentWords(*row); i < n; ++i)
+        c.words.push_back(PeekCommandWord(i));
+    const auto at = static_cast<int32_t>(static_cast<uint32_t>(NetInfo[kMergedStream].readPos) - 1u);
+    while (!fed_.empty() && static_cast<int32_t>(static_cast<uint32_t>(at) -
+                                                 static_cast<uint32_t>(fed_.front().at)) > 0)
+      fed_.pop_front();  // its words were read as part of another command
+    if (!fed_.empty() && fed_.front().at == at) {
+      c.written = fed_.front().step;
+      fed_.pop_front();
+    }
+    log_.push_back(std::move(c));
+  };
   StepObservers.subStepEnd = [this] {
     // The last sub-step of a day: the next one starts a new game day.
-    if (hashDays_ && IntervalCount == GTU / SeqStep - 1)
-      hashes_.push_back({GameTime, HashSnapshot(TakeStateSnapshot())});
+    if (IntervalCount == GTU / SeqStep - 1) {
+      if (hashDays_) hashes_.push_back({GameTime, HashSnapshot(TakeStateSnapshot())});
+      if (dayEnd_) dayEnd_(GameTime);
+    }
   };
 }
 
@@ -282,7 +300,9 @@ void HeadlessRunner::Script(std::vector<ScriptedCommand> commands) {
 
 void HeadlessRunner::FeedDueCommands() {
   while (nextCommand_ < script_.size() && script_[nextCommand_].step <= SyncCount.load()) {
-    for (uint16_t word : script_[nextCommand_].words) PutCommandWord(word);
+    const ScriptedCommand& c = script_[nextCommand_];
+    if (!c.words.empty()) fed_.push_back({NetInfo[kMergedStream].writePos, c.step});
+    for (uint16_t word : c.words) PutCommandWord(word);
     SendCommands();
     ++nextCommand_;
   }

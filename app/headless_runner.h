@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -46,6 +48,8 @@ struct DayHash {
 struct ExecutedCommand {
   int32_t step;  // SyncCount when it ran: it ran after that step
   uint16_t code;
+  std::vector<uint16_t> words = {};  // its arguments, as the executor read them
+  int32_t written = -1;  // a scripted command: the step it was written at; -1 one the game wrote
   bool operator==(const ExecutedCommand&) const = default;
 };
 
@@ -85,6 +89,8 @@ class HeadlessRunner {
 
   const std::vector<DayHash>& DayHashes() const { return hashes_; }
   const std::vector<ExecutedCommand>& CommandLog() const { return log_; }
+  // Called at the end of every game day (GameTime the day), after its hash is taken.
+  void OnDayEnd(std::function<void(int32_t day)> observer) { dayEnd_ = std::move(observer); }
 
  private:
   void Frame();
@@ -96,4 +102,11 @@ class HeadlessRunner {
   size_t nextCommand_ = 0;
   std::vector<DayHash> hashes_;
   std::vector<ExecutedCommand> log_;
+  // Where each scripted command fed but not yet run starts in the merged stream, and its step.
+  struct Fed {
+    int32_t at;
+    int32_t step;
+  };
+  std::deque<Fed> fed_;
+  std::function<void(int32_t day)> dayEnd_;
 };

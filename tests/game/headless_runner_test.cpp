@@ -5,7 +5,11 @@
 #include "game/step_clock.h"
 #include "tests/support/game_folder.h"
 
-void PrintTo(const ExecutedCommand& c, std::ostream* os) { *os << "{step " << c.step << ", " << c.code << "}"; }
+void PrintTo(const ExecutedCommand& c, std::ostream* os) {
+  *os << "{step " << c.step << ", " << c.code << ", {";
+  for (uint16_t w : c.words) *os << " " << w;
+  *os << " }, written " << c.written << "}";
+}
 void PrintTo(const DayHash& d, std::ostream* os) { *os << "{day " << d.day << ", " << std::hex << d.hash << "}"; }
 
 namespace {
@@ -46,6 +50,8 @@ TEST_F(HeadlessRunnerTest, TheSameScriptGivesTheSameHashTrace) {
   for (size_t i = 1; i < first.size(); ++i) EXPECT_EQ(first[i].day, first[i - 1].day + 1);
 }
 
+// Each logged command has the words it ran with; a scripted one also the step it was written at,
+// and those the game wrote itself (the pull-out's confirmation and end) are told apart.
 TEST_F(HeadlessRunnerTest, ScriptedCommandsRunAfterTheirStepAndAreLogged) {
   HeadlessRunner runner;
   runner.Script(Script());
@@ -55,9 +61,16 @@ TEST_F(HeadlessRunnerTest, ScriptedCommandsRunAfterTheirStepAndAreLogged) {
     if (c.code != 833) scripted.push_back(c);
   // The pull-out's confirmation is issued while it runs and so comes behind the next step's
   // AdvanceSync; the node is killed once 30 ticks (10 steps) have passed.
-  EXPECT_EQ(scripted, (std::vector<ExecutedCommand>{{5, 523}, {30, 848}, {40, 652}, {50, 834},
-                                                    {51, 835}, {62, 836}, {70, 523}, {90, 526},
-                                                    {90, 526}}));
+  const uint16_t ok = 'o' | ('k' << 8);
+  EXPECT_EQ(scripted, (std::vector<ExecutedCommand>{{5, 523, {2}, 5},
+                                                    {30, 848, {2, 4}, 30},
+                                                    {40, 652, {1, 1, 3, ok, 0}, 40},
+                                                    {50, 834, {2}, 50},
+                                                    {51, 835, {2}},
+                                                    {62, 836, {2}},
+                                                    {70, 523, {1}, 70},
+                                                    {90, 526, {}, 90},
+                                                    {90, 526, {}, 90}}));
 }
 
 TEST_F(HeadlessRunnerTest, ADifferentScriptShowsWhereTheStatesPartCompany) {

@@ -11,14 +11,25 @@
 namespace testsupport {
 
 pid_t SpawnProgram(const std::vector<std::string>& args, const Environment& env,
-                   const std::string& folder, int* outputFd) {
+                   const std::string& folder, int* outputFd, int* errorFd) {
   int pipeFds[2];
+  int errorFds[2] = {-1, -1};
   if (::pipe(pipeFds) != 0) return -1;
+  if (errorFd && ::pipe(errorFds) != 0) {
+    ::close(pipeFds[0]);
+    ::close(pipeFds[1]);
+    return -1;
+  }
   pid_t pid = ::fork();
   if (pid == 0) {
     ::dup2(pipeFds[1], 1);
     ::close(pipeFds[0]);
     ::close(pipeFds[1]);
+    if (errorFd) {
+      ::dup2(errorFds[1], 2);
+      ::close(errorFds[0]);
+      ::close(errorFds[1]);
+    }
     if (!folder.empty() && ::chdir(folder.c_str()) != 0) ::_exit(127);
     for (const auto& [name, value] : env) ::setenv(name.c_str(), value.c_str(), 1);
     std::vector<char*> argv;
@@ -30,6 +41,10 @@ pid_t SpawnProgram(const std::vector<std::string>& args, const Environment& env,
   ::close(pipeFds[1]);
   if (outputFd) *outputFd = pipeFds[0];
   else ::close(pipeFds[0]);
+  if (errorFd) {
+    ::close(errorFds[1]);
+    *errorFd = errorFds[0];
+  }
   return pid;
 }
 
@@ -120,17 +135,22 @@ std::string VirtualDisplay::FindWindow(const std::string& title, int seconds) co
 }
 
 ProgramRun RunProgram(const std::vector<std::string>& args, const Environment& env,
-                      const std::string& folder, int timeoutSeconds) {
+                      const std::string& folder, int timeoutSeconds, bool keepErrors) {
   ProgramRun run;
-  int fd = -1;
-  pid_t pid = SpawnProgram(args, env, folder, &fd);
+  int fd = -1, errorFd = -1;
+  pid_t pid = SpawnProgram(args, env, folder, &fd, keepErrors ? &errorFd : nullptr);
   if (pid < 0) return run;
   // Read while waiting so that a chatty program never blocks on a full pipe.
-  std::string output;
+  std::string output, errors;
   std::thread reader([&] { output = ReadAll(fd); });
+  std::thread errorReader([&] {
+    if (errorFd >= 0) errors = ReadAll(errorFd);
+  });
   run.exitCode = WaitProgram(pid, timeoutSeconds);
   reader.join();
+  errorReader.join();
   run.output = output;
+  run.errors = errors;
   return run;
 }
 

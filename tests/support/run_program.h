@@ -13,18 +13,21 @@ namespace testsupport {
 struct ProgramRun {
   int exitCode = -1;  // -1 when it did not end by itself (killed after the time-out)
   std::string output;
+  std::string errors;  // its standard error, when kept
 };
 
 using Environment = std::vector<std::pair<std::string, std::string>>;
 
 // Starts `args` (args[0] the program's path) in `folder` with `env` added to this environment;
-// its standard output goes to a pipe whose reading end is returned in `outputFd`.
+// its standard output goes to a pipe whose reading end is returned in `outputFd`, and so does its
+// standard error when `errorFd` is given.
 pid_t SpawnProgram(const std::vector<std::string>& args, const Environment& env,
-                   const std::string& folder, int* outputFd);
+                   const std::string& folder, int* outputFd, int* errorFd = nullptr);
 
-// Runs a program to its end, killing it after `timeoutSeconds`.
+// Runs a program to its end, killing it after `timeoutSeconds`; with `keepErrors` its standard
+// error is kept too instead of going to this program's.
 ProgramRun RunProgram(const std::vector<std::string>& args, const Environment& env,
-                      const std::string& folder, int timeoutSeconds = 60);
+                      const std::string& folder, int timeoutSeconds = 60, bool keepErrors = false);
 
 // Waits for a spawned program; returns its exit code, or -1 when it was killed or the wait timed
 // out (it is then killed).
