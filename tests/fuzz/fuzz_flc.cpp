@@ -53,6 +53,7 @@ KV_FUZZ_TARGET(flc) {
   const char* dir = fromGfx ? GfxDir : FlicsDir;
 
   uint8_t* owned = nullptr;
+  uint8_t* const status = StatusPicture;
   fuzz::Guarded([&] {
     switch (place.kind) {
       case Kind::kBackground: {
@@ -79,7 +80,7 @@ KV_FUZZ_TARGET(flc) {
     }
   });
   StopSpool();
-  if (StatusPicture == owned) StatusPicture = nullptr;
+  StatusPicture = status;
   FreeFile(owned);
   fuzz::Check(FileLoadDepth == 0, "a load left counted");
 }

@@ -2,7 +2,9 @@
 // in for its bank file, and a message of that style is drawn as the pop-up draws it (the bank
 // loaded into the map buffer's memory and lent to the pop-up slot, its frames the buttons' face
 // and the box). A lent bank lies whole in the map buffer and is given back.
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -36,6 +38,8 @@ KV_FUZZ_TARGET(popups) {
   fuzz::LevelData level(true);
   // The game's fonts, as start-up makes them.
   static Font fonts[kFontCount];
+  Font* savedFonts[kFontCount];
+  std::copy(std::begin(Fonts), std::end(Fonts), savedFonts);
   void* fontBank = LoadFile(DataDir, "FONTS.SPR", nullptr, 0);
   RegisterSpriteBank(fontBank, SpriteId(kSlotFonts, 0), 0, 54, -1, -1);
   for (int32_t k = 0; k < kFontCount; ++k) {
@@ -84,7 +88,7 @@ KV_FUZZ_TARGET(popups) {
   MessageBuffer = savedBuffer;
   for (int32_t k = 0; k < kFontCount; ++k) {
     FontFree(&fonts[k]);
-    Fonts[k] = nullptr;
+    Fonts[k] = savedFonts[k];
   }
   CurrentFont = nullptr;
   if (SpriteSlots[kSlotFonts].data == fontBank) FreeSpriteBank(fontBank);
