@@ -10,6 +10,7 @@
 #include "platform/balance.h"
 #include "platform/errors.h"
 #include "platform/game_globals.h"
+#include "world/local_events.h"
 #include "world/house_blocks.h"
 #include "world/houses.h"
 #include "world/maps.h"
@@ -32,7 +33,7 @@ constexpr uint32_t kCheatUpgrades = 0x1000;
 constexpr int32_t kMostProtected = 318;
 
 void HouseShown(const HOUSE* h) {
-  if (HouseCommandCalls.houseChanged) HouseCommandCalls.houseChanged(h);
+  PostHouseEvent(LocalEventKind::kHouseChanged, h);
 }
 
 // One installed item of the slot is used up: the next gets fresh charges.
