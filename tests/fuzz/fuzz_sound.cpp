@@ -34,13 +34,12 @@ void CheckSequence(const host::XmiSequence& s) {
 
 KV_FUZZ_TARGET(sound) {
   if (size < 1) return;
-  static bool started = false;
-  if (!started) {
+  // Any fatal report shuts sound down: it starts again for the next input.
+  if (SoundOff) {
     host::HostOptions options = host::HeadlessOptions();
     options.audioDevice = false;
     host::ConfigureHost(options);
     InitSound();
-    started = true;
   }
   fuzz::Check(!SoundOff, "sound did not start");
   std::snprintf(SfxDir, sizeof SfxDir, "c:\\sfx\\");
@@ -61,11 +60,7 @@ KV_FUZZ_TARGET(sound) {
       PlayTrack(SfxDir, "FUZZ.WAV", 1, data[0] >> 1 & 3);
     ended = false;
   });
-  // The fatal report shut sound down: the next input starts it again.
-  if (ended) {
-    started = false;
-    return;
-  }
+  if (ended) return;
   SfxRecord& r = SfxTable[row];
   fuzz::Check(r.data && LoadedSize(r.data) == length, "the file was not loaded whole");
 
