@@ -7,7 +7,9 @@
 
 #include "app/state_reset.h"
 #include "city/game_state.h"
+#include "behaviour/start_triggers.h"
 #include "city/level_tables.h"
+#include "game/missions.h"
 #include "city/maps.h"
 #include "world/command_outbox.h"
 #include "world/houses.h"
@@ -63,7 +65,12 @@ void SetUpHeadlessGame(const HeadlessSetup& setup) {
   ResetGameState(1);
   EmptyHousePool();
   ResetOppnList();
-  if (setup.level >= 0) LoadMap(setup.level, 1);
+  if (setup.level >= 0) {
+    LoadMap(setup.level, 1);
+    // The mission starts with the map, as the start of a mission on the screens does.
+    MissionStartTime = GameTime;
+    StartTriggers = FindLevelTriggers(setup.level);
+  }
 
   fStopClock.store(0);
   ResetNetInfo();

@@ -15,6 +15,9 @@
 #include "behaviour/person_program.h"
 #include "behaviour/house_places.h"
 #include "behaviour/object_programs.h"
+#include "behaviour/start_triggers.h"
+#include "city/build_plots.h"
+#include "city/computer_opponents.h"
 #include "behaviour/people_commands.h"
 #include "city/complaints.h"
 #include "city/entering.h"
@@ -105,6 +108,12 @@ Hooks GameHooks() {
                .updateHouseBlocks = UpdateHouseBlocks,
                .updatePoliceRecord = UpdatePoliceRecord};
   h.CityCalls = {.enterHouse = EnterHouse, .setMapMarker = SetMapMarker};
+  h.TeamStartCalls = {.claimEstate = ClaimEstate,
+                      .findBuildPlot = FindBuildPlot,
+                      .initTeamRecord = InitTeamRecord,
+                      .buildTeamLists = BuildTeamLists,
+                      .newHouse = NewHouse,
+                      .setAIMask = SetAIEnableMask};
   h.ProgramTable[PRG_DESTR_Earthquake].destructor = DESTR_Earthquake;
   h.LevelSetupCalls = {.clearGameWords = ClearGameWords, .clearLevelWords = ClearLevelWords};
   h.PeopleOrderCalls = {.sendOutUndesirables = SendOutUndesirables};
