@@ -1,6 +1,7 @@
 # make play: install what the build needs, build the game and its data, and start it.
 # make test: install what the tests need, build with the sanitizers, run every test, then run
-#   every fuzz harness for a short while (FUZZ_S seconds, 20 by default, all at once).
+#   every fuzz harness for a short while (FUZZ_S seconds each, 20 by default, as many at once as
+#   there are cores).
 # make bench: build the benchmarks in an optimised build (run them from build-bench/bin).
 # make fuzz: build the fuzz harnesses (clang, libFuzzer) and their seed corpora; with FUZZ_S=N,
 #   run each harness for N seconds.

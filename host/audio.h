@@ -10,6 +10,10 @@
 namespace host {
 
 inline constexpr int kAudioRate = 22050;
+// The longest sample, at the mixer's rate: half an hour, as the longest tune. A file that would
+// play longer does not decode (a small file at a very low rate would otherwise take gigabytes
+// once converted).
+inline constexpr uint64_t kMaxSampleFrames = uint64_t{kAudioRate} * 60 * 30;
 inline constexpr int kMaxVolume = 127;
 inline constexpr const char kDefaultSoundFont[] = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 

@@ -81,6 +81,13 @@ bool DecodeWav(const void* data, uint32_t size, std::vector<int16_t>& frames,
   Uint8* buffer = nullptr;
   Uint32 length = 0;
   if (!SDL_LoadWAV_RW(rw, 1, &wavFormat, &buffer, &length)) return false;
+  const uint32_t frameBytes = SDL_AUDIO_BITSIZE(wavFormat.format) / 8 * wavFormat.channels;
+  if (frameBytes == 0 || wavFormat.freq <= 0 ||
+      uint64_t{length} / frameBytes * kAudioRate / static_cast<uint64_t>(wavFormat.freq) >
+          kMaxSampleFrames) {
+    SDL_FreeWAV(buffer);
+    return false;
+  }
   bool ok = false;
   SDL_AudioCVT cvt;
   const int built = wavFormat.channels > 0

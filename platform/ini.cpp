@@ -221,8 +221,12 @@ int IniGetString(IniFile* file, char* out, int size) {
   if (pos < 0 || size <= 0 || !file->text) return 0;
   pos = SkipBlanks(file, pos);
   int n = 0;
-  for (; !AtLineEnd(file, pos) && file->text[pos] != ','; ++pos)
-    if (n < size - 1) out[n++] = file->text[pos];
+  // A text ends at a zero byte: what follows it, up to the end of the item, is skipped.
+  bool ended = false;
+  for (; !AtLineEnd(file, pos) && file->text[pos] != ','; ++pos) {
+    ended = ended || file->text[pos] == '\0';
+    if (!ended && n < size - 1) out[n++] = file->text[pos];
+  }
   while (n > 0 && IsBlank(out[n - 1])) --n;  // blanks after an item are not part of it
   out[n] = 0;
   file->item = (pos < file->length && file->text[pos] == ',') ? pos + 1 : pos;

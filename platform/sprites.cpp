@@ -111,8 +111,8 @@ void CreateFonts() {
 }  // namespace
 
 int32_t RegisterSpriteBank(void* data, int32_t bankId, int32_t shadow, int32_t palette,
-                           int32_t dark, int32_t tint) {
-  return Register(static_cast<uint8_t*>(data), bankId, shadow, palette, dark, tint, nullptr);
+                           int32_t dark, int32_t tint, const char* name) {
+  return Register(static_cast<uint8_t*>(data), bankId, shadow, palette, dark, tint, name);
 }
 
 void FreeSpriteBank(void* data) {

@@ -66,9 +66,10 @@ extern int32_t CompositeCount;
 // Registers a loaded bank file in the slot of `bankId` (slot x 8192; negated: the slot does not
 // own the file) and returns the slot. A file with a palette converts it into table `palette`, and
 // makes a half-bright copy into `dark` and a grey copy into `tint` (-1: none). Fatal: "Illegal
-// Sprite Slot to be loaded", "Too many sprites in database file", a damaged bank.
+// Sprite Slot to be loaded", "Too many sprites in database file", a damaged bank (named `name`
+// when given).
 int32_t RegisterSpriteBank(void* data, int32_t bankId, int32_t shadow, int32_t palette,
-                           int32_t dark, int32_t tint);
+                           int32_t dark, int32_t tint, const char* name = nullptr);
 // Empties the slot that holds this file (nullptr or a file no slot holds: nothing).
 void FreeSpriteBank(void* data);
 // The frame of a sprite id (print flags ignored), or nullptr when the bank has no such frame.

@@ -232,7 +232,7 @@ PopupWindow DrawPopupWindow(MessageRecord& r, const PopupStyle& s) {
   if (s.bank && MapBuffer) {
     w.bank = LoadFile(DataDir, s.bank, MapBuffer, static_cast<uint32_t>(kMapBufferSize - 4));
     MapDirty = 1;
-    RegisterSpriteBank(w.bank, -SpriteId(kSlotPopup, 0), 0, kPopupPaletteTable, -1, -1);
+    RegisterSpriteBank(w.bank, -SpriteId(kSlotPopup, 0), 0, kPopupPaletteTable, -1, -1, s.bank);
   }
 
   // 9. The game view dimmed behind it.

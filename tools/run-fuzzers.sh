@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# run-fuzzers.sh <fuzz build folder> <seconds> [runs]: runs every harness of the fuzz build at
-# once, each for <seconds> (or until [runs] runs), on its corpus grown from the seed corpus. A crash
-# keeps its input under tests/fuzz/regressions/<harness>/ and fails the run. Prints runs, coverage
-# and time per harness.
+# run-fuzzers.sh <fuzz build folder> <seconds> [runs]: runs every harness of the fuzz build, each
+# for <seconds> (or until [runs] runs), on its corpus grown from the seed corpus, as many at once
+# as there are cores (FUZZ_JOBS to say otherwise): each harness has a core of its own and its
+# memory, and the whole run takes <seconds> for every FUZZ_JOBS harnesses. A crash keeps its input
+# under tests/fuzz/regressions/<harness>/ and fails the run. Prints runs, coverage and time per
+# harness.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 seconds=$2
 runs=${3:-0}
+jobs=${FUZZ_JOBS:-$(nproc)}
+[ "$jobs" -ge 1 ] || jobs=1
 source=$(cd "$(dirname "$0")/.." && pwd)
 work=$build/fuzz
 mkdir -p "$work/logs" "$work/crashes"
@@ -18,8 +22,12 @@ for exe in "$build"/bin/fuzz_*; do
   names+=("$name")
 done
 
-pids=()
+running=0
 for name in "${names[@]}"; do
+  if [ "$running" -ge "$jobs" ]; then
+    wait -n || true
+    running=$((running - 1))
+  fi
   mkdir -p "$work/corpus/$name" "$work/crashes/$name"
   rm -f "$work/crashes/$name"/*
   args=(-max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 -detect_leaks=0
@@ -31,13 +39,12 @@ for name in "${names[@]}"; do
   # The game reports every refused input on stderr; only the engine's own lines are kept.
   ( ASAN_OPTIONS=detect_leaks=0 nice -n 10 "$build/bin/fuzz_$name" "${args[@]}" "${corpora[@]}" 2>&1 |
       grep -a --line-buffered -v '^Fatal Error: ' > "$work/logs/$name.log" ) &
-  pids+=($!)
+  running=$((running + 1))
 done
-
-for pid in "${pids[@]}"; do wait "$pid" || true; done
+wait || true
 
 failed=0
-printf '%-12s %12s %8s %8s %8s\n' harness runs cov ft seconds
+printf '%-16s %12s %8s %8s %8s\n' harness runs cov ft seconds
 for name in "${names[@]}"; do
   log=$work/logs/$name.log
   done_line=$(grep -aE '^Done [0-9]+ runs in [0-9]+ second' "$log" | tail -1 || true)
@@ -45,7 +52,7 @@ for name in "${names[@]}"; do
   secs=$(sed -E 's/^Done ([0-9]+) runs in ([0-9]+).*/\2/' <<<"$done_line")
   cov=$(grep -aoE 'cov: [0-9]+' "$log" | tail -1 | cut -d' ' -f2 || true)
   ft=$(grep -aoE 'ft: [0-9]+' "$log" | tail -1 | cut -d' ' -f2 || true)
-  printf '%-12s %12s %8s %8s %8s\n' "$name" "${runs_done:-?}" "${cov:-?}" "${ft:-?}" "${secs:-?}"
+  printf '%-16s %12s %8s %8s %8s\n' "$name" "${runs_done:-?}" "${cov:-?}" "${ft:-?}" "${secs:-?}"
   if compgen -G "$work/crashes/$name/*" > /dev/null || [ -z "$done_line" ]; then
     failed=1
     mkdir -p "$source/tests/fuzz/regressions/$name"

@@ -186,11 +186,13 @@ SeqRef SeqWhileSettling(OPPN* p, SeqRef target) {
 }
 
 SeqRef SeqNoteLoudness(OPPN* p, SeqRef target) {
-  p->scrnx = p->xpos - p->ypos;
-  p->scrny = (p->xpos + p->ypos) / 2;
+  // 32-bit wrapping sums, as the interpreter keeps the depth key of a damaged record.
+  p->scrnx = static_cast<int32_t>(static_cast<uint32_t>(p->xpos) - static_cast<uint32_t>(p->ypos));
+  p->scrny =
+      static_cast<int32_t>(static_cast<uint32_t>(p->xpos) + static_cast<uint32_t>(p->ypos)) >> 1;
   if (ViewRect.width == 0) return target;
-  const int32_t dx = std::abs(p->scrnx - (ScreenOriginX + ViewRect.width / 2));
-  const int32_t dy = std::abs(p->scrny - (ScreenOriginY + ViewRect.height / 2));
+  const int64_t dx = std::abs(int64_t{p->scrnx} - (int64_t{ScreenOriginX} + ViewRect.width / 2));
+  const int64_t dy = std::abs(int64_t{p->scrny} - (int64_t{ScreenOriginY} + ViewRect.height / 2));
   if (dx >= kSilentX || dy >= kSilentY) return target;
   const int64_t volume = p->scalevolume != 0 ? p->scalevolume : kFullVolume;
   int64_t loud = volume;

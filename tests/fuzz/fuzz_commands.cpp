@@ -41,6 +41,7 @@ KV_FUZZ_TARGET(commands) {
   for (size_t i = 0; i < words; ++i)
     PutCommandWord(static_cast<uint16_t>(data[2 * i] | data[2 * i + 1] << 8));
   SendCommands();
+  FlushOutbox();
   fuzz::Guarded([] {
     for (int run = 0; run < kRingWords && MergedCommandWaiting(); ++run) {
       SyncCount = AllowedSyncCount;

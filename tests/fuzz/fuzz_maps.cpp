@@ -1,5 +1,5 @@
 // Map files: the layers, the house blocks, the police list, the map objects and the preloaded
-// houses read from the input, then the map released.
+// houses read from the input and checked, then the map released.
 #include <string>
 
 #include "city/maps.h"
@@ -30,6 +30,9 @@ KV_FUZZ_TARGET(maps) {
   RndSeed = kRndSeedStart;
   ResetOppnList();
   fuzz::WriteFile("data/TEST.DAT", data, size);
-  fuzz::Guarded([] { ReadMapFile("TEST.DAT"); });
+  fuzz::Guarded([] {
+    ReadMapFile("TEST.DAT");
+    fuzz::CheckLoadedMap("a map file read");
+  });
   FreeMap();
 }

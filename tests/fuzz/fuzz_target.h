@@ -62,4 +62,27 @@ namespace fuzz {
 void OpenDrawing();
 // A copy of the input as LoadFile hands out data (size word in front); FreeFile releases it.
 uint8_t* Loaded(const uint8_t* data, size_t size);
+
+// The generated game folder's data, settings and palettes, read once per process as the game reads
+// them at start-up (installation, containers, settings and balance file, palette tables). The
+// containers are open while this lives; with `plainData` the data directory is read from plain
+// files instead, its container's members lying beside it.
+class LevelData {
+ public:
+  explicit LevelData(bool plainData = false);
+  ~LevelData();
+  LevelData(const LevelData&) = delete;
+  LevelData& operator=(const LevelData&) = delete;
+};
+// Ends the process with `what` (the harness found a fault) unless `ok`.
+void Check(bool ok, const char* what);
+// Ends the process with `what` when the object lists are damaged: a list that does not reach its
+// end within the pool, a record on a list that is not in use or whose back link is wrong.
+void CheckObjectLists(const char* what);
+// Ends the process with `what` when a map that loaded breaks what its readers rely on: layers of
+// the map's size, house blocks inside the map, preloaded houses on it.
+void CheckLoadedMap(const char* what);
+// The input's words as commands: a word 0xFFFE followed by k names the k-th person of the
+// character list (its slot and id), 0xFFFD followed by k the k-th house of the house list.
+std::vector<uint16_t> CommandWordsOver(const uint8_t* data, size_t size, size_t maxWords);
 }  // namespace fuzz

@@ -38,6 +38,13 @@ std::vector<SeedInput> GeneratedSeeds() {
     tools::Put16(b, static_cast<uint16_t>(row.code));
     for (int32_t i = 1; i < length; ++i) tools::Put16(b, 1);
     seeds.push_back({"commands", row.name, b});
+    // Over a level: the first two words name a person of it, or a house.
+    for (uint16_t name : {uint16_t{0xFFFE}, uint16_t{0xFFFD}}) {
+      tools::Bytes over;
+      tools::Put16(over, static_cast<uint16_t>(row.code));
+      for (int32_t i = 1; i < length; ++i) tools::Put16(over, i == 1 ? name : 1);
+      seeds.push_back({"level_commands", std::string(row.name) + (name == 0xFFFE ? "-person" : "-house"), over});
+    }
   }
   return seeds;
 }

@@ -9,9 +9,12 @@
 #include "host/paths.h"
 #include "platform/balance_scramble.h"
 #include "platform/frame_map.h"
+#include "platform/text_ids.h"
+#include "screens/popups_internal.h"
 #include "tests/fuzz/seed_inputs.h"
 #include "tools/bytes.h"
 #include "tools/ffs_writer.h"
+#include "tools/install_store.h"
 
 namespace fs = std::filesystem;
 
@@ -57,11 +60,16 @@ int main(int argc, char** argv) {
   for (const SpriteBankFile& b : kStartupBanks) banks[b.file] = {b.slot, b.shadow};
   banks[kMiceBankFile.file] = {kMiceBankFile.slot, kMiceBankFile.shadow};
 
+  // The pop-up styles with banks of their own, in style order.
+  std::vector<std::string> popupBanks;
+  for (const PopupStyle& s : kPopupStyles)
+    if (s.bank) popupBanks.push_back(s.bank);
+
   for (const char* folder : {"data", "gfx", "flics", "sfx"}) {
     std::string path = std::string("c:\\") + folder + "\\DATA.FIL";
     tools::Bytes whole;
     if (tools::ReadWholeFile((fs::path(argv[1]) / folder / "DATA.FIL").string(), whole))
-      corpus.Add("containers", std::string(folder) + ".FIL", whole);
+      corpus.Add("containers", std::string(folder) + ".FIL", Prefixed({0}, whole));
     std::vector<tools::Member> members;
     std::string why;
     if (!tools::ReadContainer(path, members, why)) {
@@ -70,14 +78,22 @@ int main(int argc, char** argv) {
     }
     // A small container of a few members, for the container harness.
     std::vector<tools::Member> few;
+    int smallWavs = 0;
+    int flcs = 0;
     for (const tools::Member& m : members) {
       const std::string& n = m.name;
       if (few.size() < 4 && m.data.size() < 4096) few.push_back(m);
+      for (size_t i = 0; i < popupBanks.size(); ++i)
+        if (n == popupBanks[i]) corpus.Add("popups", n, Prefixed({static_cast<uint8_t>(i)}, m.data));
       if (EndsWith(n, ".FLC")) {
-        corpus.Add("flc", n, Prefixed({0}, m.data));
-        corpus.Add("flc", n + "-2", Prefixed({1}, m.data));
+        // Each picture at two of the harness's places, in turn.
+        corpus.Add("flc", n, Prefixed({static_cast<uint8_t>(flcs % 7)}, m.data));
+        corpus.Add("flc", n + "-2", Prefixed({static_cast<uint8_t>((flcs + 3) % 7)}, m.data));
+        ++flcs;
       } else if (n.rfind("TEXT.", 0) == 0) {
-        corpus.Add("texts", n, m.data);
+        for (uint8_t language = 0; language < kLanguageCount; ++language)
+          if (n.substr(5) == LanguageTable[language].textCode)
+            corpus.Add("texts", n, Prefixed({language}, m.data));
       } else if (n == "RQ.INI") {
         corpus.Add("balance", n, m.data);
         tools::Bytes plain = m.data;
@@ -93,9 +109,16 @@ int main(int argc, char** argv) {
       } else if (EndsWith(n, ".DAT")) {
         corpus.Add("maps", n, m.data);
         corpus.Add("chunks", n, m.data);
+        corpus.Add("map_play", n, m.data);
+      } else if (EndsWith(n, ".XMI")) {
+        corpus.Add("sound", n, Prefixed({1}, m.data));
+      } else if (EndsWith(n, ".WAV") && m.data.size() < 16384 && ++smallWavs <= 12) {
+        corpus.Add("sound", n, Prefixed({0}, m.data));
       }
     }
-    if (!few.empty()) corpus.Add("containers", std::string(folder) + "-few.FIL", tools::BuildContainer(few));
+    // The small one through the system handles, loaded whole and cut at 13 x 40 bytes.
+    if (!few.empty())
+      corpus.Add("containers", std::string(folder) + "-few.FIL", Prefixed({1 | 40 << 1}, tools::BuildContainer(few)));
   }
 
   for (const char* name : {"INSTALL.DAT", "SYSTEM.INI"}) {
@@ -103,6 +126,8 @@ int main(int argc, char** argv) {
     if (tools::ReadWholeFile((fs::path(argv[1]) / "settings" / name).string(), file))
       corpus.Add("settings", name, Prefixed({static_cast<uint8_t>(name[0] == 'I' ? 1 : 0)}, file));
   }
+  tools::Bytes store;
+  if (tools::ReadWholeFile(tools::InstallStorePath(argv[1]), store)) corpus.Add("store", "settings-store", store);
   for (const auto& entry : fs::directory_iterator(fs::path(argv[1]) / "palettes")) {
     tools::Bytes file;
     if (tools::ReadWholeFile(entry.path().string(), file))

@@ -251,6 +251,8 @@ const Damage kDamaged[] = {
        PutLittle16(b, 22, 0);
        return b;
      }},
+    {"a rate that makes a small file play for hours",
+     [] { return tools::WavFile16(std::vector<int16_t>(4000, 1000), 2, 1); }},
     {"no EVNT",
      [] {
        Bytes b = OneNote(0, 60, 120);

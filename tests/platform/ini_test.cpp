@@ -98,8 +98,10 @@ TEST_F(IniTest, NeverReadsPastTheText) {
 }
 
 TEST_F(IniTest, StringsAndSwitches) {
+  const char zero[] = "Zero=ab \0cd, next\r\n";
   Open("[S]\r\nName=  Hello World , next\r\nLong=abcdef,x\r\nEmpty=\r\nNone\r\n"
-       "A=YES\r\nB=yEs\r\nC=Y\r\nD=1\r\nE=\r\nF=Yes please\r\n");
+       "A=YES\r\nB=yEs\r\nC=Y\r\nD=1\r\nE=\r\nF=Yes please\r\n" +
+       std::string(zero, sizeof zero - 1));
   ASSERT_EQ(IniFindSection(&ini_, "S"), 1);
   char s[32];
   ASSERT_EQ(IniGetStringValue(&ini_, "Name", s, sizeof s), 1);
@@ -113,6 +115,11 @@ TEST_F(IniTest, StringsAndSwitches) {
   ASSERT_EQ(IniGetStringValue(&ini_, "Empty", s, sizeof s), 1);
   EXPECT_STREQ(s, "");
   EXPECT_EQ(IniGetStringValue(&ini_, "None", s, sizeof s), 0);
+  // A text ends at a zero byte, without the blanks before it, as it would be written back.
+  ASSERT_EQ(IniGetStringValue(&ini_, "Zero", s, sizeof s), 1);
+  EXPECT_STREQ(s, "ab");
+  ASSERT_EQ(IniGetString(&ini_, s, sizeof s), 1);
+  EXPECT_STREQ(s, "next");
 
   const std::pair<const char*, int> switches[] = {{"A", 1}, {"B", 1}, {"C", 0}, {"D", 0},
                                                   {"E", 0}, {"F", 0}, {"Missing", 0}};

@@ -39,6 +39,7 @@
 #include "screens/menus.h"
 #include "screens/modes.h"
 #include "tests/platform/input_fixture.h"
+#include "tools/ffs_writer.h"
 
 namespace {
 
@@ -409,6 +410,39 @@ TEST_F(PopupTest, ASoundPlaysOnceAndAStyleBankIsLentOnlyWhileItIsUp) {
   EXPECT_EQ(lent, 5u);
   EXPECT_EQ(SpriteSlots[kSlotPopup].data, nullptr);
   EXPECT_EQ(r->sound, 0);
+}
+
+// The bank is loaded no further than the map buffer holds: one that reaches beyond it is cut
+// there, and the cut bank is refused by its own name rather than drawn from half a file.
+TEST_F(PopupTest, AStyleBankLargerThanTheMapBufferIsRefusedByName) {
+  std::vector<tools::Member> members;
+  std::string why;
+  ASSERT_TRUE(tools::ReadContainer("c:\\data\\DATA.FIL", members, why)) << why;
+  tools::Member* paper = nullptr;
+  for (tools::Member& m : members)
+    if (m.name == "POPPAPER.SPR") paper = &m;
+  ASSERT_NE(paper, nullptr);
+  // Its last frame moved past the end of the map buffer.
+  tools::Bytes& bank = paper->data;
+  uint32_t count = 0, last = 0;
+  std::memcpy(&count, bank.data(), 4);
+  ASSERT_GT(count, 0u);
+  std::memcpy(&last, bank.data() + 4 * count, 4);
+  ASSERT_GT(last, 0u);
+  tools::Bytes moved(bank.begin() + last, bank.end());
+  const uint32_t far = static_cast<uint32_t>(kMapBufferSize);
+  bank.resize(far, 0);
+  bank.insert(bank.end(), moved.begin(), moved.end());
+  std::memcpy(bank.data() + 4 * count, &far, 4);
+  FfsClose(DataFfs);
+  WriteFile("data/DATA.FIL", tools::BuildContainer(members));
+  DataFfs = FfsOpen("c:\\data\\DATA.FIL", 2, kFfsStreamAccess);
+  ASSERT_NE(DataFfs, nullptr);
+
+  QueueMessage(5, 0, 2, 0, 0, 1, 44, 0, 1);
+  EXPECT_EQ(testsupport::ExpectFatal([] { DoPopups(0); }),
+            "Error = Damaged sprite database file POPPAPER.SPR (frame " + std::to_string(count - 1) +
+                ")\n");
 }
 
 }  // namespace
