@@ -158,6 +158,9 @@ void ResetGameState(int32_t newGame) {
   NumSelected = 0;
   CurrComplaint = 0;
   ComplaintCycle = 0;
+  ComplaintCount = 0;
+  DemoEndAsked = 0;
+  EliminationWinText = 0;
   NumStatsSoFar = 0;
   if (LevelSetupCalls.clearLevelWords) LevelSetupCalls.clearLevelWords();
   GameData = {};

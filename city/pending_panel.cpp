@@ -1,13 +1,10 @@
-// Placeholders for what the control panel uses of the team records, until those land: no
-// complaint is open, and a house type's tenant level is its row's own.
+// Placeholders for what the control panel uses of the team records, until those land: a house
+// type's tenant level is its row's own.
 
-#include "city/complaints.h"
 #include "city/house_economy.h"
 #include "world/houses.h"
 #include "city/teams.h"
 #include "world/team_data.h"
-
-int32_t ComplaintCount = 0;
 
 int32_t HouseTenantLevel(int32_t type) {
   if (type < 0 || type >= kHouseTypeCount) return 9;

@@ -45,3 +45,8 @@ int32_t HouseRentRate(const HOUSE* house) {
 }
 
 void AddCadet(int32_t, int32_t, OPPN* child) { NotePending("AddCadet", child); }
+
+OPPN* CreateChild(HOUSE*) {
+  NotePending("CreateChild", nullptr);
+  return nullptr;
+}

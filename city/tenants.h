@@ -24,5 +24,7 @@ OPPN* SpawnTenant(HOUSE* house, int32_t escape);
 int32_t SetChildType(HOUSE* house, int32_t kind, int32_t tenantType);
 // What the house brings: its sale value, 0 or less when it cannot be sold.
 int32_t HouseRentRate(const HOUSE* house);
+// The house's child comes out at a random door point; none when it cannot.
+OPPN* CreateChild(HOUSE* house);
 // The team gains cadets of `kind`, from the child `child` or none.
 void AddCadet(int32_t team, int32_t kind, OPPN* child);

@@ -23,7 +23,6 @@
 
 std::atomic<int32_t> SeedHistory[kSeedHistory];
 int32_t fInSync = 1;
-int32_t fIgnoreComplaints = 0;
 uint8_t* TalkBuffer = nullptr;
 int32_t TalkPos = 0;
 
@@ -304,5 +303,22 @@ void CmdSendMessageApply(const CommandWords& w) {
     if (recipients & (1 << i))
       QueueMessage(kChatKind, sender, i + 1, 0, 0, kChatText, kChatSound, 0, 0)->placeholderValue =
           start;
+  }
+}
+
+void TakeCityRequests() {
+  constexpr int32_t kWinStyle = 78, kMissionWonReason = 8;
+  if (EliminationWinText) {
+    PostLocalEvent({LocalEventKind::kShowText, EliminationWinText, kWinStyle});
+    EliminationWinText = 0;
+    // Every machine ends its own team's game.
+    PutCommandWord(Cmd::EndGameForPlayer);
+    PutCommandWord(static_cast<uint16_t>(MyTeam));
+    PutCommandWord(kMissionWonReason);
+    SendCommands();
+  }
+  if (DemoEndAsked) {
+    PostLocalEvent({LocalEventKind::kDemoOver});
+    DemoEndAsked = 0;
   }
 }

@@ -32,6 +32,8 @@ enum class LocalEventKind : int32_t {
   kTenantWoken,          // value1 the slot and value2 the id of a tenant woken for this team
   kSelectSent,           // MyTeam sent an undesirable out: select it (value1 slot, value2 id)
   kPersonViewAgain,      // value1 slot, value2 id: the view window again, if it is the current one
+  kShowText,             // value1 a text shown at once, value2 its pop-up style
+  kDemoOver,             // the demonstration game has run its days: leave the map
 };
 struct LocalEvent {
   LocalEventKind kind;
@@ -45,3 +47,7 @@ void PostLocalEvent(LocalEvent event);
 bool TakeLocalEvent(LocalEvent* event);
 // Forgets every waiting event.
 void ClearLocalEvents();
+
+// After each sub-step: what the city's checks left for this machine (the demonstration's end,
+// a mission won by a team's elimination) becomes local events and MyTeam's end of game.
+void TakeCityRequests();

@@ -152,6 +152,7 @@ void Housekeeping() {
       RunHousekeepingEvent(event);
     }
     CheckConditions();
+    TakeCityRequests();
     UpdateTerritory();
     if (StepObservers.subStepEnd) StepObservers.subStepEnd();
   }

@@ -1,5 +1,6 @@
 #include "screens/game_flow.h"
 
+#include "platform/game_globals.h"
 #include "screens/buttons.h"
 #include "screens/char_sounds.h"
 #include "screens/control_panel.h"
@@ -67,6 +68,12 @@ void DrainLocalEvents() {
         PlayCharSound1(p);
         break;
       }
+      case LocalEventKind::kShowText:
+        ShowPopupNow(event.value2, 0, MyTeam, 0, 0, event.value1, 0, 0, nullptr);
+        break;
+      case LocalEventKind::kDemoOver:
+        if (ReturnToMode(kModeScrollMap)) PopMode();
+        break;
       case LocalEventKind::kPersonViewAgain: {
         OPPN* p = EventPerson(event);
         if (p && p == CurrOppn) SetViewPanelMode('I', 0x800, p, nullptr, nullptr);

@@ -124,6 +124,7 @@ enum SeqEntry : uint16_t {
   SE_seqExtortion,
   SE_seqSafe,
   SE_seqFenceStrike,
+  SE_seqBubbles,
   SE_seqDestinationMarker,  // local
   SE_seqGotoMarker,         // local
   SE_seqRemovalEffect,      // local; also the debris of a destroyed house's fence

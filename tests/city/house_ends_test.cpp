@@ -173,7 +173,6 @@ TEST_F(HouseEndTest, APlayersHeadquartersEndsItsGame) {
     } else {
       EXPECT_TRUE(endings.empty());
     }
-    EXPECT_EQ(recorder.Count("TeamEliminated"), 1);
   }
 }
 

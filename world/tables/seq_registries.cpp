@@ -121,6 +121,7 @@ constexpr std::array<SeqEntryRow, SE_Count> SeqEntries = {{
     KV_ANIM(seqExtortion),
     KV_ANIM(seqSafe),
     KV_ANIM(seqFenceStrike),
+    KV_ANIM(seqBubbles),
     KV_LOCAL_ANIM(seqDestinationMarker),
     KV_LOCAL_ANIM(seqGotoMarker),
     KV_LOCAL_ANIM(seqRemovalEffect),
