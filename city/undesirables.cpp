@@ -69,7 +69,7 @@ void AddFollowers(OPPN* leader, HOUSE* site, HOUSE* owner, int32_t x, int32_t y)
     last = f;
   }
   UnlinkOppnBoth(leader);
-  LinkOppnBoth(&ProtoOppn, leader);
+  LinkOppnBoth(OppnList, leader);
 }
 
 }  // namespace
