@@ -1,4 +1,5 @@
 #include "platform/palettes.h"
+#include "platform/printers.h"
 
 #include <algorithm>
 #include <array>
@@ -153,4 +154,7 @@ void LoadPalettes() {
   for (int32_t k = 0; k < 5; ++k) DarkenPalette(kSpriteTable + 2 * k, kSpriteTable + 2 * k + 1);
 }
 
-void FreePalettes() { MemRelease(PaletteTables, kPaletteTablesSize); }
+void FreePalettes() {
+  MemRelease(PaletteTables, kPaletteTablesSize);
+  TilePalette = nullptr;  // it pointed into the tables
+}

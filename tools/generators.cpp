@@ -16,6 +16,7 @@
 #include "tools/install_store.h"
 #include "tools/map_pictures.h"
 #include "tools/popup_pictures.h"
+#include "tools/paving_pictures.h"
 #include "tools/site_pictures.h"
 
 namespace tools {
@@ -34,6 +35,7 @@ const Generator kGenerators[] = {
     {"help texts", BuildNoFiles, CheckHelpTexts},
     {"map pictures", BuildMapPictures, CheckMapPictures},
     {"site pictures", BuildNoFiles, CheckSitePictures},
+    {"paving pictures", BuildNoFiles, CheckPavingPictures},
     {"pop-up pictures", BuildPopupPictures, CheckPopupPictures},
     {"sounds", BuildSounds, CheckSounds},
     {"contact sheets", BuildContactSheets, WriteContactSheets},
