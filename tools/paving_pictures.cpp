@@ -1,15 +1,11 @@
 #include "tools/paving_pictures.h"
 
-#include <filesystem>
 #include <vector>
 
 #include "city/daily_checks.h"
 #include "city/level_tables.h"
 #include "city/maps.h"
-#include "city/names.h"
 #include "platform/balance.h"
-#include "platform/screen_buffers.h"
-#include "platform/sprites.h"
 #include "world/house_blocks.h"
 #include "world/houses.h"
 #include "world/map_view.h"
@@ -17,14 +13,11 @@
 #include "world/objects.h"
 #include "world/oppn.h"
 #include "world/team_data.h"
-#include "tools/gen_sprites_internal.h"
-#include "tools/map_pictures.h"
+#include "tools/site_pictures.h"
 
 namespace tools {
 namespace {
 
-constexpr int32_t kWidth = 384;
-constexpr int32_t kHeight = 320;
 constexpr int32_t kArrived = 15;
 
 // The view round the block's corner of smallest x and largest y, where the first half of the
@@ -32,13 +25,8 @@ constexpr int32_t kArrived = 15;
 std::vector<uint16_t> Render(const HBlkRect& r) {
   Xorigin = r.x0 - 12;
   Yorigin = r.y1 - 6;
-  DrawScreen(ViewRect.x, ViewRect.y, kWidth, kHeight);
-  std::vector<uint16_t> pixels;
-  for (int32_t row = 0; row < kHeight; ++row) {
-    const uint16_t* src = WorkBuffer + static_cast<ptrdiff_t>(ViewRect.y + row) * kScreenWidth + ViewRect.x;
-    pixels.insert(pixels.end(), src, src + kWidth);
-  }
-  return pixels;
+  DrawScreen(ViewRect.x, ViewRect.y, kPictureWidth, kPictureHeight);
+  return ViewPixels();
 }
 
 // The first block whose border is still all to be laid.
@@ -65,75 +53,41 @@ void PaveUpTo(HBlk& block, int32_t cells) {
   }
 }
 
-bool DrawPaving(std::string& why) {
-  EmptySpriteSlots();
-  LoadSprites();
-  BuildNameGroups(ForenameTable, kForenameGroups, NameGroupStart[0], kNameGroupEntries);
-  BuildNameGroups(SurnameTable, kSurnameGroups, NameGroupStart[1], kNameGroupEntries);
-  const MapRecord& map = MapTable[0];
-  LoadMapSprites(map.spriteFiles);
-  ReadMapFile(map.mapFile);
-  StainPalettes();
-  ResetOppnList();
-  EmptyHousePool();
-  StartHouseList();
-  const ViewRectangle view = ViewRect;
-  const int32_t originX = Xorigin, originY = Yorigin;
-  ViewRect = {0, 32, kWidth, kHeight};
-
-  bool ok = false;
-  std::filesystem::path folder;
+bool DrawPaving(const MapRecord& map, std::string& why) {
   const int32_t b = FreeBlock();
   if (b < 0) {
     why = std::string(map.mapFile) + " has no block with a bare border";
-  } else if (MakePicturesFolder(folder, why)) {
-    HBlk& block = HBlkList[b];
-    const HBlkRect r = block.rect;
-    // The paver comes from a Council house at the block's far corner.
-    HOUSE* hq = AllocHouse();
-    LinkAfter(pHouseList, hq);
-    hq->id = 1;
-    hq->type = kHouseTownHall;
-    hq->x = hq->plotX = hq->doorX = r.x1 - 2;
-    hq->y = hq->plotY = hq->doorY = r.y0 + 2;
-    TeamData[kTeamCouncil].hq.set(hq);
-    block.borderState = 1;
-    block.pavingCount = 0;
-    const int32_t cells = 2 * (r.y1 - r.y0) + 2 * (r.x1 - r.x0);
-    std::vector<std::vector<uint16_t>> shots;
-    shots.push_back(Render(r));
-    PaveUpTo(block, cells / 2);
-    shots.push_back(Render(r));
-    PaveUpTo(block, cells + 1);
-    shots.push_back(Render(r));
-    ok = block.borderState == 2;
-    if (!ok) why = "the paver on " + std::string(map.mapFile) + " did not finish the border";
-    const char* const names[] = {"PAVE000.BMP", "PAVE050.BMP", "PAVE100.BMP"};
-    for (size_t i = 0; ok && i < shots.size(); ++i) {
-      if (i > 0 && shots[i] == shots[i - 1]) {
-        why = std::string(names[i]) + " shows no change from " + names[i - 1];
-        ok = false;
-      } else if (!WritePictureFile(folder / names[i], shots[i].data(), kWidth, kWidth, kHeight)) {
-        why = "cannot write " + (folder / names[i]).string();
-        ok = false;
-      }
-    }
-    TeamData[kTeamCouncil].hq.set(nullptr);
+    return false;
   }
-  ViewRect = view;
-  Xorigin = originX;
-  Yorigin = originY;
-  EmptyHousePool();
-  ResetOppnList();
-  FreeMap();
-  return ok;
+  HBlk& block = HBlkList[b];
+  const HBlkRect r = block.rect;
+  // The paver comes from a Council house at the block's far corner.
+  HOUSE* hq = AllocHouse();
+  LinkAfter(pHouseList, hq);
+  hq->id = 1;
+  hq->type = kHouseTownHall;
+  hq->x = hq->plotX = hq->doorX = r.x1 - 2;
+  hq->y = hq->plotY = hq->doorY = r.y0 + 2;
+  TeamData[kTeamCouncil].hq.set(hq);
+  block.borderState = 1;
+  block.pavingCount = 0;
+  const int32_t cells = 2 * (r.y1 - r.y0) + 2 * (r.x1 - r.x0);
+  std::vector<std::vector<uint16_t>> shots;
+  shots.push_back(Render(r));
+  PaveUpTo(block, cells / 2);
+  shots.push_back(Render(r));
+  PaveUpTo(block, cells + 1);
+  shots.push_back(Render(r));
+  TeamData[kTeamCouncil].hq.set(nullptr);
+  if (block.borderState != 2) {
+    why = "the paver on " + std::string(map.mapFile) + " did not finish the border";
+    return false;
+  }
+  return WriteShots(shots, {"PAVE000.BMP", "PAVE050.BMP", "PAVE100.BMP"}, why);
 }
 
 }  // namespace
 
-bool CheckPavingPictures(std::string& why) {
-  GameDataSession session;
-  return session.Run(DrawPaving, why);
-}
+bool CheckPavingPictures(std::string& why) { return DrawOnFirstMap(DrawPaving, why); }
 
 }  // namespace tools

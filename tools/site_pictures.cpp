@@ -1,5 +1,6 @@
 #include "tools/site_pictures.h"
 
+#include <array>
 #include <filesystem>
 #include <vector>
 
@@ -31,8 +32,6 @@ namespace {
 
 constexpr int32_t kType = kHouseDiner1;
 constexpr int32_t kTeam = kTeamGreen;
-constexpr int32_t kWidth = 384;
-constexpr int32_t kHeight = 320;
 
 // The smallest plot of the type in the corner of largest x and y of the first block whose
 // interior there is free and empty, the block bought for the team.
@@ -75,90 +74,112 @@ std::vector<uint16_t> Render(const HOUSE* h) {
   const int32_t cx = h->plotX - h->plotW1 / 2, cy = h->plotY - h->plotD1 / 2;
   Xorigin = cx - 15;
   Yorigin = cy - 3;
-  DrawScreen(ViewRect.x, ViewRect.y, kWidth, kHeight);
+  DrawScreen(ViewRect.x, ViewRect.y, kPictureWidth, kPictureHeight);
   ProcessNME();
   PrintNME();
-  std::vector<uint16_t> pixels;
-  for (int32_t row = 0; row < kHeight; ++row) {
-    const uint16_t* src = WorkBuffer + static_cast<ptrdiff_t>(ViewRect.y + row) * kScreenWidth + ViewRect.x;
-    pixels.insert(pixels.end(), src, src + kWidth);
-  }
-  return pixels;
+  return ViewPixels();
 }
 
-bool DrawSites(std::string& why) {
-  EmptySpriteSlots();
-  LoadSprites();
-  BuildNameGroups(ForenameTable, kForenameGroups, NameGroupStart[0], kNameGroupEntries);
-  BuildNameGroups(SurnameTable, kSurnameGroups, NameGroupStart[1], kNameGroupEntries);
-  const MapRecord& map = MapTable[0];
-  LoadMapSprites(map.spriteFiles);
-  ReadMapFile(map.mapFile);
-  StainPalettes();
-  ResetOppnList();
-  EmptyHousePool();
-  StartHouseList();
-  const ViewRectangle view = ViewRect;
-  const int32_t originX = Xorigin, originY = Yorigin;
-  ViewRect = {0, 32, kWidth, kHeight};
-
-  bool ok = false;
+bool DrawSites(const MapRecord& map, std::string& why) {
   HousePlot plot;
-  std::filesystem::path folder;
   if (!FindPlot(plot)) {
     why = std::string(map.mapFile) + " has no free block for a site";
-  } else if (MakePicturesFolder(folder, why)) {
-    const TeamInfo team = TEAMS[kTeam];
-    TEAMS[kTeam].Computer = 1;  // its site books its materials without stock
-    TeamData[kTeam].tool = kToolHands;
-    fBuildingLevel = 1;
-    HOUSE* h = NewHouse(&plot, kFenceSite, kTeam);
-    fBuildingLevel = 0;
-    // The balance file's check has read the balance values.
-    const int32_t need = HousePrice(h, 0);
-    const int32_t rate = TOOLS[kToolHands].workRate;
-    OPPN* worker = CreateOppn(kTeam, kCharWorker, h->doorX * 16 + 8, h->doorY * 16 + 8);
-    worker->currSite.set(h);
-    worker->experience = rate > 0 ? (need * 10 / 2 + rate - 1) / rate : 0;
-
-    if (need <= 0 || rate <= 0) why = "the balance values are not read";
-    std::vector<std::vector<uint16_t>> shots;
-    shots.push_back(Render(h));
-    UpgradeHouses();
-    shots.push_back(Render(h));
-    UpgradeHouses();
-    LoopCounter += GTU;
-    Render(h);  // the rise ends
-    shots.push_back(Render(h));
-
-    const char* const names[] = {"SITE000.BMP", "SITE050.BMP", "SITE100.BMP"};
-    ok = need > 0 && rate > 0 && h->state == kHouseComplete;
-    if (!ok && why.empty()) why = "the site on " + std::string(map.mapFile) + " was not finished";
-    for (size_t i = 0; ok && i < shots.size(); ++i) {
-      if (i > 0 && shots[i] == shots[i - 1]) {
-        why = std::string(names[i]) + " shows no change from " + names[i - 1];
-        ok = false;
-      } else if (!WritePictureFile(folder / names[i], shots[i].data(), kWidth, kWidth, kHeight)) {
-        why = "cannot write " + (folder / names[i]).string();
-        ok = false;
-      }
-    }
-    TEAMS[kTeam] = team;
+    return false;
   }
-  ViewRect = view;
-  Xorigin = originX;
-  Yorigin = originY;
-  EmptyHousePool();
-  ResetOppnList();
-  FreeMap();
-  return ok;
+  const TeamInfo team = TEAMS[kTeam];
+  TEAMS[kTeam].Computer = 1;  // its site books its materials without stock
+  TeamData[kTeam].tool = kToolHands;
+  fBuildingLevel = 1;
+  HOUSE* h = NewHouse(&plot, kFenceSite, kTeam);
+  fBuildingLevel = 0;
+  // The balance file's check has read the balance values.
+  const int32_t need = HousePrice(h, 0);
+  const int32_t rate = TOOLS[kToolHands].workRate;
+  OPPN* worker = CreateOppn(kTeam, kCharWorker, h->doorX * 16 + 8, h->doorY * 16 + 8);
+  worker->currSite.set(h);
+  worker->experience = rate > 0 ? (need * 10 / 2 + rate - 1) / rate : 0;
+
+  std::vector<std::vector<uint16_t>> shots;
+  shots.push_back(Render(h));
+  UpgradeHouses();
+  shots.push_back(Render(h));
+  UpgradeHouses();
+  LoopCounter += GTU;
+  Render(h);  // the rise ends
+  shots.push_back(Render(h));
+  TEAMS[kTeam] = team;
+
+  if (need <= 0 || rate <= 0) {
+    why = "the balance values are not read";
+    return false;
+  }
+  if (h->state != kHouseComplete) {
+    why = "the site on " + std::string(map.mapFile) + " was not finished";
+    return false;
+  }
+  return WriteShots(shots, {"SITE000.BMP", "SITE050.BMP", "SITE100.BMP"}, why);
 }
 
 }  // namespace
 
-bool CheckSitePictures(std::string& why) {
-  GameDataSession session;
-  return session.Run(DrawSites, why);
+std::vector<uint16_t> ViewPixels() {
+  std::vector<uint16_t> pixels;
+  for (int32_t row = 0; row < kPictureHeight; ++row) {
+    const uint16_t* src = WorkBuffer + static_cast<ptrdiff_t>(ViewRect.y + row) * kScreenWidth + ViewRect.x;
+    pixels.insert(pixels.end(), src, src + kPictureWidth);
+  }
+  return pixels;
 }
+
+bool WriteShots(const std::vector<std::vector<uint16_t>>& shots, const std::array<const char*, 3>& names,
+                std::string& why) {
+  std::filesystem::path folder;
+  if (!MakePicturesFolder(folder, why)) return false;
+  for (size_t i = 0; i < shots.size() && i < names.size(); ++i) {
+    if (i > 0 && shots[i] == shots[i - 1]) {
+      why = std::string(names[i]) + " shows no change from " + names[i - 1];
+      return false;
+    }
+    if (!WritePictureFile(folder / names[i], shots[i].data(), kPictureWidth, kPictureWidth, kPictureHeight)) {
+      why = "cannot write " + (folder / names[i]).string();
+      return false;
+    }
+  }
+  return true;
+}
+
+bool DrawOnFirstMap(bool (*draw)(const MapRecord& map, std::string& why), std::string& why) {
+  GameDataSession session;
+  static bool (*body)(const MapRecord&, std::string&) = nullptr;
+  body = draw;
+  return session.Run(
+      [](std::string& why) {
+        EmptySpriteSlots();
+        LoadSprites();
+        BuildNameGroups(ForenameTable, kForenameGroups, NameGroupStart[0], kNameGroupEntries);
+        BuildNameGroups(SurnameTable, kSurnameGroups, NameGroupStart[1], kNameGroupEntries);
+        const MapRecord& map = MapTable[0];
+        LoadMapSprites(map.spriteFiles);
+        ReadMapFile(map.mapFile);
+        StainPalettes();
+        ResetOppnList();
+        EmptyHousePool();
+        StartHouseList();
+        const ViewRectangle view = ViewRect;
+        const int32_t originX = Xorigin, originY = Yorigin;
+        ViewRect = {0, 32, kPictureWidth, kPictureHeight};
+        const bool ok = body(map, why);
+        ViewRect = view;
+        Xorigin = originX;
+        Yorigin = originY;
+        EmptyHousePool();
+        ResetOppnList();
+        FreeMap();
+        return ok;
+      },
+      why);
+}
+
+bool CheckSitePictures(std::string& why) { return DrawOnFirstMap(DrawSites, why); }
 
 }  // namespace tools
