@@ -58,7 +58,7 @@ HOUSE* NextNeighbour(const HOUSE* h) {
 template <typename Pred>
 bool OtherOnBlock(const HOUSE* h, Pred pred) {
   int32_t guard = 0;
-  for (HOUSE* o = h->nextInBlock.get(); o && o != h && guard < kHouseSlots; o = o->nextInBlock.get(), ++guard)
+  for (HOUSE* o = h->nextInBlock.get(); o && o != h && guard < static_cast<int32_t>(kHouseSlots); o = o->nextInBlock.get(), ++guard)
     if (pred(o)) return true;
   return false;
 }

@@ -172,7 +172,7 @@ bool PlotsTouch(const HOUSE* a, const HOUSE* b) {
 
 void Seep(HOUSE* h) {
   int32_t guard = 0;
-  for (HOUSE* n = h->nextInBlock.get(); n && n != h && guard < kHouseSlots; n = n->nextInBlock.get(), ++guard) {
+  for (HOUSE* n = h->nextInBlock.get(); n && n != h && guard < static_cast<int32_t>(kHouseSlots); n = n->nextInBlock.get(), ++guard) {
     if ((n->flags & kHouseHeadquarters) || Wet(n) || (n->flags2 & kNeverFloods2) || !PlotsTouch(h, n))
       continue;
     n->flags2 |= kSeepChecked2;

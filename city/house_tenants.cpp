@@ -115,7 +115,7 @@ bool RoachTarget(const HOUSE* o) { return (o->flags & kHouseResidential) && Stan
 
 void Roaches(HOUSE* h) {
   int32_t others = 0, guard = 0;
-  for (HOUSE* o = h->nextInBlock.get(); o && o != h && guard < kHouseSlots; o = o->nextInBlock.get(), ++guard)
+  for (HOUSE* o = h->nextInBlock.get(); o && o != h && guard < static_cast<int32_t>(kHouseSlots); o = o->nextInBlock.get(), ++guard)
     if (RoachTarget(o)) ++others;
   if (others == 0) return;
   if (h->countdown > 0) {
@@ -125,7 +125,7 @@ void Roaches(HOUSE* h) {
   if (!BelowLimit(h->owner, kCharCockroach)) return;
   int32_t pick = SyncDraw(others);
   HOUSE* target = h->nextInBlock.get();
-  for (guard = 0; target && target != h && guard < kHouseSlots; target = target->nextInBlock.get(), ++guard)
+  for (guard = 0; target && target != h && guard < static_cast<int32_t>(kHouseSlots); target = target->nextInBlock.get(), ++guard)
     if (RoachTarget(target) && pick-- == 0) break;
   int32_t x, y;
   GetDoorPointRandom(h, 0, &x, &y);
