@@ -166,6 +166,32 @@ TEST_F(ControlCommandTest, ThePlayersOwnEndLeavesTheGameScreen) {
   EXPECT_EQ(TeamData[1].flags, 0);
 }
 
+TEST_F(ControlCommandTest, TheCitysWinAndTheDemosEndReachTheScreensAfterTheSubStep) {
+  ClearLocalEvents();
+  EliminationWinText = 996;
+  TakeCityRequests();
+  EXPECT_EQ(EliminationWinText, 0);
+  LocalEvent e;
+  ASSERT_TRUE(TakeLocalEvent(&e));
+  EXPECT_EQ(e.kind, LocalEventKind::kShowText);
+  EXPECT_EQ(e.value1, 996);
+  EXPECT_EQ(e.value2, 78);
+  EXPECT_FALSE(TakeLocalEvent(&e));
+  DoCommands();
+  EXPECT_EQ(EndReason, 8) << "the player's own game ends, won";
+
+  ClearModeStack();
+  CurrentMode = kModeExitGame;
+  SetMode(kModeScrollMap);
+  ModeChangeRequest = 0;
+  DemoEndAsked = 1;
+  TakeCityRequests();
+  TakeCityRequests();
+  DrainLocalEvents();
+  EXPECT_EQ(DemoEndAsked, 0);
+  EXPECT_EQ(CurrentMode, kModeExitGame) << "the demonstration leaves the map";
+}
+
 TEST_F(ControlCommandTest, AnotherTeamsEndIsToldToThePlayerAndMarked) {
   const std::pair<uint16_t, int32_t> reasons[] = {{4, 479}, {5, 477}, {6, 478}, {8, 480}, {7, 480}};
   for (auto [reason, text] : reasons) {
