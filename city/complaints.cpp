@@ -157,10 +157,13 @@ bool TestHouse(HOUSE* h, int32_t k) {
     const bool stands = Holds(h, c, true, c);
     if (timeUp) {
       ComplaintOutcome(h);
+      // Closed before the tenant leaves, which would forget it: the unanswered kind is kept for
+      // a year.
+      h->complaints = -c;
+      RemoveTenant(h, SeqRef{}, 1);
       h->complaints = -c;
       h->complaintDay = GameTime;
       h->flags2 &= ~kChanged2;
-      RemoveTenant(h, SeqRef{}, 1);
       h->tenantEvent = kFailedText;
     } else if (stands) {
       h->flags |= row.effectFlags;

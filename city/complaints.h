@@ -58,9 +58,4 @@ int32_t TeamEliminated(int32_t team);
 OPPN* SendOutUndesirables(HOUSE* abode, int32_t action);
 // Tells the teams concerned about the undesirable's action, once per undesirable; the house it
 // acts on or the person it aims at (either may be none).
-void AnnounceUndesirable(OPPN* undesirable, const HOUSE* house, const OPPN* target);
-
-// What the lock-step code asks of this machine's screens, taken by the game step after each
-// sub-step: the demonstration game's end, and a mission won by a team's elimination (its text).
-extern int32_t DemoEndAsked;
-extern int32_t EliminationWinText;
+void AnnounceUndesirable(OPPN* undesirable, HOUSE* house, OPPN* victim);

@@ -9,21 +9,21 @@
 #include "platform/balance.h"
 #include "platform/game_globals.h"
 #include "world/flags.h"
+#include "world/command_outbox.h"
 #include "world/houses.h"
+#include "world/local_events.h"
 #include "world/objects.h"
 #include "world/oppn.h"
 #include "world/script_image.h"
 #include "world/step_counters.h"
 #include "world/team_data.h"
 
-int32_t DemoEndAsked = 0;
-int32_t EliminationWinText = 0;
-
 namespace {
 
 constexpr int32_t kDemoDays = 540;
 constexpr int32_t kWinText = 996, kWinText14 = 1001;
 constexpr int32_t kLevel14Flag = 86;
+constexpr int32_t kMissionWonReason = 8;
 
 bool Workforce(int32_t team) {
   const int8_t* n = TeamData[team].charCount;
@@ -58,7 +58,7 @@ void Chk_EndGame() {
     if (!info.Active || !info.Computer || (TeamData[team].flags & kTeamFlagOutOfPlay)) continue;
     if (!Workforce(team)) TakeOutOfPlay(team);
   }
-  if (DemoGame && GameTime > kDemoDays) DemoEndAsked = 1;
+  if (DemoGame && GameTime > kDemoDays) PostLocalEvent({LocalEventKind::kDemoOver});
 }
 
 int32_t TeamEliminated(int32_t team) {
@@ -67,6 +67,8 @@ int32_t TeamEliminated(int32_t team) {
   const bool won = (LevelNo >= 7 && LevelNo <= 9) || (LevelNo >= 10 && LevelNo <= 13 && enemy) ||
                    (LevelNo == 14 && enemy && Flags[kLevel14Flag] == 0);
   if (!won) return 0;
-  EliminationWinText = LevelNo == 14 ? kWinText14 : kWinText;
+  PostLocalEvent({LocalEventKind::kShowTextNow, LevelNo == 14 ? kWinText14 : kWinText});
+  // Every machine ends its own team's game.
+  PostEndGameForPlayer(MyTeam, kMissionWonReason);
   return 1;
 }

@@ -7,6 +7,7 @@
 #include "city/entering.h"
 #include "city/estates.h"
 #include "city/people.h"
+#include "city/tenants.h"
 #include "city/teams.h"
 #include "platform/balance.h"
 #include "platform/balance_file.h"
@@ -127,7 +128,7 @@ void RunPaver(HBlk& b, bool border) {
   OPPN* p = worker.get();
   if (p && p->id == 0) p = nullptr;
   if (!p) {
-    p = CouncilPerson(kCharWorker);
+    p = SpawnAtTownHall(kCharWorker);
     if (!p) return;
     p->flags2 |= kCouncilWorker2;
     SetTool(p, kToolJack);
@@ -189,18 +190,6 @@ void EachBlock(void (*fn)(HBlk&)) {
 
 }  // namespace
 
-OPPN* CouncilPerson(int32_t type) {
-  HOUSE* hq = CouncilHQ();
-  if (!hq) return nullptr;
-  int32_t x = 0, y = 0;
-  GetDoorPointRandom(hq, 0, &x, &y);
-  OPPN* p = CreateOppn(kTeamCouncil, type, x, y);
-  p->destructor_prg.set(PRG_DESTR_Kill_Council);
-  p->currSite.set(hq);
-  EnterHouse(p, 0);
-  return p;
-}
-
 void Chk_HBlkWorkers() {
   EachBlock([](HBlk& b) { RunPaver(b, true); });
 }
@@ -224,7 +213,7 @@ void Chk_SoldHouses() {
     });
     if (!sold) continue;
     if (!w) {
-      w = CouncilPerson(kCharFixer);
+      w = SpawnAtTownHall(kCharFixer);
       b.removalWorker.set(w);
     }
     StartTask(w, 0, ListDemolish);

@@ -147,7 +147,9 @@ void Child(HOUSE* h) {
     --h->childDelay;
     return;
   }
-  if (OPPN* c = CreateChild(h)) WhereToWander(h, c);
+  int32_t x, y;
+  GetDoorPointRandom(h, 0, &x, &y);
+  if (OPPN* c = CreateChild(h, x, y)) WhereToWander(h, c);
 }
 
 bool FreeCell(int32_t x, int32_t y) { return OnMap(x, y) && (MapFlags[y * MapWidth + x] & kMapFree); }

@@ -159,8 +159,6 @@ void ResetGameState(int32_t newGame) {
   CurrComplaint = 0;
   ComplaintCycle = 0;
   ComplaintCount = 0;
-  DemoEndAsked = 0;
-  EliminationWinText = 0;
   NumStatsSoFar = 0;
   if (LevelSetupCalls.clearLevelWords) LevelSetupCalls.clearLevelWords();
   GameData = {};

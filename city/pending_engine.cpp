@@ -1,8 +1,5 @@
-// Placeholders for the city simulation that the game step calls, until the city issues land:
-// every housekeeping event of the city still to come, each doing nothing.
+// Placeholder for the computer opponents that the game step calls, until they land: it does
+// nothing.
 #include "city/computer_opponents.h"
-#include "city/tenants.h"
 
-void UpdateHouses() {}
-void HouseTimers() {}
 void RunAI() {}

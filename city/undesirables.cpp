@@ -135,7 +135,7 @@ void Chk_UndesAbodes() {
   });
 }
 
-void AnnounceUndesirable(OPPN* u, const HOUSE* house, const OPPN* target) {
+void AnnounceUndesirable(OPPN* u, HOUSE* house, OPPN* target) {
   if (!u || (u->actioncode & kAnnounced)) return;
   const int32_t action = u->actioncode & 0xFF;
   u->actioncode |= kAnnounced;

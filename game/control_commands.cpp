@@ -249,14 +249,6 @@ void CmdOutOfSyncApply(const CommandWords& w) {
 bool CmdNewTeamCheck(const CommandWords&) { return false; }
 void CmdNewTeamApply(const CommandWords&) {}
 
-void PostEndGameForPlayer(int32_t team, int32_t reason) {
-  if (LocalNode.load() != ServerNode.load()) return;
-  PutCommandWord(Cmd::EndGameForPlayer);
-  PutCommandWord(static_cast<uint16_t>(team));
-  PutCommandWord(static_cast<uint16_t>(reason));
-  SendCommands();
-}
-
 bool CmdEndGameForPlayerCheck(const CommandWords& w) { return IsTeam(w[0]); }
 void CmdEndGameForPlayerApply(const CommandWords& w) {
   const int32_t team = w[0];
@@ -303,22 +295,5 @@ void CmdSendMessageApply(const CommandWords& w) {
     if (recipients & (1 << i))
       QueueMessage(kChatKind, sender, i + 1, 0, 0, kChatText, kChatSound, 0, 0)->placeholderValue =
           start;
-  }
-}
-
-void TakeCityRequests() {
-  constexpr int32_t kWinStyle = 78, kMissionWonReason = 8;
-  if (EliminationWinText) {
-    PostLocalEvent({LocalEventKind::kShowText, EliminationWinText, kWinStyle});
-    EliminationWinText = 0;
-    // Every machine ends its own team's game.
-    PutCommandWord(Cmd::EndGameForPlayer);
-    PutCommandWord(static_cast<uint16_t>(MyTeam));
-    PutCommandWord(kMissionWonReason);
-    SendCommands();
-  }
-  if (DemoEndAsked) {
-    PostLocalEvent({LocalEventKind::kDemoOver});
-    DemoEndAsked = 0;
   }
 }

@@ -48,12 +48,11 @@ bool TextSubGoalMet(int32_t goal);
 const char* TextTalkBuffer(int32_t offset);
 
 // Hooks that app/ installs for the sources above platform: the house blocks' name texts
-// (world/), the houses (city/), the talk buffer and the mission's sub-goals (game/). Without them
-// TextEstateName gives 0, TextFindHouse false, TextTalkBuffer nullptr and TextSubGoalMet false.
+// (world/), the houses (city/) and the talk buffer (game/). Without them TextEstateName gives 0,
+// TextFindHouse false and TextTalkBuffer nullptr.
 extern int32_t (*EstateNameSource)(int32_t block);
 extern bool (*HouseTextSource)(int32_t id, TextHouse* out);
 extern const char* (*TalkBufferSource)(int32_t offset);
-extern bool (*SubGoalSource)(int32_t goal);
 
 // --- Stand-in state (platform/pending_texts.cpp), for the records not built yet. ---------------
 extern bool PendingMissionUsed[4];

@@ -217,14 +217,15 @@ TEST_F(ComplaintsTest, AStandingRepairComplaintStopsRentAndChildrenDailyUntilItI
   GameTime += 359;
   Day(5);
   EXPECT_EQ(Me()->complaints, 2);
-  recorder.calls.clear();
   ++GameTime;
   Day(5);
   EXPECT_EQ(Me()->complaints, -2);
   EXPECT_EQ(Me()->complaintDay, GameTime);
   EXPECT_EQ(Me()->tenantEvent, 336);
-  EXPECT_EQ(recorder.Count("RemoveTenant"), 1);
+  EXPECT_EQ(Me()->flags & kHouseLet, 0) << "the tenant left";
   // A negated kind blocks nothing but a new kind 7, and is forgotten after 360 days.
+  Me()->flags |= kHouseLet;
+  Me()->tenantType = kTenantLevel1A;
   Me()->flags2 |= 0x40;
   Day(7);
   EXPECT_EQ(Me()->complaints, -2);
@@ -284,12 +285,13 @@ TEST_F(ComplaintsTest, UnansweredPestsAndPeacekeepingBringTheCouncilsBrute) {
   Town();
   for (HOUSE* h : houses) h->flags2 |= 0x40;
   Me()->complaints = 7;
-  recorder.calls.clear();
   ComplaintOutcome(Me());
   EXPECT_EQ(Count(kTeamCouncil, kCharBruto), 0);
-  EXPECT_EQ(recorder.Count("RemoveTenant"), 1);
+  EXPECT_EQ(Me()->flags & kHouseLet, 0) << "the tenant left";
   Next()->flags2 &= ~0x40;
+  Me()->complaints = 7;  // the leaving tenant took it with it
   ComplaintOutcome(Me());
+  ASSERT_NE(First(kTeamCouncil, kCharBruto), nullptr);
   EXPECT_EQ(First(kTeamCouncil, kCharBruto)->targetSite.get(), Next());
 }
 
@@ -374,15 +376,15 @@ TEST_F(EndGameTest, AComputerTeamWithoutWorkforceIsOutOfPlayAtTheNextCheck) {
   Chk_EndGame();
   EXPECT_EQ(TeamData[kTeamRed].flags & kTeamFlagOutOfPlay, 0);
   TeamData[kTeamRed].charCount[kCharGangster] = 0;  // its last one is gone
-  recorder.calls.clear();
   Chk_EndGame();
   EXPECT_NE(TeamData[kTeamRed].flags & kTeamFlagOutOfPlay, 0);
   EXPECT_EQ(TeamData[kTeamBlue].flags & kTeamFlagOutOfPlay, 0) << "a human team stays";
   EXPECT_EQ(gangster->subactionList, ListDie);
   EXPECT_EQ(tenant->subactionList, ListDie);
-  EXPECT_EQ(recorder.Count("RemoveTenant"), 1);
+  EXPECT_EQ(houses[0]->flags & kHouseLet, 0) << "its tenants leave";
+  houses[0]->flags |= kHouseLet;
   Chk_EndGame();
-  EXPECT_EQ(recorder.Count("RemoveTenant"), 1) << "once out, always out";
+  EXPECT_NE(houses[0]->flags & kHouseLet, 0) << "once out, always out";
 }
 
 TEST_F(EndGameTest, TheEliminationWinsTheMissionOnItsLevels) {
@@ -404,9 +406,16 @@ TEST_F(EndGameTest, TheEliminationWinsTheMissionOnItsLevels) {
     SCOPED_TRACE(testing::Message() << "level " << c.level << " team " << c.team);
     LevelNo = c.level;
     Flags[86] = c.flag86;
-    EliminationWinText = 0;
+    ClearOutbox();
     EXPECT_EQ(TeamEliminated(c.team), c.text ? 1 : 0);
-    EXPECT_EQ(EliminationWinText, c.text);
+    EXPECT_EQ(TakeEvents(), c.text);
+    // The player's own game ends, won: EndGameForPlayer (MyTeam, 8).
+    ASSERT_EQ(OutboxWordsWaiting(), c.text ? 3 : 0);
+    if (c.text) {
+      EXPECT_EQ(OutboxWord(0), static_cast<uint16_t>(Cmd::EndGameForPlayer));
+      EXPECT_EQ(OutboxWord(1), MyTeam);
+      EXPECT_EQ(OutboxWord(2), 8);
+    }
   }
 }
 
@@ -414,10 +423,13 @@ TEST_F(EndGameTest, TheDemonstrationEndsAfterItsDays) {
   DemoGame = 1;
   GameTime = 540;
   Chk_EndGame();
-  EXPECT_EQ(DemoEndAsked, 0);
+  bool over = false;
+  TakeEvents(&over);
+  EXPECT_FALSE(over);
   GameTime = 541;
   Chk_EndGame();
-  EXPECT_EQ(DemoEndAsked, 1);
+  TakeEvents(&over);
+  EXPECT_TRUE(over);
 }
 
 }  // namespace

@@ -12,7 +12,9 @@
 #include "platform/balance_file.h"
 #include "platform/game_globals.h"
 #include "tests/behaviour/mini_world.h"
+#include "world/command_outbox.h"
 #include "world/flags.h"
+#include "world/local_events.h"
 #include "world/messages.h"
 #include "world/step_counters.h"
 #include "world/team_data.h"
@@ -28,7 +30,7 @@ class DailyTest : public behaviourtest::MiniWorld {
     savedCadets_ = CADETS;
     savedFences_ = FENCES;
     savedWords_ = {LevelNo, DemoGame, Difficulty, fIgnoreComplaints, ComplaintCount, CurrComplaint,
-                   ComplaintCycle, DemoEndAsked, EliminationWinText, GameTime};
+                   ComplaintCycle, GameTime};
     savedFlags_.assign(Flags, Flags + kFlagCount);
     for (TeamInfo& t : TEAMS) t.Active = t.Computer = 0;
     TEAMS[kTeamCouncil].Active = TEAMS[kTeamCouncil].Computer = 1;
@@ -39,7 +41,8 @@ class DailyTest : public behaviourtest::MiniWorld {
     Difficulty = 1;
     fIgnoreComplaints = 0;
     ComplaintCount = CurrComplaint = ComplaintCycle = 0;
-    DemoEndAsked = EliminationWinText = 0;
+    ClearLocalEvents();
+    ClearOutbox();
     GameTime = 1000;
     Town();
   }
@@ -55,9 +58,9 @@ class DailyTest : public behaviourtest::MiniWorld {
     ComplaintCount = savedWords_[4];
     CurrComplaint = savedWords_[5];
     ComplaintCycle = savedWords_[6];
-    DemoEndAsked = savedWords_[7];
-    EliminationWinText = savedWords_[8];
-    GameTime = savedWords_[9];
+    GameTime = savedWords_[7];
+    ClearLocalEvents();
+    ClearOutbox();
     std::copy(savedFlags_.begin(), savedFlags_.end(), Flags);
     MiniWorld::TearDown();
   }
@@ -106,6 +109,18 @@ class DailyTest : public behaviourtest::MiniWorld {
     for (int32_t i = 0; i < kMessageRingSize; ++i)
       if (MessageRing[i].textId == text) ++n;
     return n;
+  }
+
+  // The text of the first pop-up waiting among the local events, 0 none; `demoOver` when the
+  // demonstration's end waits. The queue is emptied.
+  static int32_t TakeEvents(bool* demoOver = nullptr) {
+    int32_t text = 0;
+    LocalEvent e;
+    while (TakeLocalEvent(&e)) {
+      if (e.kind == LocalEventKind::kShowTextNow && text == 0) text = e.value1;
+      if (e.kind == LocalEventKind::kDemoOver && demoOver) *demoOver = true;
+    }
+    return text;
   }
 
   int32_t blockA = -1, blockB = -1;

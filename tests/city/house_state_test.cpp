@@ -110,11 +110,11 @@ TEST_F(HouseStateTest, AnEmptyHouseIsInfestedAfterMoreThanAYearUnlessAMouseTrapW
     GameTime = emptied + 360;
     Chk_HseState();
     EXPECT_EQ(h->tenantType, kTenantEmpty);
-    recorder.calls.clear();
+    PRODUCTS[kProductMouseTrap].chargesPerUse = 1;
     GameTime = emptied + 361;
     Chk_HseState();
     EXPECT_EQ(h->tenantType, trap ? kTenantEmpty : kTenantCockroach);
-    EXPECT_EQ(recorder.Count("UseHouseGadget"), trap ? 1 : 0);
+    EXPECT_EQ(h->productCharges[kProductMouseTrap], trap ? 1 : 0) << "a charge used";
     if (trap) EXPECT_EQ(h->tenantSince, GameTime) << "the year starts again";
     else EXPECT_TRUE(h->countdown >= 10 && h->countdown < 40);
   }

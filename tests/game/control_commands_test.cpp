@@ -72,8 +72,9 @@ TEST_F(ControlCommandTest, TheClockWaitsOnlyForTheActiveHumanTeams) {
 
 TEST_F(ControlCommandTest, APullOutIsConfirmedThroughTheStreamAndItsNodeKilledLater) {
   InternalClock = 100;
-  Run({834, 1});
-  // The server's confirmation came back through the merged stream and ran in the same call.
+  Send({834, 1});
+  // The server's confirmation comes back through the merged stream and runs in the same step.
+  SyncStep(1);
   EXPECT_EQ(TEAMS[1].Computer, 1);
   EXPECT_EQ(NetInfo[1].killTime, 130);
   InternalClock = 131;
@@ -166,30 +167,15 @@ TEST_F(ControlCommandTest, ThePlayersOwnEndLeavesTheGameScreen) {
   EXPECT_EQ(TeamData[1].flags, 0);
 }
 
-TEST_F(ControlCommandTest, TheCitysWinAndTheDemosEndReachTheScreensAfterTheSubStep) {
-  ClearLocalEvents();
-  EliminationWinText = 996;
-  TakeCityRequests();
-  EXPECT_EQ(EliminationWinText, 0);
-  LocalEvent e;
-  ASSERT_TRUE(TakeLocalEvent(&e));
-  EXPECT_EQ(e.kind, LocalEventKind::kShowText);
-  EXPECT_EQ(e.value1, 996);
-  EXPECT_EQ(e.value2, 78);
-  EXPECT_FALSE(TakeLocalEvent(&e));
-  DoCommands();
-  EXPECT_EQ(EndReason, 8) << "the player's own game ends, won";
-
+TEST_F(ControlCommandTest, TheDemonstrationsEndLeavesTheMap) {
   ClearModeStack();
   CurrentMode = kModeExitGame;
   SetMode(kModeScrollMap);
   ModeChangeRequest = 0;
-  DemoEndAsked = 1;
-  TakeCityRequests();
-  TakeCityRequests();
+  PostLocalEvent({LocalEventKind::kDemoOver});
+  PostLocalEvent({LocalEventKind::kDemoOver});  // asked again the next day
   DrainLocalEvents();
-  EXPECT_EQ(DemoEndAsked, 0);
-  EXPECT_EQ(CurrentMode, kModeExitGame) << "the demonstration leaves the map";
+  EXPECT_EQ(CurrentMode, kModeExitGame);
 }
 
 TEST_F(ControlCommandTest, AnotherTeamsEndIsToldToThePlayerAndMarked) {
