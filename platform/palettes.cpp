@@ -11,6 +11,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/memory.h"
+#include "platform/printers.h"
 
 uint16_t* PaletteTables = nullptr;
 

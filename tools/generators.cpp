@@ -18,6 +18,7 @@
 #include "tools/popup_pictures.h"
 #include "tools/paving_pictures.h"
 #include "tools/site_pictures.h"
+#include "tools/team_start_pictures.h"
 
 namespace tools {
 
@@ -36,6 +37,8 @@ const Generator kGenerators[] = {
     {"map pictures", BuildMapPictures, CheckMapPictures},
     {"site pictures", BuildNoFiles, CheckSitePictures},
     {"paving pictures", BuildNoFiles, CheckPavingPictures},
+    {"plot pictures", BuildNoFiles, CheckPlotPictures},
+    {"team starts", BuildNoFiles, CheckTeamStarts},
     {"pop-up pictures", BuildPopupPictures, CheckPopupPictures},
     {"sounds", BuildSounds, CheckSounds},
     {"contact sheets", BuildContactSheets, WriteContactSheets},

@@ -1,5 +1,6 @@
 #include "tools/paving_pictures.h"
 
+#include <filesystem>
 #include <vector>
 
 #include "city/daily_checks.h"
@@ -13,6 +14,8 @@
 #include "world/objects.h"
 #include "world/oppn.h"
 #include "world/team_data.h"
+#include "tools/gen_sprites_internal.h"
+#include "tools/map_pictures.h"
 #include "tools/site_pictures.h"
 
 namespace tools {
@@ -53,12 +56,17 @@ void PaveUpTo(HBlk& block, int32_t cells) {
   }
 }
 
-bool DrawPaving(const MapRecord& map, std::string& why) {
+bool DrawPaving(std::string& why) {
+  const MapRecord& map = LoadFirstMap();
+  const KeptView kept;
+  ViewRect = {0, 32, kPictureWidth, kPictureHeight};
   const int32_t b = FreeBlock();
+  std::filesystem::path folder;
   if (b < 0) {
     why = std::string(map.mapFile) + " has no block with a bare border";
     return false;
   }
+  if (!MakePicturesFolder(folder, why)) return false;
   HBlk& block = HBlkList[b];
   const HBlkRect r = block.rect;
   // The paver comes from a Council house at the block's far corner.
@@ -83,11 +91,15 @@ bool DrawPaving(const MapRecord& map, std::string& why) {
     why = "the paver on " + std::string(map.mapFile) + " did not finish the border";
     return false;
   }
-  return WriteShots(shots, {"PAVE000.BMP", "PAVE050.BMP", "PAVE100.BMP"}, why);
+  const char* const names[] = {"PAVE000.BMP", "PAVE050.BMP", "PAVE100.BMP"};
+  return WriteShots(folder, names, shots, why);
 }
 
 }  // namespace
 
-bool CheckPavingPictures(std::string& why) { return DrawOnFirstMap(DrawPaving, why); }
+bool CheckPavingPictures(std::string& why) {
+  GameDataSession session;
+  return session.Run(DrawPaving, why);
+}
 
 }  // namespace tools

@@ -3,28 +3,39 @@
 // last checks write "SITE000.BMP", "SITE050.BMP" and "SITE100.BMP" beside the map pictures.
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include "platform/screen_buffers.h"
+#include "world/map_view.h"
 
 struct MapRecord;
 
 namespace tools {
 
-bool CheckSitePictures(std::string& why);
-
-// The pictures of the first map: the size of the view they show.
+// The size of the pictures of the first map.
 constexpr int32_t kPictureWidth = 384;
 constexpr int32_t kPictureHeight = 320;
-// Loads the first map with its sprites, names and palettes and runs `draw` over it with the view
-// at the top left of the work buffer; the view is put back and the map freed afterwards.
-bool DrawOnFirstMap(bool (*draw)(const MapRecord& map, std::string& why), std::string& why);
 // The view's pixels as drawn into the work buffer.
 std::vector<uint16_t> ViewPixels();
-// Writes three pictures of a sequence beside the map pictures; each must differ from the one
-// before.
-bool WriteShots(const std::vector<std::vector<uint16_t>>& shots, const std::array<const char*, 3>& names,
-                std::string& why);
+// The first map loaded with its sprites, no objects and no houses.
+const MapRecord& LoadFirstMap();
+// Writes the three pictures, each differing from the one before.
+bool WriteShots(const std::filesystem::path& folder, const char* const names[3],
+                const std::vector<std::vector<uint16_t>>& shots, std::string& why);
+// The view and its origin as they were, and the map given up, when a picture run ends.
+struct KeptView {
+  KeptView();
+  ~KeptView();
+  ViewRectangle view = ViewRect;
+  int32_t originX = Xorigin, originY = Yorigin, windowMode = GameWindowMode;
+};
+
+bool CheckSitePictures(std::string& why);
+// The map cursor's plot of a house on a block of the first map at its three stages, its marks
+// drawn by the map-view renderer: "PLOT0.BMP", "PLOT1.BMP" and "PLOT2.BMP".
+bool CheckPlotPictures(std::string& why);
 
 }  // namespace tools

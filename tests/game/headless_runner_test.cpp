@@ -93,7 +93,7 @@ TEST_F(HeadlessRunnerTest, ADifferentScriptShowsWhereTheStatesPartCompany) {
   EXPECT_EQ(withHashes[0], withoutHashes[0]);  // day 0 ends before step 30
   EXPECT_NE(withHashes.back(), withoutHashes.back());
   // Team 2, a computer team with nobody, is out of play (bit 0) in both runs.
-  EXPECT_EQ(DiffSnapshots(without, with), "team[2] +0x014: 0x00000001 -> 0x00000003\n");
+  EXPECT_EQ(DiffSnapshots(without, with), "team[2].flags: 0x1 -> 0x3\n");
 }
 
 TEST_F(HeadlessRunnerTest, AGameThatStandsStillIsReportedInsteadOfWaitedFor) {

@@ -50,6 +50,20 @@ constexpr StateField kRows[] = {
     Saved(17, KV_STATE(BufferIDLocal, kPerMachine, 0x8000)),
     Saved(20, KV_STATE(CurrOppn, kPerMachine, nullptr)),
     KV_STATE(CursorOppn, kPerMachine, nullptr),
+    Saved(26, KV_STATE(CurrFunction, kPerMachine, 0)),
+    Saved(28, KV_STATE(CurrDirn, kPerMachine, 0)),
+    Saved(32, KV_STATE(CurrObject, kPerMachine, 0)),
+    KV_STATE(CursorMapView, kPerMachine, kCursorViewPlain),
+    KV_STATE(PointerSprite, kPerMachine, 0),
+    KV_STATE(PointerMapX, kPerMachine, 0),
+    KV_STATE(PointerMapY, kPerMachine, 0),
+    KV_STATE(PointerSite, kPerMachine, nullptr),
+    KV_STATE(PointerTarget, kPerMachine, nullptr),
+    KV_STATE(CursorPlot, kPerMachine, kZero),
+    KV_STATE(CursorMarks, kPerMachine, kZero),
+    KV_STATE(DragBoxShown, kPerMachine, 0),
+    KV_STATE(DragBoxRect, kPerMachine, 0),
+    KV_STATE(DragMinSize, kPerMachine, 0),
     KV_STATE(CurrentActivity, kPerMachine, nullptr),
     KV_STATE_BY(TeamOrder, kShared, for (int32_t t = 0; t < kTeamCount; ++t) TeamOrder[t] = t),
     KV_STATE(GameData, kShared, kZero),
@@ -59,6 +73,7 @@ constexpr StateField kRows[] = {
     Saved(67, KV_STATE(OutsideWorkTime, kShared, 0)),
     Saved(8, KV_STATE(GameTime, kShared, 0)),
     KV_STATE(GameSpeed, kShared, 1),
+    KV_STATE(LastSubStep, kShared, 0),
     KV_STATE(GamePaused, kShared, 0),
     Saved(36, KV_STATE(GameWindowMode, kPerMachine, 1)),
     KV_STATE(MenuPause, kPerMachine, 0),
@@ -67,17 +82,13 @@ constexpr StateField kRows[] = {
     Saved(12, KV_STATE(Yorigin, kPerMachine, 0)),
     Saved(37, KV_STATE(NumSelected, kPerMachine, 0)),
     KV_STATE_KEEP(Flags, kShared),  // reset by ResetGameState (city/)
-    KV_STATE_KEEP(TubeList, kShared),  // loaded with the map
+    KV_STATE(TubeList, kShared, kZero),  // and cleared by the map loader
     Saved(1, KV_STATE_KEEP(LoopCounter, kShared)),  // reset by ResetStepClock (game/)
     Saved(2, KV_STATE_KEEP(SyncCount, kShared)),  // reset by ResetStepClock (game/)
     // Kept: no reset here touches them (loaded, allocated, installed, or left as they were).
     KV_STATE_KEEP(ActionAnimTable, kProcess),
     KV_STATE_KEEP(BrushPointers, kProcess),
     KV_STATE_KEEP(ControlAreaMap, kProcess),
-    KV_STATE_KEEP(CursorHouse, kPerMachine),
-    KV_STATE_KEEP(CursorPlaceOk, kPerMachine),
-    KV_STATE_KEEP(CursorPlaceStep, kPerMachine),
-    KV_STATE_KEEP(CursorPlot, kPerMachine),
     KV_STATE_KEEP(DeathLists, kProcess),
     KV_STATE_KEEP(DeliveryBuffers, kProcess),  // allocated at start-up
     KV_STATE_KEEP(EofAct, kProcess),
