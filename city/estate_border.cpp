@@ -10,19 +10,18 @@
 
 namespace {
 
-// Tile i of the border brush's row `variant`: 4 corners, then 4 tiles for each side.
-uint16_t RingTile(int32_t variant, int32_t i) {
-  const uint16_t* brush = BrushPointers[kBrushBorderRing];
-  const int32_t w = BrushWidth(brush), h = BrushHeight(brush);
-  return brush[2 + (variant % h) * w + i % w];
-}
-
 bool IsRowCode(uint16_t value, int32_t code) {
   return value > 0 && value < kOverlayHouse && value / 5 < kSpfxRows &&
          SpfxTypes[static_cast<size_t>(value / 5)].code == code;
 }
 
 }  // namespace
+
+uint16_t RingTile(int32_t variant, int32_t i) {
+  const uint16_t* brush = BrushPointers[kBrushBorderRing];
+  const int32_t w = BrushWidth(brush), h = BrushHeight(brush);
+  return brush[2 + (variant % h) * w + i % w];
+}
 
 void ChangeBorderCell(int32_t x, int32_t y, int32_t tile) {
   if (!OnMap(x, y)) return;

@@ -22,6 +22,8 @@ void MarkEstateBorder(int32_t block);
 // One paved cell: a tube-site foundation becomes the site, an unknown map code its own tile on
 // the easiest difficulty, then the tile is written and the cell marked built.
 void ChangeBorderCell(int32_t x, int32_t y, int32_t tile);
+// Tile i of the border brush's row `variant`: 4 corners, then 4 tiles for each side.
+uint16_t RingTile(int32_t variant, int32_t i);
 // Moves every object, and every destination, out of a tile rectangle (inclusive).
 void ClearRectOfOppns(int32_t x0, int32_t y0, int32_t x1, int32_t y1);
 // Moves the map point (*px, *py) out of the map-unit rectangle across its nearest side, to a

@@ -15,3 +15,5 @@ inline int32_t HouseHasFittings(HOUSE* house) { return UpgradeRequirementsMet(ho
 int32_t HouseTypeAllowed(int32_t type, int32_t houseSets, int32_t force);
 // The tenant level 0 to 4 that a house type takes, 9 for none.
 int32_t HouseTenantLevel(int32_t type);
+// 1 when the product can be made and placed now, else 0.
+int32_t ProductAvailable(int32_t product);

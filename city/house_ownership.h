@@ -42,7 +42,7 @@ static_assert(sizeof(RadarEvent) == 24);
 constexpr int32_t kRadarEvents = 48;
 extern RadarEvent RadarEvents[kRadarEvents];
 // The frame lists of the patterns, indexed by RadarEvent::pattern - 1.
-enum RadarPatternId : uint32_t { kRadarHouseBuilt = 1, kRadarHouseDestroyed = 2 };
+enum RadarPatternId : uint32_t { kRadarHouseBuilt = 1, kRadarHouseDestroyed = 2, kRadarHouseFire = 3 };
 const RadarPattern& RadarPatternOf(uint32_t pattern);
 // Fills the first free or expired entry; a full ring drops the event.
 void AddRadarEvent(uint32_t pattern, int32_t x, int32_t y, int32_t arg);

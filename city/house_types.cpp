@@ -84,3 +84,12 @@ int32_t HouseCostOnSite(const HousePlot* p, int32_t team) {
   }
   return cost;
 }
+
+int32_t ProductAvailable(int32_t product) {
+  constexpr int32_t kLaterLevels = 10;
+  if (product < 0 || product >= kProductTypeCount || PRODUCTS[product].present == 0) return 0;
+  const ProductType& p = PRODUCTS[product];
+  const int32_t flag = LevelNo >= kLaterLevels ? p.flagLevel10 : p.flagBelow10;
+  if (flag == 0) return 1;
+  return flag > 0 && flag < kFlagCount && Flags[flag] != 0 ? 1 : 0;
+}

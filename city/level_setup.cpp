@@ -160,6 +160,7 @@ void ResetGameState(int32_t newGame) {
   NumSelected = 0;
   CurrComplaint = 0;
   ComplaintCycle = 0;
+  ComplaintCount = 0;
   NumStatsSoFar = 0;
   if (LevelSetupCalls.clearLevelWords) LevelSetupCalls.clearLevelWords();
   GameData = {};

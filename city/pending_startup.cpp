@@ -7,8 +7,6 @@
 #include "world/houses.h"
 #include "city/maps.h"
 
-int32_t CurrComplaint = 0;
-int32_t ComplaintCycle = 0;
 int32_t aiTeam = 0;
 
 void FreeMapBuffers() {}

@@ -34,7 +34,8 @@ constexpr RadarPattern kPatterns[] = {
 }  // namespace
 
 const RadarPattern& RadarPatternOf(uint32_t pattern) {
-  return kPatterns[pattern == kRadarHouseDestroyed ? 1 : 0];
+  // A fire shows as a destruction does.
+  return kPatterns[pattern == kRadarHouseDestroyed || pattern == kRadarHouseFire ? 1 : 0];
 }
 
 void AddRadarEvent(uint32_t pattern, int32_t x, int32_t y, int32_t arg) {

@@ -23,7 +23,6 @@
 
 std::atomic<int32_t> SeedHistory[kSeedHistory];
 int32_t fInSync = 1;
-int32_t fIgnoreComplaints = 0;
 uint8_t* TalkBuffer = nullptr;
 int32_t TalkPos = 0;
 

@@ -3,6 +3,8 @@
 // team's game) and the executor state they keep.
 #pragma once
 
+#include "city/complaints.h"  // fIgnoreComplaints
+
 #include <atomic>
 #include <cstdint>
 
@@ -15,7 +17,6 @@ constexpr int32_t kSeedHistory = 16;
 extern std::atomic<int32_t> SeedHistory[kSeedHistory];
 // 1 after an AdvanceSync whose check matched, 0 after a mismatch.
 extern int32_t fInSync;
-extern int32_t fIgnoreComplaints;
 
 // The chat text ring: NUL-ended texts that chat messages point into.
 constexpr int32_t kTalkBufferSize = 2048;

@@ -1,4 +1,5 @@
 #include "platform/palettes.h"
+#include "platform/printers.h"
 
 #include <algorithm>
 #include <array>

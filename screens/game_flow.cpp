@@ -77,6 +77,9 @@ void HandleLocalEvent(const LocalEvent& event) {
         PlayCharSound1(p);
         break;
       }
+      case LocalEventKind::kDemoOver:
+        if (ReturnToMode(kModeScrollMap)) PopMode();
+        break;
       case LocalEventKind::kPersonViewAgain: {
         OPPN* p = EventPerson(event);
         if (p && p == CurrOppn) SetViewPanelMode('I', 0x800, p, nullptr, nullptr);

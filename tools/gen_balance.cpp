@@ -253,38 +253,40 @@ const Line kMoreTenants[] = {
 };
 
 // Attack reach and its random spread (map units), calls between blows, force factor (divides in
-// the flee test: never 0), price (also the rank of a worker's tool), work rate, tiredness value.
+// the flee test: never 0), price (also the rank of a worker's tool), work rate, hits a day on a
+// building site wears away (below the character's hits).
 const Line kTools[] = {
-    // Building tools: work a day = experience x rate / 10, so a starting worker adds 6 to 15.
-    {"Hands", {12, 4, 10, 1, 50, 2, 10}},
-    {"Drill", {12, 4, 10, 2, 400, 3, 10}},
-    {"Jack", {12, 4, 12, 2, 600, 3, 10}},
-    {"Hammer", {12, 4, 10, 2, 300, 3, 10}},
-    {"Spray", {24, 8, 12, 2, 800, 4, 10}},
-    {"Rivet", {24, 8, 12, 2, 1000, 5, 10}},
+    // Building tools: work a day = experience x rate / 10, so a starting worker adds 6 to 15;
+    // only the two power tools tire their user.
+    {"Hands", {12, 4, 10, 1, 50, 2, 0}},
+    {"Drill", {12, 4, 10, 2, 400, 3, 0}},
+    {"Jack", {12, 4, 12, 2, 600, 3, 0}},
+    {"Hammer", {12, 4, 10, 2, 300, 3, 0}},
+    {"Spray", {24, 8, 12, 2, 800, 4, 1}},
+    {"Rivet", {24, 8, 12, 2, 1000, 5, 1}},
     // Weapons: dearer ones hit harder or from further away.
-    {"GKnife", {12, 4, 8, 3, 500, 1, 10}},
-    {"GPistol", {48, 16, 14, 5, 1500, 1, 10}},
-    {"GShotgun", {40, 8, 20, 7, 3000, 1, 10}},
-    {"GUzi", {64, 16, 6, 9, 5000, 1, 10}},
-    {"FixerTool", {12, 4, 10, 2, 200, 2, 10}},
-    {"AutoTool", {12, 4, 10, 2, 800, 3, 10}},
+    {"GKnife", {12, 4, 8, 3, 500, 1, 1}},
+    {"GPistol", {48, 16, 14, 5, 1500, 1, 1}},
+    {"GShotgun", {40, 8, 20, 7, 3000, 1, 1}},
+    {"GUzi", {64, 16, 6, 9, 5000, 1, 1}},
+    {"FixerTool", {12, 4, 10, 2, 200, 2, 1}},
+    {"AutoTool", {12, 4, 10, 2, 800, 3, 1}},
     // The pseudo-tools of the other characters.
-    {"Tenant", {12, 4, 12, 1, 1, 1, 10}},
-    {"Cousin", {12, 4, 12, 1, 1, 1, 10}},
-    {"Children", {10, 2, 16, 1, 1, 1, 10}},
-    {"Bruto", {14, 4, 10, 4, 1, 1, 10}},
-    {"Priest", {12, 4, 12, 1, 1, 1, 10}},
-    {"Sabot", {12, 4, 12, 2, 1, 1, 10}},
-    {"Ghost", {16, 4, 10, 2, 1, 1, 10}},
-    {"Hood", {12, 4, 10, 2, 1, 1, 10}},
-    {"Hooker", {12, 4, 12, 1, 1, 1, 10}},
-    {"Zombie", {12, 4, 12, 2, 1, 1, 10}},
-    {"Police", {16, 4, 10, 3, 1, 1, 10}},
-    {"Cockroach", {8, 2, 16, 1, 1, 1, 10}},
-    {"Dog", {10, 2, 8, 2, 1, 1, 10}},
-    {"Delivery", {12, 4, 12, 1, 1, 1, 10}},
-    {"Waster", {12, 4, 12, 1, 1, 1, 10}},
+    {"Tenant", {12, 4, 12, 1, 1, 1, 1}},
+    {"Cousin", {12, 4, 12, 1, 1, 1, 1}},
+    {"Children", {10, 2, 16, 1, 1, 1, 1}},
+    {"Bruto", {14, 4, 10, 4, 1, 1, 1}},
+    {"Priest", {12, 4, 12, 1, 1, 1, 1}},
+    {"Sabot", {12, 4, 12, 2, 1, 1, 1}},
+    {"Ghost", {16, 4, 10, 2, 1, 1, 1}},
+    {"Hood", {12, 4, 10, 2, 1, 1, 1}},
+    {"Hooker", {12, 4, 12, 1, 1, 1, 1}},
+    {"Zombie", {12, 4, 12, 2, 1, 1, 1}},
+    {"Police", {16, 4, 10, 3, 1, 1, 1}},
+    {"Cockroach", {8, 2, 16, 1, 1, 1, 1}},
+    {"Dog", {10, 2, 8, 2, 1, 1, 1}},
+    {"Delivery", {12, 4, 12, 1, 1, 1, 1}},
+    {"Waster", {12, 4, 12, 1, 1, 1, 1}},
 };
 
 // Hits, a spare value, base force (x the tool's factor; divides: never 0), starting count on
@@ -297,10 +299,10 @@ const Line kCharacters[] = {
     {"Worker", {40, 1, 1, 8, 6, 15, 30, 10, 3, 2, 6, 8, 30, 1, 1, 3, 1}},
     {"Fixer", {50, 1, 2, 2, 1, 6, 30, 12, 3, 2, 6, 8, 40, 1, 1, 5, 1}},
     {"Gangster", {80, 1, 2, 3, 2, 8, 40, 20, 3, 2, 7, 8, 50, 2, 2, 15, 2}},
-    {"Cousin", {30, 1, 1, 0, 0, 20, 30, 8, 3, 2, 6, 8, 20, 0, 1, 2, 1}},
+    {"Cousin", {30, 1, 1, 0, 0, 20, 20, 8, 3, 2, 6, 8, 20, 0, 1, 2, 1}},
     // Tenants and children flee rather than fight.
-    {"TenantM", {20, 1, 1, 0, 0, 40, 30, 5, 2, 1, 5, 8, 10, 0, 1, 1, 1}},
-    {"TenantF", {20, 1, 1, 0, 0, 40, 30, 5, 2, 1, 5, 8, 10, 0, 1, 1, 1}},
+    {"TenantM", {20, 1, 1, 0, 0, 40, 15, 5, 2, 1, 5, 8, 10, 0, 1, 1, 1}},
+    {"TenantF", {20, 1, 1, 0, 0, 40, 15, 5, 2, 1, 5, 8, 10, 0, 1, 1, 1}},
     {"Child1", {10, 1, 1, 0, 0, 20, 30, 3, 2, 1, 4, 8, 0, 0, 1, 1, 1}},
     {"Child2", {10, 1, 1, 0, 0, 20, 30, 3, 2, 1, 4, 8, 0, 0, 1, 1, 1}},
     {"Child3", {10, 1, 1, 0, 0, 20, 30, 3, 2, 1, 4, 8, 0, 0, 1, 1, 1}},
@@ -659,6 +661,33 @@ static bool CheckWorkValues(std::string& why) {
   return true;
 }
 
+// What the daily checks need: a team member slows down before it must rest and rests before it
+// is out of hits, a tool wears less than a day's rest gives back, and an abode's waits run from
+// the lower bound to the upper.
+static bool CheckDailyValues(std::string& why) {
+  for (int32_t t = kCharWorker; t <= kCharTenantF; ++t) {
+    const CharType& row = CHARACTERS[static_cast<size_t>(t)];
+    if (row.retreatThreshold < 0 || row.retreatThreshold >= row.tiredThreshold ||
+        row.tiredThreshold >= row.maxHtk) {
+      why = std::string("CHARACTERS: ") + (row.name ? row.name : "") +
+            " needs its rest threshold below its tired threshold below its hits";
+      return false;
+    }
+  }
+  for (const ToolType& row : TOOLS)
+    if (row.tiredValue < 0 || row.tiredValue > ManRecoveryRate) {
+      why = std::string("TOOLS: ") + (row.name ? row.name : "") + " wears outside 0 to ManRecoveryRate";
+      return false;
+    }
+  for (const UndesType& row : UNDESIRABLES)
+    for (const int32_t* bounds : {row.sendInterval, row.deadInterval})
+      if (bounds[0] < 0 || bounds[0] > bounds[1]) {
+        why = std::string("UNDESIRABLES: ") + (row.name ? row.name : "") + " has a lower bound above its upper";
+        return false;
+      }
+  return true;
+}
+
 bool CheckBalance(std::string& why) {
   bool ok = RunGameReader(
       [] {
@@ -693,7 +722,8 @@ bool CheckBalance(std::string& why) {
     why = "RQ.INI: the player's team or the bank manager reads back wrong";
     return false;
   }
-  return CheckFightValues(why) && CheckWorkValues(why) && CheckTenantValues(why);
+  return CheckFightValues(why) && CheckWorkValues(why) && CheckTenantValues(why) &&
+         CheckDailyValues(why);
 }
 
 }  // namespace tools

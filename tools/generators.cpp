@@ -16,6 +16,7 @@
 #include "tools/install_store.h"
 #include "tools/map_pictures.h"
 #include "tools/popup_pictures.h"
+#include "tools/paving_pictures.h"
 #include "tools/site_pictures.h"
 #include "tools/team_start_pictures.h"
 
@@ -35,6 +36,7 @@ const Generator kGenerators[] = {
     {"help texts", BuildNoFiles, CheckHelpTexts},
     {"map pictures", BuildMapPictures, CheckMapPictures},
     {"site pictures", BuildNoFiles, CheckSitePictures},
+    {"paving pictures", BuildNoFiles, CheckPavingPictures},
     {"plot pictures", BuildNoFiles, CheckPlotPictures},
     {"team starts", BuildNoFiles, CheckTeamStarts},
     {"pop-up pictures", BuildPopupPictures, CheckPopupPictures},

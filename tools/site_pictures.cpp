@@ -33,8 +33,8 @@ namespace {
 
 constexpr int32_t kType = kHouseDiner1;
 constexpr int32_t kTeam = kTeamGreen;
-constexpr int32_t kWidth = 384;
-constexpr int32_t kHeight = 320;
+constexpr int32_t kWidth = kPictureWidth;
+constexpr int32_t kHeight = kPictureHeight;
 
 // The smallest plot of the type in the corner of largest x and y of the first block whose
 // interior there is free and empty for `spare` more blocks back on each axis, the block bought
@@ -73,6 +73,8 @@ bool FindPlot(HousePlot& plot, int32_t spare = 0) {
   return false;
 }
 
+}  // namespace
+
 std::vector<uint16_t> ViewPixels() {
   std::vector<uint16_t> pixels;
   for (int32_t row = 0; row < kHeight; ++row) {
@@ -82,18 +84,6 @@ std::vector<uint16_t> ViewPixels() {
   return pixels;
 }
 
-// The view round the plot: the map, then the objects of the pass.
-std::vector<uint16_t> Render(const HOUSE* h) {
-  const int32_t cx = h->plotX - h->plotW1 / 2, cy = h->plotY - h->plotD1 / 2;
-  Xorigin = cx - 15;
-  Yorigin = cy - 3;
-  DrawScreen(ViewRect.x, ViewRect.y, kWidth, kHeight);
-  ProcessNME();
-  PrintNME();
-  return ViewPixels();
-}
-
-// The first map loaded with its sprites, no objects and no houses.
 const MapRecord& LoadFirstMap() {
   EmptySpriteSlots();
   LoadSprites();
@@ -109,7 +99,6 @@ const MapRecord& LoadFirstMap() {
   return map;
 }
 
-// Writes the three pictures, each differing from the one before.
 bool WriteShots(const std::filesystem::path& folder, const char* const names[3],
                 const std::vector<std::vector<uint16_t>>& shots, std::string& why) {
   for (size_t i = 0; i < shots.size(); ++i) {
@@ -125,20 +114,29 @@ bool WriteShots(const std::filesystem::path& folder, const char* const names[3],
   return true;
 }
 
-// The view and its origin as they were, and the map given up, when a picture run ends.
-struct KeptView {
-  ViewRectangle view = ViewRect;
-  int32_t originX = Xorigin, originY = Yorigin, windowMode = GameWindowMode;
-  ~KeptView() {
-    ViewRect = view;
-    Xorigin = originX;
-    Yorigin = originY;
-    GameWindowMode = windowMode;
-    EmptyHousePool();
-    ResetOppnList();
-    FreeMap();
-  }
-};
+KeptView::KeptView() = default;
+KeptView::~KeptView() {
+  ViewRect = view;
+  Xorigin = originX;
+  Yorigin = originY;
+  GameWindowMode = windowMode;
+  EmptyHousePool();
+  ResetOppnList();
+  FreeMap();
+}
+
+namespace {
+
+// The view round the plot: the map, then the objects of the pass.
+std::vector<uint16_t> Render(const HOUSE* h) {
+  const int32_t cx = h->plotX - h->plotW1 / 2, cy = h->plotY - h->plotD1 / 2;
+  Xorigin = cx - 15;
+  Yorigin = cy - 3;
+  DrawScreen(ViewRect.x, ViewRect.y, kWidth, kHeight);
+  ProcessNME();
+  PrintNME();
+  return ViewPixels();
+}
 
 // The map cursor's plot of the estate agent's chosen type at its three stages on a block bought
 // for the team: the plot following the pointer, stretched back towards it, and the building

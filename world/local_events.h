@@ -27,6 +27,7 @@ enum class LocalEventKind : int32_t {
   kScreenLeave,          // the current panel screen rebuilds
   kHouseChanged,         // value1 the slot of a changed house: its screen rebuilds if it is shown
   kDeselectPerson,       // value1 slot, value2 id: the person is no longer selected
+  kDemoOver,             // the demonstration game has run its days: leave the map
 };
 struct LocalEvent {
   LocalEventKind kind;
@@ -36,7 +37,8 @@ struct LocalEvent {
 };
 // True for the events that end a game on this machine, which a full queue never drops.
 constexpr bool EndsGame(LocalEventKind kind) {
-  return kind == LocalEventKind::kEndOwnGame || kind == LocalEventKind::kLevelComplete;
+  return kind == LocalEventKind::kEndOwnGame || kind == LocalEventKind::kLevelComplete ||
+         kind == LocalEventKind::kDemoOver;
 }
 
 constexpr int32_t kLocalEventQueueSize = 64;

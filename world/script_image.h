@@ -128,6 +128,7 @@ enum SeqEntry : uint16_t {
   SE_UnrestScript,     // a sign of unrest over a stressed house
   SE_RentMoneyScript,  // the rent or a visit paid at a door: the coins
   SE_seqFenceStrike,
+  SE_seqBubbles,
   SE_seqDestinationMarker,  // local
   SE_seqGotoMarker,         // local
   SE_seqRemovalEffect,      // local; also the debris of a destroyed house's fence

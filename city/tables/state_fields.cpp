@@ -42,7 +42,9 @@ constexpr StateField kRows[] = {
     KV_STATE(RestorePending, kPerMachine, 0),
     KV_STATE_STEP(kShared, ResetGameState(1)),
     Saved(41, KV_STATE(NumStatsSoFar, kShared, 0)),
-    KV_STATE_KEEP(ComplaintCount, kShared),
+    KV_STATE(ComplaintCount, kPerMachine, 0),
+    KV_STATE(fIgnoreComplaints, kShared, 0),
+    KV_STATE(UndesActionSeen, kShared, kZero),
     KV_STATE(CadetWarned, kPerMachine, kZero),
     Saved(43, KV_STATE_KEEP(aiTeam, kShared)),
     // Kept: no reset here touches them (loaded, allocated, installed, or left as they were).

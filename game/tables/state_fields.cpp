@@ -45,7 +45,6 @@ constexpr StateField kRows[] = {
     KV_STATE(StepObservers, kStartUp, kZero),
     Saved(38, KV_STATE(CondCheckCount, kShared, kFirstCondition)),
     KV_STATE(SeedHistory, kPerMachine, 0),
-    KV_STATE(fIgnoreComplaints, kShared, 0),
     KV_STATE(TalkPos, kPerMachine, 0),
     Saved(51, KV_STATE(fNetworkBusy, kPerMachine, 0)),
     Saved(49, KV_STATE(ServerTeam, kPerMachine, 1)),

@@ -119,6 +119,15 @@ TEST_F(KvrunTest, ACommandFileLineThatDoesNotReadIsNamedWithItsNumber) {
   EXPECT_NE(missing.errors.find("cannot read"), std::string::npos) << missing.errors;
 }
 
+TEST_F(KvrunTest, TheDemoEndsAfterItsFiveHundredAndFortiethDay) {
+  const ProgramRun run = Kvrun({"--demo", "--days", "600", "--report", "days"});
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  const std::vector<std::string> days = DayLines(run);
+  ASSERT_FALSE(days.empty());
+  EXPECT_EQ(days.back().rfind("540 ", 0), 0u) << days.back();
+  EXPECT_NE(Summary(run).find("end: the demo ended"), std::string::npos) << Summary(run);
+}
+
 TEST_F(KvrunTest, TheDemoPrintsTheSameDaysTwice) {
   const ProgramRun first = Kvrun({"--demo", "--days", "30", "--report", "days"});
   const ProgramRun second = Kvrun({"--demo", "--days", "30", "--report", "days"});

@@ -78,6 +78,9 @@ void MiniWorld::SetUp() {
   savedBlocks_ = HBlkList;
   savedPolice_ = PoliceList;
   savedCharacters_ = CHARACTERS;
+  // A person the game makes (CreateOppn) starts alive, as one the fixture adds does.
+  for (CharType& type : CHARACTERS)
+    if (type.maxHtk <= 0) type.maxHtk = 100;
   savedHouses_ = HOUSES;
   savedTeams_ = TEAMS;
   savedTools_ = TOOLS;

@@ -250,6 +250,7 @@ TEST_F(UndesirableOrdersTest, SendingOutCountsForTheTeamAndTheAbodeAndSelectsFor
     for (HOUSE* h : {abode, rivalAbode}) {
       h->state = kHouseComplete;
       std::fill(std::begin(h->undesSent), std::end(h->undesSent), 0);
+      h->tenantOppn = {};
     }
     TeamData[kMe].stats[0][4] = TeamData[kRival].stats[0][4] = 0;
     recorder.calls.clear();
@@ -259,7 +260,7 @@ TEST_F(UndesirableOrdersTest, SendingOutCountsForTheTeamAndTheAbodeAndSelectsFor
     Execute(Words{581} + Ref(c.house) + Words{c.action});
 
     EXPECT_EQ(TeamData[c.house->owner].stats[0][4], c.sent);
-    EXPECT_EQ(recorder.Count("SendOutUndesirables"), c.sent);
+    EXPECT_EQ(c.house->tenantOppn ? 1 : 0, c.sent) << "the abode's undesirable is out";
     for (int32_t i = 0; i < 5; ++i) EXPECT_EQ(c.house->undesSent[i], i == c.slot ? 1 : 0) << i;
     std::optional<LocalEvent> e = Event();
     EXPECT_EQ(e.has_value(), c.selected);

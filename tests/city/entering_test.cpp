@@ -270,11 +270,10 @@ TEST_F(EnteringTest, UndesirablesDoTheirHarmAndSuccessIsAnnounced) {
     OPPN* u = At(h, c.type, kTeamRed);
     u->owner.set(Let(kTeamRed, kTenantLevel1A, 20, 20));
     u->actioncode = c.action;
-    const int before = recorder.Count("AnnounceUndesirable", u);
     EXPECT_EQ(EnterHouse(u, 0), 1);
     EXPECT_EQ(u->sqf_inhouse, 1);
     EXPECT_EQ(u->oppnmesstoken, c.token);
-    EXPECT_EQ(recorder.Count("AnnounceUndesirable", u) - before, c.announced ? 1 : 0);
+    EXPECT_EQ((u->actioncode & 0x800) != 0, c.announced) << "the announced mark";
     EXPECT_EQ(HBlkList[block_].troubleDay, GameTime);
     switch (c.action) {
       case kActHood1Extort:

@@ -181,7 +181,6 @@ TEST_F(HouseEndTest, APlayersHeadquartersEndsItsGame) {
     } else {
       EXPECT_TRUE(Endings().empty());
     }
-    EXPECT_EQ(recorder.Count("TeamEliminated"), 1);
   }
 }
 

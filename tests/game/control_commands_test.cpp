@@ -178,6 +178,17 @@ TEST_F(ControlCommandTest, ThePlayersOwnEndLeavesTheGameScreen) {
   EXPECT_EQ(TeamData[1].flags, 0);
 }
 
+TEST_F(ControlCommandTest, TheDemonstrationsEndLeavesTheMap) {
+  ClearModeStack();
+  CurrentMode = kModeExitGame;
+  SetMode(kModeScrollMap);
+  ModeChangeRequest = 0;
+  PostLocalEvent({LocalEventKind::kDemoOver});
+  PostLocalEvent({LocalEventKind::kDemoOver});  // asked again the next day
+  DrainLocalEvents();
+  EXPECT_EQ(CurrentMode, kModeExitGame);
+}
+
 TEST_F(ControlCommandTest, AnotherTeamsEndIsToldToThePlayerAndMarked) {
   const std::pair<uint16_t, int32_t> reasons[] = {{4, 479}, {5, 477}, {6, 478}, {8, 480}, {7, 480}};
   for (auto [reason, text] : reasons) {

@@ -92,7 +92,8 @@ TEST_F(HeadlessRunnerTest, ADifferentScriptShowsWhereTheStatesPartCompany) {
   ASSERT_EQ(withHashes.size(), withoutHashes.size());
   EXPECT_EQ(withHashes[0], withoutHashes[0]);  // day 0 ends before step 30
   EXPECT_NE(withHashes.back(), withoutHashes.back());
-  EXPECT_EQ(DiffSnapshots(without, with), "team[2].flags: 0x0 -> 0x2\n");
+  // Team 2, a computer team with nobody, is out of play (bit 0) in both runs.
+  EXPECT_EQ(DiffSnapshots(without, with), "team[2].flags: 0x1 -> 0x3\n");
 }
 
 TEST_F(HeadlessRunnerTest, AGameThatStandsStillIsReportedInsteadOfWaitedFor) {

@@ -275,7 +275,7 @@ TEST_F(SettingsTest, ExtraLinesAndValuesAreIgnored) {
                               [](const std::string& l) { return l + ",77,78\r\nUnknown=1,2"; });
   SetBalance(text);
   Start();
-  EXPECT_EQ(TOOLS[kToolHands].tiredValue, 10);
+  EXPECT_EQ(TOOLS[kToolHands].workRate, 2);
   EXPECT_EQ(TOOLS[kToolDrill].workRate, 3);
 }
 

@@ -352,6 +352,8 @@ constexpr void EmitObjectEffects(ImageBuilder& b, ImageLabels& l, const ObjectMo
   b.RndSound(kSndBreakage);
   for (uint32_t i = 0; i < 3; ++i) b.Frame(4, EffectSprite(anim::kFxFenceStrike, i));
   b.End();
+  // Bubbles of water seeping up through a plot.
+  e[SE_seqBubbles] = EmitEffect(b, anim::kFxSplash, 0, 4, 6);
   // Waste taken up, seen on this machine only.
   e[SE_seqActPickWaste] = EmitEffect(b, anim::kFxWastePick, 0, 2, 6);
   // The debris of a wrecked object or fence piece; also the marker of a removal order.

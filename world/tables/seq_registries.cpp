@@ -125,6 +125,7 @@ constexpr std::array<SeqEntryRow, SE_Count> SeqEntries = {{
     KV_ANIM(UnrestScript),
     KV_ANIM(RentMoneyScript),
     KV_ANIM(seqFenceStrike),
+    KV_ANIM(seqBubbles),
     KV_LOCAL_ANIM(seqDestinationMarker),
     KV_LOCAL_ANIM(seqGotoMarker),
     KV_LOCAL_ANIM(seqRemovalEffect),
