@@ -53,6 +53,7 @@
 #include "world/oppn.h"
 #include "world/programs.h"
 #include "world/scripts.h"
+#include "world/team_data.h"
 
 void InstallHooks() {
   AllocObjectArea = AllocFreeOppnArea;
@@ -60,6 +61,7 @@ void InstallHooks() {
   DisplaySwitched = [] { ModeChangeRequest = 1; };
   EstateNameSource = HBlkNameText;
   HouseTextSource = HouseForText;
+  MissionTextSource = MissionForText;
   TalkBufferSource = TalkBufferText;
   SubGoalSource = [](int32_t goal) { return goal >= 0 && goal < kSubGoals && SubGoals[goal] != 0; };
   MapShowsEstateMarkers = [] { return CurrentMode == kModeEstateAgent; };

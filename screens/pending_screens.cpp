@@ -75,9 +75,6 @@ void AutoLoad() { OneShot(); }
 void LoadGame() { OneShot(); }
 void SaveGame() { OneShot(); }
 void EstateAgent() { OneShot(); }
-void CityHall() { OneShot(); }
-void ViewMissions() { OneShot(); }
-void Messages() { OneShot(); }
 void ViewTenants() { OneShot(); }
 void AllMen() { OneShot(); }
 void Police() { OneShot(); }

@@ -617,6 +617,7 @@ std::string ButtonLabel(int32_t id) {
       {690, "MEN"}, {724, "TEN"}, {647, "MSG"}, {544, "OPT"}, {534, "COL"}, {527, "?"},   {524, "-"},
       {525, "+"},   {526, "II"},  {565, "X"},   {557, "FIX"}, {631, "PRD"}, {567, "WKR"}, {566, "WKR"},
       {580, "SEL"}, {551, "GO"},  {559, "HOME"}, {560, "HSP"}, {556, "OFF"}, {531, "VIEW"},
+      {689, "PAY"}, {532, "FIND"}, {652, "SEND"},
   };
   for (const auto& l : kLabels)
     if (l.id == id) return l.label;
