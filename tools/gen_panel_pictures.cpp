@@ -17,8 +17,8 @@
 #include "platform/text_print.h"
 #include "tools/art_canvas.h"
 #include "tools/art_inks.h"
-#include "tools/flc_writer.h"
-#include "tools/gen_palettes.h"
+#include "tools/gen_help_check.h"
+#include "tools/gen_menu_pictures.h"
 #include "tools/gen_sprites_internal.h"
 #include "tools/gen_texts_table.h"
 
@@ -168,38 +168,13 @@ bool CheckTextsFit(std::string& why) {
 bool CheckLoaded(std::string& why) {
   for (const Picture& p : Pictures())
     if (!CheckPicture(p, why)) return false;
-  static char expanded[kMessageBufferSize];
-  char* const message = MessageBuffer;
-  if (!MessageBuffer) MessageBuffer = expanded;
-  EmptySpriteSlots();
-  LoadSprites();
-  const int32_t language = Language;
-  bool ok = true;
-  for (Language = 0; ok && Language < kLanguageCount; ++Language) {
-    LoadText();
-    ok = CheckTextsFit(why);
-    FreeText();
-  }
-  Language = language;
-  MessageBuffer = message;
-  return ok;
+  return CheckInEveryLanguage(CheckTextsFit, why);
 }
 
 }  // namespace
 
 void BuildPanelPictures(DataSet& set) {
-  const Palette palette = BasePalette();
-  for (const Picture& p : Pictures()) {
-    std::vector<FlcFrame> frames;
-    for (int32_t f = 0; f < p.frames; ++f) {
-      Canvas c(p.size, p.size);
-      p.draw(c, f);
-      FlcFrame frame{FlcPicture{c.w(), c.h(), c.Pixels()}, std::nullopt};
-      if (f == 0) frame.palette = palette;
-      frames.push_back(std::move(frame));
-    }
-    set.AddMember(p.folder, FileOf(p.stem), BuildFlc(frames));
-  }
+  for (const Picture& p : Pictures()) set.AddMember(p.folder, FileOf(p.stem), DrawnFlc(p.size, p.size, p.frames, p.draw));
 }
 
 bool CheckPanelPictures(std::string& why) {
