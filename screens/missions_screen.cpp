@@ -75,10 +75,12 @@ void DrawSlot(const Button& b, int32_t number) {
   const int32_t x = b.x, y = b.y, w = b.width, h = b.height;
   PrintSprite(kMissionEmblem, x + 32, y + h / 2);
   const int64_t length = int64_t{m[w::kDeadline]} - m[w::kStart];
-  const int64_t left = std::clamp<int64_t>(int64_t{m[w::kDeadline]} - GameTime, 0, std::max<int64_t>(length, 0));
+  const int64_t left = std::max<int64_t>(int64_t{m[w::kDeadline]} - GameTime, 0);
   const int32_t inside = w - 98;
-  const int32_t gone = length > 0 ? static_cast<int32_t>((length - left) * inside / length) : inside;
-  Bar(x + 64, y + h / 2 + 4, w, gone, kTimeGoneColour, static_cast<int32_t>(left));
+  // The time gone stays within the box, also before the start.
+  const int32_t gone =
+      length > 0 ? static_cast<int32_t>((length - std::min(left, length)) * inside / length) : inside;
+  Bar(x + 64, y + h / 2 + 4, w, gone, kTimeGoneColour, Clamped(left));
   if (number == 1) {
     for (int32_t k = 0; k < kParcels; ++k) {
       PrintSprite(kMissionFrame, x + 64 + 64 * k, y - 2);

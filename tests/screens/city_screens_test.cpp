@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -238,9 +237,12 @@ TEST_F(CityScreensTest, PayingSendsTheCommandOnlyWithTheCashForTaxAndInterest) {
 // Missions
 
 TEST_F(CityScreensTest, TheBoxShowsTheRunningMissionThatStartedFirst) {
+  struct Started {
+    int32_t number, start, deadline;
+  };
   struct Case {
     const char* name;
-    std::vector<std::array<int32_t, 3>> missions;  // number, start, deadline
+    std::vector<Started> missions;
     int32_t shown;
   } cases[] = {
       {"none running", {}, 0},
@@ -251,7 +253,7 @@ TEST_F(CityScreensTest, TheBoxShowsTheRunningMissionThatStartedFirst) {
   SetControlPanel(kPanelMissions, -1, 0);
   for (const Case& c : cases) {
     for (auto& m : TeamData[MyTeam].missions) m[w::kStart] = -9999, m[w::kDeadline] = 0;
-    for (const auto& m : c.missions) Run(m[0], m[1], m[2]);
+    for (const Started& m : c.missions) Run(m.number, m.start, m.deadline);
     int32_t slots[kMissionSlots];
     FillMissionSlots(slots);
     EXPECT_EQ(slots[0], c.shown) << c.name;
@@ -271,6 +273,11 @@ TEST_F(CityScreensTest, TheBarsFillWithinTheirBoxesAndMoveOnceADay) {
   EXPECT_EQ(Pixel(b.x + 65 + inside - 1, yb + 9), Colour(6));
   EXPECT_EQ(Pixel(b.x + 65 + inside - 1, b.y + 9), Colour(12));
   EXPECT_EQ(Pixel(b.x + 65 + inside, b.y + 9), Colour(0));
+
+  // Before its start no time is gone.
+  Run(2, 150, 200);
+  DrawMissions();
+  EXPECT_EQ(Pixel(b.x + 65, yb + 5), Colour(0));
 
   // A mission of 10 days half gone, then two days later.
   Run(2, 95, 105);
@@ -340,10 +347,11 @@ TEST_F(CityScreensTest, GoToSelectsAndCentresOnAPersonCentresOnAHouseAndSkipsASt
   HOUSE* dying = House(2, 5, 20, 20, 22, 22, 23, 21);
   dying->state = kHouseDying;
   const int32_t houseTag = static_cast<int32_t>(HseNum + (h - HouseSlot(0)));
-  const std::array<int32_t, 2> cases[] = {{0, houseTag},
-                                          {300, -7},
-                                          {300, 0x7FFFFFFF},
-                                          {300, static_cast<int32_t>(HseNum + (dying - HouseSlot(0)))}};
+  struct Case {
+    int32_t deadline, house;
+  };
+  const Case cases[] = {{0, houseTag}, {300, -7}, {300, 0x7FFFFFFF},
+                        {300, static_cast<int32_t>(HseNum + (dying - HouseSlot(0)))}};
   for (const auto& [deadline, house] : cases) {
     Mission(3)[w::kDeadline] = deadline;
     Mission(3)[w::kHouse] = house;
