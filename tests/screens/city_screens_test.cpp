@@ -318,6 +318,11 @@ TEST_F(CityScreensTest, AViewedSlotWithoutAMissionShowsNothingUntilTheBoxIsPress
   ASSERT_TRUE(TextFindMission(1, &m));
   EXPECT_EQ(m.daysLeft, 200);
   for (int32_t outside : {-1, 4}) EXPECT_FALSE(TextFindMission(outside, &m));
+  // A right press on the box leaves the screen.
+  ModeStack[++ModeDepth] = kModeScrollMap;
+  CurrentMode = kModeViewMissions;
+  MissionsEvent(kRightPress | 708);
+  EXPECT_EQ(CurrentMode, kModeScrollMap);
 }
 
 TEST_F(CityScreensTest, GoToSelectsAndCentresOnAPersonCentresOnAHouseAndSkipsAStoppedMission) {
