@@ -20,6 +20,7 @@
 #include "city/entering.h"
 #include "city/estates.h"
 #include "city/figures.h"
+#include "city/house_blocks.h"
 #include "city/house_build.h"
 #include "city/house_commands.h"
 #include "city/house_ownership.h"
@@ -103,6 +104,11 @@ void InstallHooks() {
                .removeTenant = RemoveTenant,
                .spendAnyway = SpendAnyway,
                .useHouseGadget = UseHouseGadget,
+               .removeGadgetObject = RemoveGadgetObject,
+               .installDeliveredProduct = InstallDeliveredProduct,
+               .spawnTenant = SpawnTenant,
+               .updateHouseBlocks = UpdateHouseBlocks,
+               .updatePoliceRecord = UpdatePoliceRecord,
                .endGameForPlayer =
                    [](int32_t team, int32_t reason) {
                      PutCommandWord(Cmd::EndGameForPlayer);

@@ -51,6 +51,15 @@ struct LifeHooks {
   OPPN* (*removeTenant)(HOUSE* house, SeqRef leaving, int32_t gone);
   void (*spendAnyway)(int32_t amount, int32_t team, int32_t category);
   void (*useHouseGadget)(HOUSE* house, int32_t product, int32_t charges);
+  // A product object taken off map cell (x, y); a delivered product installed there.
+  void (*removeGadgetObject)(int32_t product, HOUSE* house, int32_t x, int32_t y);
+  void (*installDeliveredProduct)(int32_t product, int32_t x, int32_t y);
+  // The tenant's character at the house's door (`escape` 1 through a trapdoor), or none.
+  OPPN* (*spawnTenant)(HOUSE* house, int32_t escape);
+  // Lays fence `fence` round the house's plot again.
+  void (*updateHouseBlocks)(HOUSE* house, int32_t fence);
+  // Lays out the patrol route of police record `index`.
+  void (*updatePoliceRecord)(int32_t index);
   // Writes the EndGameForPlayer command (team, reason).
   void (*endGameForPlayer)(int32_t team, int32_t reason);
   // This machine's panel: the current person was knocked out or came round; the current person

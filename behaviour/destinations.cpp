@@ -200,7 +200,7 @@ void SatFindKennel(OPPN* p, SubactionCall& call) {
   int32_t kx = 0, ky = 0;
   if (owned) FindHouseObjectCell(home, &kx, &ky);
   if (owned && ky > 0)
-    SetDestination(p, BlockCentre(kx), BlockCentre(ky), home);
+    SetDestination(p, kx, ky, home);
   else if (home) {
     GetDoorPointRandom(home, 0, &p->DestnX, &p->DestnY);
     p->destSite.set(home);

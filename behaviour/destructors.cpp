@@ -6,6 +6,7 @@
 #include "behaviour/house_places.h"
 #include "behaviour/groups.h"
 #include "behaviour/person_internal.h"
+#include "behaviour/police.h"
 #include "platform/balance.h"
 #include "platform/random.h"
 #include "world/characters.h"
@@ -27,7 +28,6 @@ constexpr uint32_t kCaged = 0x800;
 constexpr uint32_t kPrisonerRegains = 0x85;
 constexpr int32_t kMissionUnused = -9999;
 constexpr int32_t kMissionPerson = 4;    // the person word of a mission record
-constexpr int32_t kRaidOfficer = -1000;  // policeindex of a raid officer
 constexpr int32_t kHouseRaided = 0x200000;
 constexpr int32_t kHouseHasDog = 0x10;
 constexpr int32_t kHouseAbodeDied = 0x1;
@@ -194,8 +194,12 @@ void DESTR_Kill_Police(OPPN* rec, int32_t parts) {
         if (rec->teamno >= 0 && rec->teamno < 5) --block->policePerTeam[rec->teamno];
         slot->hblk = -1;
       }
-    } else if (rec->policeindex == kRaidOfficer) {
-      HOUSE* raided = rec->savtargetSite ? rec->savtargetSite.get() : rec->currSite.get();
+    } else if (rec->policeindex == kRaidDoorParty) {
+      // The raided house: kept aside by an interruption, else the list's target, else where it
+      // stands; a door party killed on the road still ends its raid.
+      HOUSE* raided = rec->savtargetSite ? rec->savtargetSite.get()
+                      : rec->targetSite  ? rec->targetSite.get()
+                                         : rec->currSite.get();
       if (raided) raided->flags2 &= ~kHouseRaided;
     }
   }

@@ -83,16 +83,6 @@ bool CountingDown(OPPN* p) {
   return true;
 }
 
-// A held person goes where its holder goes.
-void FollowHolder(OPPN* p) {
-  if (!(p->flags2 & OF2_HELD)) return;
-  if (const OPPN* holder = p->targetOppn.get()) {
-    p->xpos = holder->xpos;
-    p->ypos = holder->ypos;
-    p->currSite = holder->currSite;
-  }
-}
-
 // Moves the read position forward past the next satUntilFlag and its label: the loop is skipped.
 void SkipUntilLoop(OPPN* p, SubactionCall& call) {
   const uint32_t words = static_cast<uint32_t>(EofAct - SofAct);
@@ -150,6 +140,15 @@ void StrikeHouse(OPPN* p, HOUSE* house) {
 }
 
 }  // namespace
+
+void FollowHolder(OPPN* p) {
+  if (!(p->flags2 & OF2_HELD)) return;
+  if (const OPPN* holder = p->targetOppn.get()) {
+    p->xpos = holder->xpos;
+    p->ypos = holder->ypos;
+    p->currSite = holder->currSite;
+  }
+}
 
 int32_t ToolRowOf(const OPPN* p) {
   if (p->tool >= 0 && p->tool < kToolTypeCount) return p->tool;

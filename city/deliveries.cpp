@@ -12,8 +12,6 @@
 #include "world/team_data.h"
 #include "world/tube_sites.h"
 
-DeliveryOrder* DeliveryBuffers[kDeliveryRings] = {};
-
 namespace {
 
 constexpr int32_t kTubeSite = 9;

@@ -1,25 +1,9 @@
-// The teams' delivery rings: per team 64 orders of {product, tile x, tile y}, read from the
-// team's deliveryHead up to its deliveryTail and wrapping after 64; an order whose product is
-// below 0 has been delivered, or the entry is free.
+// Placing and cancelling the teams' delivery orders.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 
-struct DeliveryOrder {
-  int32_t product;
-  int32_t x;
-  int32_t y;
-};
-static_assert(sizeof(DeliveryOrder) == 12);
-
-constexpr int32_t kDeliveryRings = 5;
-constexpr int32_t kDeliveryEntries = 64;
-constexpr size_t kDeliveryBufferSize = 768;
-static_assert(kDeliveryBufferSize == kDeliveryEntries * sizeof(DeliveryOrder));
-
-// One ring per team (0 the Council, 1 to 4 the players), allocated at start-up.
-extern DeliveryOrder* DeliveryBuffers[kDeliveryRings];
+#include "world/delivery_rings.h"
 
 // Records an order of `product` for tile (x, y) in the team's ring: marks the tiles it needs
 // clear, counts it, adds a tube site for a TubeSite and sets a delivery marker for an object left

@@ -17,3 +17,7 @@ void ProtectAdd(HOUSE* house);
 int32_t ProtectRemove(HOUSE* house);
 // Uses `charges` charges of the house's installed `product`.
 void UseHouseGadget(HOUSE* house, int32_t product, int32_t charges);
+// Takes the object of `product` off map cell (x, y) of `house` (or none) and leaves it loose.
+void RemoveGadgetObject(int32_t product, HOUSE* house, int32_t x, int32_t y);
+// Installs a delivered `product` at the house on map cell (x, y).
+void InstallDeliveredProduct(int32_t product, int32_t x, int32_t y);

@@ -33,3 +33,11 @@ int32_t ProtectRemove(HOUSE*) {
   NotePending("ProtectRemove", nullptr);
   return 0;
 }
+
+void RemoveGadgetObject(int32_t, HOUSE*, int32_t, int32_t) {
+  NotePending("RemoveGadgetObject", nullptr);
+}
+
+void InstallDeliveredProduct(int32_t, int32_t, int32_t) {
+  NotePending("InstallDeliveredProduct", nullptr);
+}

@@ -297,7 +297,17 @@ inline constexpr int32_t kCarriedBadge = SpriteId(kSlotMisc, 85);
 inline constexpr int32_t kStateIconFirst = SpriteId(kSlotMisc, 86);
 constexpr int32_t kStateIconCount = 11;
 inline constexpr int32_t kUrgentStamp = SpriteId(kSlotMisc, 128);
+// What a person carries, by carried kind (PRODUCTS row): the products, the building materials
+// 27 to 29, money of teams 0 to 4 at 31 to 35, stolen guns 36 to 38 and the bag of waste 39;
+// anchored at the bottom centre.
+inline constexpr int32_t kCarriedObjectFirst = SpriteId(kSlotMisc, 160);
+constexpr int32_t CarriedObjectPicture(int32_t kind) { return kCarriedObjectFirst + kind; }
+constexpr int32_t kCarriedMaterialFirst = 27;
+constexpr int32_t kCarriedMoneyFirst = 31;
+constexpr int32_t kCarriedGunFirst = 36;
+constexpr int32_t kCarriedBag = 39;
 inline constexpr int32_t kMissionEmblem = SpriteId(kSlotMisc, 222);
+static_assert(kCarriedObjectFirst + kProductTypeCount <= kMissionEmblem);
 // Effects that the effect composites are made of.
 inline constexpr int32_t kEffectFirst = SpriteId(kSlotMisc, 100);
 constexpr int32_t kEffectCount = 24;
@@ -523,6 +533,7 @@ inline constexpr NamedFrame kNamedFrames[] = {
     {kStateIconFirst, kStateIconCount, kIconSize, kIconSize, "state icons"},
     {kEffectFirst, kEffectCount, 0, 0, "effects"},
     {kUrgentStamp, 1, 0, 0, "urgent stamp"},
+    {kCarriedObjectFirst, kProductTypeCount, 0, 0, "carried objects"},
     {kMissionEmblem, 1, 0, 0, "mission emblem"},
     {kIconGoTo, 1, kStatusIconSize, kStatusIconSize, "go-to icon"},
     {kIconAccept, 1, kStatusIconSize, kStatusIconSize, "accept icon"},

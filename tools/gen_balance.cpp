@@ -4,12 +4,15 @@
 #include <cstring>
 #include <map>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "platform/game_globals.h"
 #include "platform/balance.h"
 #include "platform/balance_file.h"
 #include "platform/balance_scramble.h"
+#include "platform/frame_map.h"
+#include "platform/spfx_types.h"
 #include "platform/settings.h"
 #include "tools/gen_settings.h"
 
@@ -595,6 +598,43 @@ static bool CheckFightValues(std::string& why) {
   return true;
 }
 
+// What work and carrying need of the tables as read: a repair step restores strength and costs
+// nothing negative, every placed product (the kennel among them) has an overlay row whose values
+// lie below the house corners, every carried kind has its picture, and every character a carry
+// height in the range the object creation allows.
+static bool CheckWorkValues(std::string& why) {
+  if (RepairsPerDay <= 0 || RepairCostPerDay < 0) {
+    why = "RQ.INI: RepairsPerDay must be above 0 and RepairCostPerDay not below 0";
+    return false;
+  }
+  if (PRODUCTS[kProductDogKennel].spfxCode == 0) {
+    why = "PRODUCTS: the DogKennel has no map object";
+    return false;
+  }
+  for (int32_t k = 0; k < kProductTypeCount; ++k) {
+    const ProductType& row = PRODUCTS[static_cast<size_t>(k)];
+    const std::string name = std::string("PRODUCTS: row ") + std::to_string(k) + " (" +
+                             (row.name ? row.name : "") + ")";
+    if (row.picture != CarriedObjectPicture(k)) {
+      why = name + " has no carried picture";
+      return false;
+    }
+    if (row.spfxCode == 0) continue;
+    const int32_t r = row.spfxRow;
+    if (r <= 0 || r >= kSpfxRows || SpfxTypes[static_cast<size_t>(r)].code != row.spfxCode ||
+        r * 5 + 4 >= 0x6000) {
+      why = name + " has no overlay row below the house corners";
+      return false;
+    }
+  }
+  for (const CharType& row : CHARACTERS)
+    if (row.carryHeight < 10 || row.carryHeight > 32) {
+      why = std::string("CHARACTERS: ") + (row.name ? row.name : "") + " carries outside 10 to 32";
+      return false;
+    }
+  return true;
+}
+
 bool CheckBalance(std::string& why) {
   bool ok = RunGameReader(
       [] {
@@ -629,7 +669,7 @@ bool CheckBalance(std::string& why) {
     why = "RQ.INI: the player's team or the bank manager reads back wrong";
     return false;
   }
-  return CheckFightValues(why);
+  return CheckFightValues(why) && CheckWorkValues(why);
 }
 
 }  // namespace tools

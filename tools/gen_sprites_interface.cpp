@@ -664,6 +664,48 @@ void DrawPanelFrame(SpriteArt& art) {
 // ---------------------------------------------------------------------------------------------
 // MISC (the sprite family: team colour through Green's places).
 
+// What a person carries, 16 x 16: trees as saplings, the tube site as a pipe, the other products
+// as parcels of their own colour, sacks, bricks and bars of material, coins banded in the team's
+// hue, guns, and a bag of waste.
+Canvas CarriedObject(int32_t k, const Inks& inks) {
+  Canvas c(16, 16);
+  if (k >= kProductPineTree1 && k <= kProductAppleTree6) {
+    c.Fill(7, 9, 2, 7, inks.Ramp(kHueOrange, 4));
+    c.Disc(8, 6, 5, inks.Ramp(k <= kProductPineTree2 ? kHueLeaf : kHueGreen, 7));
+    if (k > kProductPineTree2) c.Disc(6, 5, 1, inks.Ramp(kHueRed, 9));
+  } else if (k == kProductTubeSite) {
+    c.Ellipse(8, 10, 6, 5, inks.Grey(8));
+    c.Ellipse(8, 10, 3, 2.5, inks.Grey(2));
+  } else if (k < kCarriedMaterialFirst) {
+    c.Fill(2, 5, 12, 10, inks.Ramp(k % 14, 8));
+    c.Fill(7, 5, 2, 10, inks.Ramp(kHueGold, 12));
+    c.Fill(2, 9, 12, 2, inks.Ramp(kHueGold, 12));
+  } else if (k == kCarriedMaterialFirst) {  // cement
+    c.Ellipse(8, 10, 6, 5, inks.Grey(11));
+    c.Fill(5, 8, 6, 2, inks.Grey(6));
+  } else if (k == kCarriedMaterialFirst + 1) {  // bricks
+    for (int32_t row = 0; row < 3; ++row) c.Fill(2 + 2 * (row % 2), 6 + 3 * row, 10, 2, inks.Ramp(kHueRed, 7));
+  } else if (k == kCarriedMaterialFirst + 2) {  // steel
+    for (int32_t bar = 0; bar < 3; ++bar) c.Line(1, 13 - 2 * bar, 14, 8 - 2 * bar, inks.Grey(9));
+  } else if (k < kCarriedMoneyFirst) {  // a crate
+    c.Fill(3, 6, 10, 9, inks.Ramp(kHueOrange, 8));
+    c.Line(3, 6, 12, 14, inks.Ramp(kHueOrange, 4));
+  } else if (k < kCarriedGunFirst) {
+    const int hues[5] = {kHueSky, kHueGreen, kHueRed, kHueBlue, kHueGold};
+    for (int32_t coin = 0; coin < 3; ++coin) c.Ellipse(8, 13 - 3 * coin, 5, 2, inks.Ramp(kHueGold, 12 - coin));
+    c.Fill(3, 8, 10, 1, inks.Ramp(hues[k - kCarriedMoneyFirst], 8));
+  } else if (k < kCarriedBag) {
+    const int32_t barrel = 6 + 3 * (k - kCarriedGunFirst);
+    c.Fill(2, 9, barrel, 2, inks.Grey(3));
+    c.Fill(2, 11, 3, 4, inks.Grey(3));
+  } else {
+    c.Ellipse(8, 11, 6, 4.5, inks.Grey(2));
+    c.Fill(7, 3, 2, 4, inks.Grey(3));
+  }
+  c.OutlineInside(inks.Grey(1));
+  return c;
+}
+
 void DrawMisc(SpriteArt& art) {
   ArtBank& bank = art.Bank(StartupBank(kSlotMisc));
   Inks inks(bank.family);
@@ -795,6 +837,7 @@ void DrawMisc(SpriteArt& art) {
   emblem.Polygon(star, inks.Ramp(kHueGold, 12));
   emblem.PolygonOutline(star, inks.Grey(2));
   set(kMissionEmblem, emblem, 20, 20);
+  for (int32_t k = 0; k < kProductTypeCount; ++k) set(CarriedObjectPicture(k), CarriedObject(k, inks), 8, 15);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Placeholders for the object records and tasks: held characters and the stand-in team store.
 #include "world/objects.h"
+#include "world/oppn.h"
 #include "world/team_data.h"
 
 namespace {
@@ -11,3 +12,10 @@ TeamRecord* TeamData = teamStore;
 
 // Nothing can hold a character yet.
 void ReleaseHeld(OPPN*) {}
+void PickUpCharacter(OPPN*, OPPN*) {}
+void FreeHeldCharacter(OPPN*) {}
+// No object is made yet: the carrier only counts what it carries.
+void CreateObjectOppn(OPPN* carrier, int32_t kind, int32_t count) {
+  carrier->objcarried = kind;
+  carrier->numcarried = count;
+}

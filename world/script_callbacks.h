@@ -1,5 +1,5 @@
-// The script callbacks (placeholders until they land:
-// world/pending_callbacks.cpp).
+// The script callbacks: the tests (world/script_callbacks.cpp) and the actions
+// (world/house_programs.cpp).
 #pragma once
 
 #include "world/refs.h"

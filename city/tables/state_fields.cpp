@@ -52,7 +52,6 @@ constexpr StateField kRows[] = {
     KV_STATE_KEEP(CurrAIProfile, kProcess),
     KV_STATE_KEEP(CurrentLevel, kProcess),
     KV_STATE_KEEP(CurrentMap, kProcess),
-    KV_STATE_KEEP(DeliveryBuffers, kProcess),
     KV_STATE_KEEP(EstateCalls, kProcess),
     KV_STATE_KEEP(HouseCommandCalls, kProcess),
     KV_STATE_KEEP(HouseEndCalls, kProcess),

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "platform/balance.h"
+#include "platform/frame_map.h"
 #include "platform/tables/balance_tables_internal.h"
 
 namespace {
@@ -157,8 +158,16 @@ constexpr ProductType kRows[] = {
 };
 static_assert(std::size(kRows) == kProductTypeCount);
 
+// Every row shows its carried picture while a person carries it.
+std::array<ProductType, kProductTypeCount> Pictured() {
+  std::array<ProductType, kProductTypeCount> rows = std::to_array(kRows);
+  for (int32_t k = 0; k < kProductTypeCount; ++k)
+    rows[static_cast<size_t>(k)].picture = CarriedObjectPicture(k);
+  return rows;
+}
+
 }  // namespace
 
-std::array<ProductType, kProductTypeCount> PRODUCTS = std::to_array(kRows);
+std::array<ProductType, kProductTypeCount> PRODUCTS = Pictured();
 
-void ResetProductTable() { PRODUCTS = std::to_array(kRows); }
+void ResetProductTable() { PRODUCTS = Pictured(); }

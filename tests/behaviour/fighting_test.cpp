@@ -281,10 +281,12 @@ TEST_F(FightingTest, TheSitesDogIsSentAfterTheFirstVisibleIntruder) {
     r->flags = (r->flags | OF_CANBEHIT) & ~OF_NOINTRUDER;
   }
   hidden->invisibility = 5;
+  site->flags2 |= 0x10;  // the house has its dog
   SubactionCall call;
   SatFindUndesOnSite(dog, call);
-  EXPECT_EQ(recorder.Count("SendDogOut", seen), 1);
-  EXPECT_EQ(recorder.Count("SendDogOut"), 1);
+  EXPECT_EQ(dog->destOppn.get(), seen);
+  EXPECT_EQ(dog->task, 11);
+  EXPECT_EQ(dog->subactionLoop, ListDogChase);
   EXPECT_FALSE(call.again);
   EXPECT_EQ(dog->fetchNext, 1);
 }

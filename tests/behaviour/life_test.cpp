@@ -13,6 +13,7 @@
 #include "platform/balance_file.h"
 #include "platform/game_globals.h"
 #include "tests/behaviour/mini_world.h"
+#include "behaviour/police.h"
 #include "world/characters.h"
 #include "world/messages.h"
 #include "world/objects.h"
@@ -93,11 +94,11 @@ TEST_F(LifeTest, KnockOutByLivesLeft) {
       EXPECT_EQ(p->htk, c.htkAfter) << c.name;
       EXPECT_FALSE(p->flags & OF_KNOCKEDOUT) << c.name;
       EXPECT_EQ(p->flags & OF_CANBEHIT, CHARACTERS[c.type].flags & OF_CANBEHIT) << c.name;
-      EXPECT_EQ(recorder.Count("AddPoliceResponse"), 0) << c.name;
+      EXPECT_EQ(PoliceResponse, 0) << c.name;
     } else {
       EXPECT_TRUE(p->flags2 & OF2_NOLIVES) << c.name;
       ASSERT_TRUE(RunUntil([&] { return p->id != id; })) << c.name;
-      EXPECT_EQ(recorder.Count("AddPoliceResponse", p), 1) << c.name;
+      EXPECT_EQ(PoliceResponse, 8) << c.name << ": a crime off every plot";
       SubStep(1);
       EXPECT_TRUE(IsFree(p)) << c.name;
     }
@@ -169,7 +170,7 @@ TEST_F(LifeTest, AGangsterBeatsAWorkerAndEveryCountComesBack) {
   SubStep(1);
   EXPECT_EQ(OppnFreeCount, freeBefore);
   EXPECT_EQ(TeamData[2].charCount[kCharWorker], countBefore);
-  EXPECT_EQ(recorder.Count("AddPoliceResponse", v), 1);
+  EXPECT_GT(PoliceResponse, 0);
 }
 
 TEST_F(LifeTest, KillingAGangsterSendsItsLivingAttackersHome) {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "behaviour/kills.h"
+#include "behaviour/police.h"
 #include "world/maps.h"
 #include "world/map_view.h"
 #include "world/game_data.h"
@@ -116,6 +117,7 @@ void MiniWorld::ResetWorld() {
   recorder.calls.clear();
   for (int32_t& kills : MissionCharKills) kills = 0;
   Level22Kills = Level27Attacks = 0;
+  PoliceResponse = 0;
 }
 
 void MiniWorld::TearDown() {

@@ -107,6 +107,9 @@ TEST_F(PersonTest, ComputerSiteMatesAnswerOnlyWithoutAGroup) {
 
 TEST_F(PersonTest, SiteTrackingCountsIntrudersOnAndOff) {
   HOUSE* site = AddHouse(2, kHouseBrick, 1, 1, 5, 3);
+  OPPN* dog = AddPerson(kCharDog, 2, 4, 2);
+  dog->currSite.set(site);
+  site->flags2 |= 0x10;  // the house has its dog
   OPPN* p = AddPerson(kCharWorker, 1, 7, 0);
   p->flags |= OF_CANBEHIT;
   p->flags &= ~(OF_UNTRACKED | OF_NOINTRUDER);
@@ -118,7 +121,7 @@ TEST_F(PersonTest, SiteTrackingCountsIntrudersOnAndOff) {
   EXPECT_EQ(p->currSite.get(), site);
   EXPECT_EQ(site->intruders, 1);
   EXPECT_EQ(site->nearby[1], 1);
-  EXPECT_EQ(recorder.Count("SendDogOut"), 0);
+  EXPECT_FALSE(dog->destOppn);
   p->xpos = 0 * 16 + 8;
   SubStep(1);
   EXPECT_FALSE(p->currSite);
@@ -129,7 +132,7 @@ TEST_F(PersonTest, SiteTrackingCountsIntrudersOnAndOff) {
   site->products[kProductDogKennel] = 0x1F;
   p->xpos = 2 * 16 + 8;
   SubStep(1);
-  EXPECT_EQ(recorder.Count("SendDogOut", p), 1);
+  EXPECT_EQ(dog->destOppn.get(), p);
   // An own site counts the grounds but no intruder.
   p->xpos = 0 * 16 + 8;
   SubStep(1);

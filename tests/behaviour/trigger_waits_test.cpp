@@ -67,8 +67,7 @@ TEST_F(TriggerWaitTest, WaitsOnPartsToComeAreHeldByTheirPlaceholders) {
   const Held held[] = {
       {ListGoAndWait, satNone},            {ListGoInAndWait, satWaitTrigger},
       {ListFollowLeader, satNone},  {ListHood7Kidnap, satKidnap},
-      {ListSabot2Bomb, satCallHeli},       {ListWasteVisit, satWaitTrigger},
-      {ListArrest, satArrestPerson},       {ListRaidDoor, satTenantEscape},
+      {ListWasteVisit, satWaitTrigger},
       {ListHood6Picket, satSignalUndesAct}, {ListCallIn, satWaitTrigger},
   };
   for (const Held& h : held) {

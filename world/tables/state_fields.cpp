@@ -11,6 +11,7 @@
 #include "platform/balance.h"
 #include "world/action_area.h"
 #include "world/cursor.h"
+#include "world/delivery_rings.h"
 #include "world/fighting.h"
 #include "world/flags.h"
 #include "world/game_data.h"
@@ -25,6 +26,7 @@
 #include "world/script_image.h"
 #include "world/scripts.h"
 #include "world/selection.h"
+#include "world/sound_objects.h"
 #include "world/step_counters.h"
 #include "world/team_data.h"
 #include "world/tube_sites.h"
@@ -37,6 +39,7 @@ constexpr StateField kRows[] = {
     KV_STATE(ScreenOriginX, kPerMachine, 0),
     KV_STATE(ScreenOriginY, kPerMachine, 0),
     KV_STATE(AltBuildingView, kPerMachine, 0),
+    KV_STATE(LoudestSound, kPerMachine, 0),
     KV_STATE(MessageWrite, kPerMachine, 0),
     KV_STATE(MessageOldest, kPerMachine, 0),
     KV_STATE(MessageShow, kPerMachine, 0),
@@ -72,6 +75,7 @@ constexpr StateField kRows[] = {
     KV_STATE_KEEP(CursorPlaceStep, kPerMachine),
     KV_STATE_KEEP(CursorPlot, kPerMachine),
     KV_STATE_KEEP(DeathLists, kProcess),
+    KV_STATE_KEEP(DeliveryBuffers, kProcess),  // allocated at start-up
     KV_STATE_KEEP(EofAct, kProcess),
     KV_STATE_KEEP(EofSeq, kProcess),
     KV_STATE_KEEP(FightCalls, kProcess),
