@@ -141,7 +141,7 @@ void DrawCityHall() {
   CurrentFont = TextFont;
   TextColour = kTextColour;
   TextBackground = kTextNoBackground;
-  ShowPanelBackground("BGCITY.");
+  ShowPanelBackground(kCityHallBackground);
   DarkenRect(px + kDarkX, py + kDarkY, PanelRect.width - kDarkMargin, kDarkHeight);
   SetControlPanel(kPanelCityHall, 0, 0);
 
@@ -205,7 +205,7 @@ void CityHall() {
   RedrawPanelFigures = 1;
   MusicLevel = kQuietMusic;
   PlaySfx(kEntrySample, 0);
-  SetViewPanelMode('P', 0, nullptr, FlicsDir, "CityHall.");
+  SetViewPanelMode('P', 0, nullptr, FlicsDir, kCityHallClip);
   RunPanelScreen({nullptr, kRebuildTicks, true, false, DrawCityHall, CityHallEvent});
   ExclusiveAge = std::max(ExclusiveAge, kFadeFrames);
   MusicLevel = MusicVolume;

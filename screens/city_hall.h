@@ -4,6 +4,12 @@
 
 #include <cstdint>
 
+// The pictures the screens load, by stem: the backgrounds (graphics) and the hall's clip (clips).
+inline constexpr char kCityHallBackground[] = "BGCITY.";
+inline constexpr char kMissionsBackground[] = "BGMISSN.";
+inline constexpr char kMessagesBackground[] = "BGMESS.";
+inline constexpr char kCityHallClip[] = "CityHall.";
+
 // The panel's background picture by its stem, at the panel origin.
 void ShowPanelBackground(const char* stem);
 

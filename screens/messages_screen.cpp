@@ -97,7 +97,7 @@ int32_t DrawMessages() {
   TextBackground = kTextNoBackground;
   SetTextPos(PanelTextLeft + 3, PanelTextTop);
   TextRight = PanelTextLeft + PanelTextWidth;
-  ShowPanelBackground("BGMESS.");
+  ShowPanelBackground(kMessagesBackground);
   SetControlPanel(kPanelMessages, 0, 0);
   const int32_t f = FontHeight();
   const int32_t stripX = PanelTextLeft - 1, stripW = PanelTextWidth + 5;

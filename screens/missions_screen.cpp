@@ -136,7 +136,7 @@ void DrawMissions() {
   CurrentFont = TextFont;
   TextBackground = kTextNoBackground;
   SetControlPanel(kPanelMissions, kNoMission, 0);
-  ShowPanelBackground("BGMISSN.");
+  ShowPanelBackground(kMissionsBackground);
   int32_t slots[kMissionSlots];
   FillMissionSlots(slots);
   for (int32_t s = 0; s < kMissionSlots; ++s)

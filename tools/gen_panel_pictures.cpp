@@ -3,6 +3,7 @@
 // player and measures the screens' texts in every language against the places they are printed.
 #include "tools/gen_panel_pictures.h"
 
+#include <cctype>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "platform/sprites.h"
 #include "platform/text.h"
 #include "platform/text_print.h"
+#include "screens/city_hall.h"
 #include "tools/art_canvas.h"
 #include "tools/art_inks.h"
 #include "tools/gen_help_check.h"
@@ -104,27 +106,33 @@ void HallClip(Canvas& c, int32_t frame) {
 
 const std::vector<Picture>& Pictures() {
   static const std::vector<Picture> pictures = {
-      {kGfxFolder, "BGCITY.", kPanel, 1,
+      {kGfxFolder, kCityHallBackground, kPanel, 1,
        [](Canvas& c, int32_t) {
          Board(c, kHueIndigo, 5);
          HallFront(c, 40, 4);
        }},
-      {kGfxFolder, "BGMISSN.", kPanel, 1,
+      {kGfxFolder, kMissionsBackground, kPanel, 1,
        [](Canvas& c, int32_t) {
          Board(c, kHueLeaf, 1);
          RouteMap(c);
        }},
-      {kGfxFolder, "BGMESS.", kPanel, 1,
+      {kGfxFolder, kMessagesBackground, kPanel, 1,
        [](Canvas& c, int32_t) {
          Board(c, kHueOrange, 4);
          Cork(c);
        }},
-      {kFlicsFolder, "CITYHALL.", kClipSize, kClipFrames, HallClip},
+      {kFlicsFolder, kCityHallClip, kClipSize, kClipFrames, HallClip},
   };
   return pictures;
 }
 
-std::string FileOf(const char* stem) { return std::string(stem) + "FLC"; }
+// The member's name: the stem in capitals, as the system writes file names; the game finds it
+// through the container's name fold.
+std::string FileOf(const char* stem) {
+  std::string name = stem;
+  for (char& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  return name + "FLC";
+}
 
 bool CheckPicture(const Picture& p, std::string& why) {
   const char* dir = std::strcmp(p.folder, kGfxFolder) == 0 ? GfxDir : FlicsDir;
