@@ -9,6 +9,7 @@
 #include "city/game_state.h"
 #include "city/level_tables.h"
 #include "city/maps.h"
+#include "world/command_outbox.h"
 #include "world/houses.h"
 #include "world/team_data.h"
 #include "game/command_streams.h"
@@ -301,18 +302,29 @@ void HeadlessRunner::Script(std::vector<ScriptedCommand> commands) {
 void HeadlessRunner::FeedDueCommands() {
   while (nextCommand_ < script_.size() && script_[nextCommand_].step <= SyncCount.load()) {
     const ScriptedCommand& c = script_[nextCommand_];
-    if (!c.words.empty()) fed_.push_back({NetInfo[kMergedStream].writePos, c.step});
+    // The words already waiting in the outbox reach the stream before this command.
+    if (!c.words.empty())
+      fed_.push_back({static_cast<int32_t>(NetInfo[kMergedStream].writePos + OutboxWordsWaiting()),
+                      c.step});
     for (uint16_t word : c.words) PutCommandWord(word);
     SendCommands();
     ++nextCommand_;
   }
+  FlushOutbox();
 }
 
 void HeadlessRunner::Frame() {
   FeedDueCommands();
   RunManualClockTicks(SeqStep);
   SyncStep(1);
-  DrainLocalEvents();
+  // The screens' events, but no pop-up: there is nobody to answer it.
+  LocalEvent event;
+  while (TakeLocalEvent(&event)) {
+    if (event.kind == LocalEventKind::kShowTextNow)
+      texts_.push_back(event.value1);
+    else
+      HandleLocalEvent(event);
+  }
 }
 
 bool HeadlessRunner::RunSteps(int32_t steps) {

@@ -91,6 +91,9 @@ class HeadlessRunner {
   const std::vector<ExecutedCommand>& CommandLog() const { return log_; }
   // Called at the end of every game day (GameTime the day), after its hash is taken.
   void OnDayEnd(std::function<void(int32_t day)> observer) { dayEnd_ = std::move(observer); }
+  // The texts that the game asked to show at once, in order; a screen would have shown each in a
+  // pop-up after its step.
+  const std::vector<int32_t>& TextsShown() const { return texts_; }
 
  private:
   void Frame();
@@ -109,4 +112,5 @@ class HeadlessRunner {
   };
   std::deque<Fed> fed_;
   std::function<void(int32_t day)> dayEnd_;
+  std::vector<int32_t> texts_;
 };

@@ -38,6 +38,7 @@
 #include "platform/screen_buffers.h"
 #include "platform/text_sources.h"
 #include "platform/window.h"
+#include "screens/control_panel.h"
 #include "screens/frame_display.h"
 #include "screens/modes.h"
 #include "screens/popups.h"
@@ -56,33 +57,29 @@
 #include "world/scripts.h"
 #include "world/team_data.h"
 
-void InstallHooks() {
-  AllocObjectArea = AllocFreeOppnArea;
-  FreeObjectArea = FreeOppnArea;
-  DisplaySwitched = [] { ModeChangeRequest = 1; };
-  EstateNameSource = HBlkNameText;
-  HouseTextSource = HouseForText;
-  MissionTextSource = MissionForText;
-  TalkBufferSource = TalkBufferText;
-  SubGoalSource = [](int32_t goal) { return goal >= 0 && goal < kSubGoals && SubGoals[goal] != 0; };
-  MapShowsEstateMarkers = [] { return CurrentMode == kModeEstateAgent; };
-  LogOppnHouse = NetLogOppnHouse;
-  ProgramTable[PRG_Intelligence_prg].program = Intelligence_prg;
-  ProgramTable[PRG_Gunk_prg].program = Gunk_prg;
-  ProgramTable[PRG_Zeppelin_prg].program = Zeppelin_prg;
-  ProgramTable[PRG_Bomb_prg].program = Bomb_prg;
-  SofAct = BuiltInActionArea().data();
-  EofAct = BuiltInActionArea().data() + BuiltInActionArea().size();
-  DeathLists = {ListDie, ListKnockOut};
-  ProgramTable[PRG_Text_prg].program = Text_prg;
-  MapLoadCalls = {.loadSlot = LoadSlot,
+Hooks GameHooks() {
+  Hooks h{};
+  h.ProgramTable = BuiltInPrograms();
+  h.AllocObjectArea = AllocFreeOppnArea;
+  h.FreeObjectArea = FreeOppnArea;
+  h.DisplaySwitched = [] { ModeChangeRequest = 1; };
+  h.EstateNameSource = HBlkNameText;
+  h.HouseTextSource = HouseForText;
+  h.MissionTextSource = MissionForText;
+  h.TalkBufferSource = TalkBufferText;
+  h.MapShowsEstateMarkers = [] { return CurrentMode == kModeEstateAgent; };
+  h.LogOppnHouse = NetLogOppnHouse;
+  h.ProgramTable[PRG_Intelligence_prg].program = Intelligence_prg;
+  h.ProgramTable[PRG_Gunk_prg].program = Gunk_prg;
+  h.ProgramTable[PRG_Zeppelin_prg].program = Zeppelin_prg;
+  h.ProgramTable[PRG_Bomb_prg].program = Bomb_prg;
+  h.SofAct = BuiltInActionArea().data();
+  h.EofAct = BuiltInActionArea().data() + BuiltInActionArea().size();
+  h.DeathLists = {ListDie, ListKnockOut};
+  h.ProgramTable[PRG_Text_prg].program = Text_prg;
+  h.MapLoadCalls = {.loadSlot = LoadSlot,
                   .resetScreens = ResetScreensForLevel,
                   .setRadarScale = [](int32_t) { SetRadarScale(RadarZoom); }};
-  AccountCalls = {.endGameForPlayer = PostEndGameForPlayer};
-  ShowStatusLine = [](const char* text) {
-    StatusText = text;
-    ShownStatusText = "";
-  };
   for (const auto& [row, fn] : {std::pair<ProgramRow, DestructorFn>{PRG_DESTR_Kill_Council, DESTR_Kill_Council},
                                  {PRG_DESTR_Kill_Character, DESTR_Kill_Character},
                                  {PRG_DESTR_Kill_Police, DESTR_Kill_Police},
@@ -92,14 +89,14 @@ void InstallHooks() {
                                  {PRG_DESTR_Kill_Child, DESTR_Kill_Child},
                                  {PRG_DESTR_Kill_Cockroach, DESTR_Kill_Cockroach},
                                  {PRG_DESTR_Kill_Dog, DESTR_Kill_Dog}})
-    ProgramTable[row].destructor = fn;
-  FightCalls = {.setMapMarker = SetMapMarker,
+    h.ProgramTable[row].destructor = fn;
+  h.FightCalls = {.setMapMarker = SetMapMarker,
                 .fleeList = ListReturnHome,
                 .addExperience = AddExperience,
                 .disassociate = Disassociate,
                 .killAccounting = KillAccounting,
                 .knockOut = KnockOut};
-  LifeCalls = {.createOppn = CreateOppn,
+  h.LifeCalls = {.createOppn = CreateOppn,
                .setTool = SetTool,
                .removeTenant = RemoveTenant,
                .spendAnyway = SpendAnyway,
@@ -108,65 +105,26 @@ void InstallHooks() {
                .installDeliveredProduct = InstallDeliveredProduct,
                .spawnTenant = SpawnTenant,
                .updateHouseBlocks = UpdateHouseBlocks,
-               .updatePoliceRecord = UpdatePoliceRecord,
-               .endGameForPlayer =
-                   [](int32_t team, int32_t reason) {
-                     PutCommandWord(Cmd::EndGameForPlayer);
-                     PutCommandWord(static_cast<uint16_t>(team));
-                     PutCommandWord(static_cast<uint16_t>(reason));
-                     SendCommands();
-                   },
-               .panelShowsPerson = PanelShowsPerson,
-               .panelPersonEnded = PanelPersonEnded,
-               .levelNo = [] { return LevelNo; },
-               .difficulty = [] { return Difficulty; },
-               .defenceFactor = [] { return CurrAIProfile ? CurrAIProfile->defenceFactor : 100; }};
-  HouseCommandCalls = {
-      .screenLeave = [] { ScreenLeave = 1; },
-      .houseChanged = [](const HOUSE* house) {
-        if (house == CurrHouse) ScreenLeave = 1;
-      },
-      .buttonFeedback =
-          [](int32_t text) { PostLocalEvent({LocalEventKind::kButtonFeedback, text}); },
-      .upgradeStarted = [](const HOUSE* house) {
-        HouseRef ref;
-        ref.set(house);
-        PostLocalEvent({LocalEventKind::kUpgradeStarted, static_cast<int32_t>(ref.slot())});
-      },
-      .tenantWoken = [](OPPN* tenant) {
-        PostLocalEvent(
-            {LocalEventKind::kTenantWoken, static_cast<int32_t>(OppnSlot(tenant)), tenant->id});
-      },
-  };
-  CityCalls = {.enterHouse = EnterHouse,
-               .setMapMarker = SetMapMarker,
-               .demoGame = [] { return DemoGame; }};
-  EstateCalls = {.setViewOrigin = SetViewOrigin};
-  HouseEndCalls = {.showText = [](int32_t text) {
-                     ShowPopupNow(0, 0, MyTeam, 0, 0, text, 0, 0, nullptr);
-                   },
-                   .networkGame = [] { return NumNodes.load() > 1 ? 1 : 0; },
-                   .quakeMissionMet = [] {
-                     ++MissCount[0];
-                     TimeOfCompletion = GameTime;
-                   }};
-  ProgramTable[PRG_DESTR_Earthquake].destructor = DESTR_Earthquake;
-  LevelSetupCalls = {.clearGameWords = ClearGameWords, .clearLevelWords = ClearLevelWords};
-  HouseRecordEnding = [](const HOUSE* house) {
-    if (VPmode == 0x48 && CurrHouse == house) SetViewPanelMode(0, 0, nullptr, nullptr, nullptr);
-  };
-  // What an order shows this machine's player waits for the screens as a local event.
-  PeopleOrderCalls = {
-      .sendOutUndesirables = SendOutUndesirables,
-      .undesirableSent =
-          [](OPPN* p) {
-            PostLocalEvent({LocalEventKind::kSelectSent, p ? static_cast<int32_t>(OppnSlot(p)) : 0,
-                            p ? p->id : 0});
-          },
-      .toolChanged =
-          [](OPPN* p) {
-            PostLocalEvent(
-                {LocalEventKind::kPersonViewAgain, static_cast<int32_t>(OppnSlot(p)), p->id});
-          },
-      .groupFormed = [] { ScreenLeave = 1; }};
+               .updatePoliceRecord = UpdatePoliceRecord};
+  h.CityCalls = {.enterHouse = EnterHouse, .setMapMarker = SetMapMarker};
+  h.ProgramTable[PRG_DESTR_Earthquake].destructor = DESTR_Earthquake;
+  h.LevelSetupCalls = {.clearGameWords = ClearGameWords, .clearLevelWords = ClearLevelWords};
+  h.PeopleOrderCalls = {.sendOutUndesirables = SendOutUndesirables};
+  return h;
 }
+
+Hooks CurrentHooks() {
+  Hooks h;
+#define KV_HOOK_SAVE(name) h.name = ::name;
+  KV_HOOKS(KV_HOOK_SAVE)
+#undef KV_HOOK_SAVE
+  return h;
+}
+
+void SetHooks(const Hooks& h) {
+#define KV_HOOK_PUT(name) ::name = h.name;
+  KV_HOOKS(KV_HOOK_PUT)
+#undef KV_HOOK_PUT
+}
+
+void InstallHooks() { SetHooks(GameHooks()); }

@@ -1,5 +1,6 @@
 // Experience, death, knock-out, recovery and handing over what a person carries.
 #include "behaviour/character_life.h"
+#include "world/local_events.h"
 
 #include "behaviour/action_lists.h"
 #include "behaviour/person_internal.h"
@@ -8,6 +9,7 @@
 #include "platform/sound.h"
 #include "world/houses.h"
 #include "world/objects.h"
+#include "world/held.h"
 #include "world/oppn.h"
 #include "world/script_image.h"
 #include "world/scripts.h"
@@ -37,7 +39,7 @@ void RunParts(OPPN* rec, int32_t parts) {
 }
 
 void PanelShows(OPPN* rec) {
-  if (rec == CurrOppn && LifeCalls.panelShowsPerson) LifeCalls.panelShowsPerson(rec);
+  if (rec == CurrOppn) PostPersonEvent(LocalEventKind::kPanelShowsPerson, rec);
 }
 
 }  // namespace

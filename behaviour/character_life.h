@@ -60,15 +60,5 @@ struct LifeHooks {
   void (*updateHouseBlocks)(HOUSE* house, int32_t fence);
   // Lays out the patrol route of police record `index`.
   void (*updatePoliceRecord)(int32_t index);
-  // Writes the EndGameForPlayer command (team, reason).
-  void (*endGameForPlayer)(int32_t team, int32_t reason);
-  // This machine's panel: the current person was knocked out or came round; the current person
-  // ended (CurrOppn already cleared).
-  void (*panelShowsPerson)(OPPN* rec);
-  void (*panelPersonEnded)();
-  // The level, the difficulty and the computer teams' defence factor (per cent) of this game.
-  int32_t (*levelNo)();
-  int32_t (*difficulty)();
-  int32_t (*defenceFactor)();
 };
 extern LifeHooks LifeCalls;

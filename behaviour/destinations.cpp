@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "behaviour/action_lists.h"
+#include "platform/session.h"
 #include "behaviour/callbacks.h"
 #include "behaviour/house_places.h"
 #include "behaviour/list_words.h"
@@ -275,7 +276,7 @@ void SatFollowLeader(OPPN* p, SubactionCall& call) {
 }
 
 void SatAvoid(OPPN* p, SubactionCall& call) {
-  bool demo = CityCalls.demoGame && CityCalls.demoGame();
+  bool demo = DemoGame != 0;
   if (!IsComputerTeam(p->teamno) || demo) {
     EndSubaction(p, call, true);
     return;

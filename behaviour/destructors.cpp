@@ -2,6 +2,7 @@
 // and what it carries, DP_TEAM its team, DP_LISTS the lists and the references others hold);
 // the kinds' own destructors end with DESTR_Kill_Character.
 #include "behaviour/action_lists.h"
+#include "world/local_events.h"
 #include "behaviour/character_life.h"
 #include "behaviour/house_places.h"
 #include "behaviour/groups.h"
@@ -139,7 +140,7 @@ void SiteDeathAndPanel(OPPN* rec) {
   if (site && rec->sqf_inhouse && (site->flags & kHouseResidential)) site->flags |= kHouseSawDeath;
   if (rec == CurrOppn) {
     CurrOppn = nullptr;
-    if (LifeCalls.panelPersonEnded) LifeCalls.panelPersonEnded();
+    PostLocalEvent({LocalEventKind::kPanelPersonEnded});
   }
 }
 

@@ -1,6 +1,8 @@
 // Attacks on persons, houses and fences, death, knock-out and recovery subactions, the hold-up,
 // and the accounting of a kill.
 #include "behaviour/fighting.h"
+#include "world/command_outbox.h"
+#include "platform/session.h"
 
 #include <cstdlib>
 
@@ -22,6 +24,7 @@
 #include "world/houses.h"
 #include "world/messages.h"
 #include "world/objects.h"
+#include "world/held.h"
 #include "world/oppn.h"
 #include "world/programs.h"
 #include "world/script_image.h"
@@ -60,10 +63,10 @@ constexpr int32_t kTextCousinKilledLate = 993;
 constexpr uint32_t kFlaggedGangster = 0x200000;
 constexpr uint32_t kNoSpirit = 0x400000;  // flags2
 
-int32_t Level() { return LifeCalls.levelNo ? LifeCalls.levelNo() : 0; }
+int32_t Level() { return LevelNo; }
 
 void EndOwnGame() {
-  if (LifeCalls.endGameForPlayer) LifeCalls.endGameForPlayer(MyTeam, kMissionEndReason);
+  PostEndGameForPlayer(MyTeam, kMissionEndReason);
 }
 
 // The pop-ups of a kill go through the message ring: a pop-up shown inside the object pass would
@@ -119,7 +122,7 @@ void CallDefender(HOUSE* house, OPPN* attacker) {
     house->lastDefence = GameTime;
     return;
   }
-  const int32_t factor = LifeCalls.defenceFactor ? LifeCalls.defenceFactor() : 100;
+  const int32_t factor = CurrAIProfile ? CurrAIProfile->defenceFactor : 100;
   const int32_t interval = house->type >= 0 && house->type < kHouseTypeCount
                                ? HOUSES[static_cast<size_t>(house->type)].defenceInterval
                                : 0;
@@ -131,8 +134,7 @@ void CallDefender(HOUSE* house, OPPN* attacker) {
 
 void StrikeHouse(OPPN* p, HOUSE* house) {
   int32_t damage = p->force * 10;
-  const int32_t difficulty = LifeCalls.difficulty ? LifeCalls.difficulty() : 0;
-  if (p->oppntype == kCharGangster && difficulty == 0) damage *= 2;
+  if (p->oppntype == kCharGangster && Difficulty == 0) damage *= 2;
   if (house->products[kProductCurtain] != 0) damage = damage * (100 - CurtainProtectionPC) / 100;
   if (house->strength > kHouseStrengthFloor)
     house->strength =
@@ -143,11 +145,14 @@ void StrikeHouse(OPPN* p, HOUSE* house) {
 
 void FollowHolder(OPPN* p) {
   if (!(p->flags2 & OF2_HELD)) return;
-  if (const OPPN* holder = p->targetOppn.get()) {
-    p->xpos = holder->xpos;
-    p->ypos = holder->ypos;
-    p->currSite = holder->currSite;
+  const OPPN* holder = p->targetOppn.get();
+  if (!holder || holder->id == 0 || holder->htk <= 0 || holder->sqf_recoil) {
+    FreeHeldCharacter(p);
+    return;
   }
+  p->xpos = holder->xpos;
+  p->ypos = holder->ypos;
+  p->currSite = holder->currSite;
 }
 
 int32_t ToolRowOf(const OPPN* p) {

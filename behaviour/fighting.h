@@ -16,7 +16,7 @@ void SendToAttackHouse(OPPN* p, HOUSE* house);
 // A kill for good: this machine's kill counts and mission ends, and the spirit that rises.
 void KillAccounting(OPPN* attacker, OPPN* victim);
 
-// A held person goes where its holder goes.
+// A held person goes where its holder goes; a holder that is gone, dead or recoiling lets go.
 void FollowHolder(OPPN* p);
 // The tool row the person fights with: its own, else its type's default, else bare hands.
 int32_t ToolRowOf(const OPPN* p);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "behaviour/groups.h"
+#include "world/local_events.h"
 #include "behaviour/orders_internal.h"
 #include "behaviour/people_commands.h"
 #include "platform/game_globals.h"
@@ -47,5 +48,5 @@ void CmdGroupTeamApply(const CommandWords& w) {
     last->worker.set(m);
     last = m;
   }
-  if (leader->teamno == MyTeam && PeopleOrderCalls.groupFormed) PeopleOrderCalls.groupFormed();
+  if (leader->teamno == MyTeam) PostLocalEvent({LocalEventKind::kScreenLeave});
 }

@@ -20,7 +20,6 @@ constexpr int32_t kRedraws = 1000;        // draws of a search before it takes i
 constexpr int32_t kDestSeries = 1000;     // a series looks at 999 points
 constexpr int32_t kDestMisses = 100;      // the 101st miss ends the search
 constexpr int32_t kFirstRadius = 48;
-constexpr int32_t kNearView = 250;
 
 // The far edge of the front-corner tile.
 int32_t CornerEdge(int32_t tile) { return tile * 16 + 15; }
@@ -190,15 +189,6 @@ void PickDestinationNear(OPPN* p, HOUSE* site, int32_t x, int32_t y, int32_t* ra
   p->DestnY = py;
   r += r <= 60 ? 6 : 3;
   if (radius) *radius = r;
-}
-
-int32_t IsNearView(int32_t x, int32_t y) {
-  if (GameWindowMode != 0) return 0;
-  int32_t sx = x - y;
-  int32_t sy = (x + y) >> 1;
-  int32_t cx = ScreenOriginX + ViewRect.width / 2;
-  int32_t cy = ScreenOriginY + ViewRect.height / 2;
-  return std::abs(cx - sx) < kNearView && std::abs(cy - sy) < kNearView ? 1 : 0;
 }
 
 void DiffAndMid(int32_t a, int32_t b, int32_t* difference, int32_t* middle) {

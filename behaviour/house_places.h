@@ -5,7 +5,8 @@
 
 #include <cstdint>
 
-#include "world/facing.h"  // Direction
+#include "world/facing.h"     // Direction
+#include "world/on_screen.h"  // IsNearView
 
 struct OPPN;
 struct HOUSE;
@@ -63,8 +64,6 @@ struct FenceCell {
 // reports its tile. 0 when there is no panel left or the person may not cordon the house.
 int32_t PlaceNearHouse(OPPN* p, HOUSE* house, FenceCell* cell);
 
-// 1 when the map point (x, y) is near the middle of the map view.
-int32_t IsNearView(int32_t x, int32_t y);
 // difference = a - b and middle = (a + b) >> 1, each stored when asked.
 void DiffAndMid(int32_t a, int32_t b, int32_t* difference, int32_t* middle);
 
@@ -74,7 +73,5 @@ struct CityHooks {
   int32_t (*enterHouse)(OPPN* p, int32_t visit);
   // Sets the map marker of a house tile.
   void (*setMapMarker)(int32_t x, int32_t y, int32_t kind);
-  // Nonzero in the self-running demonstration game.
-  int32_t (*demoGame)();
 };
 extern CityHooks CityCalls;

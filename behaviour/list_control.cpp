@@ -1,5 +1,6 @@
 // The subactions that steer the list itself, animate or turn the person.
 #include "behaviour/action_lists.h"
+#include "world/local_events.h"
 #include "behaviour/house_places.h"
 #include "behaviour/list_words.h"
 #include "behaviour/person.h"
@@ -14,7 +15,6 @@
 #include "world/scripts.h"
 #include "world/tasks.h"
 
-void (*DeselectOppnHook)(OPPN* rec) = nullptr;
 
 namespace {
 
@@ -148,7 +148,7 @@ void SatNewActLst(OPPN* p, SubactionCall& call) { ContinueWithList(p, call, List
 void SatDummy(OPPN* p, SubactionCall& call) { EndSubaction(p, call, false); }
 
 void SatDeselect(OPPN* p, SubactionCall& call) {
-  if (DeselectOppnHook) DeselectOppnHook(p);
+  if (p->sqf_selected) PostPersonEvent(LocalEventKind::kDeselectPerson, p);
   EndSubaction(p, call, true);
 }
 

@@ -39,11 +39,5 @@ KV_COMMAND_STEPS(GroupTeam);
 struct PeopleOrderHooks {
   // Sends the abode's undesirable out on the action; the undesirable (a group's leader) or none.
   OPPN* (*sendOutUndesirables)(HOUSE* abode, int32_t action);
-  // MyTeam sent the undesirable out: the screens select it.
-  void (*undesirableSent)(OPPN* p);
-  // The person's tool changed: the view window sets it up again when it is the current person.
-  void (*toolChanged)(OPPN* p);
-  // MyTeam formed a group: the panel screen is built again.
-  void (*groupFormed)();
 };
 extern PeopleOrderHooks PeopleOrderCalls;

@@ -4,8 +4,6 @@
 
 struct OPPN;
 
-// Installed by the screens: clears the person's selection (satDeselect). Null: nothing to clear.
-extern void (*DeselectOppnHook)(OPPN* rec);
 
 // The action and task operands that are fatal below 0 (stored below the number base).
 inline constexpr const char kIllegalAction[] = "Illegal Action in Action List";

@@ -1,5 +1,7 @@
 // The police: the crime counters and the beacons they call out, the raid's start and end, the
 // helicopter request, and the subactions of patrolling, arresting and caging.
+#include "platform/session.h"
+#include "world/local_events.h"
 #include "behaviour/police.h"
 
 #include "behaviour/action_lists.h"
@@ -105,7 +107,6 @@ void PlaceBeacon(const OPPN* p) {
   PlaySfx(kSampleBeacon, 0);
 }
 
-int32_t LevelNo() { return LifeCalls.levelNo ? LifeCalls.levelNo() : 0; }
 
 // The police record of an officer; none for an index outside the list (the raid's -1000 too).
 PoliceRecord* RecordOf(const OPPN* p) {
@@ -194,7 +195,7 @@ void StartCaughtList(OPPN* c) {
 }
 
 void Reward(const OPPN* c) {
-  if (LevelNo() != kRewardLevel || c->teamno != TeamOrder[kMissionTeamSlot]) return;
+  if (LevelNo != kRewardLevel || c->teamno != TeamOrder[kMissionTeamSlot]) return;
   NewAnimOppnAt(c->xpos, c->ypos, SeqEntryRef(SE_seqReward));
   if (LifeCalls.spendAnyway) LifeCalls.spendAnyway(-kReward, kTeamCouncil, -1);
 }
@@ -332,7 +333,7 @@ void SatArrestPerson(OPPN* p, SubactionCall& call) {
   if (PoliceRecord* entry = RecordOf(p)) entry->lastEvent = GameTime;
   c->actioncode |= kCaughtBits;
   c->flags = (c->flags & ~kLosesOnArrest) | kArrested;
-  if (DeselectOppnHook) DeselectOppnHook(c);
+  if (c->sqf_selected) PostPersonEvent(LocalEventKind::kDeselectPerson, c);
   Disassociate(c, p->teamno);
   ReleaseHeld(c);
   StartCaughtList(c);

@@ -1,6 +1,8 @@
 // The police subactions after an arrest (out of the house, down from the helicopter, into the
 // prison and out again), those of a raid (summons, the door, the trapdoor, the jail, its end),
 // and the working loops of the brazier, the beacon and the bribe.
+#include "platform/session.h"
+#include "world/local_events.h"
 #include "behaviour/action_lists.h"
 #include "behaviour/character_life.h"
 #include "behaviour/fighting.h"
@@ -46,7 +48,6 @@ constexpr uint32_t kUnderEscort = 0x1000;
 constexpr int32_t kCageAbove = 32;
 constexpr int32_t kSummonedHtk = 1;
 
-int32_t LevelNo() { return LifeCalls.levelNo ? LifeCalls.levelNo() : 0; }
 
 bool Let(const HOUSE* house) { return house->flags & kHouseLet; }
 
@@ -57,7 +58,7 @@ OPPN* SpawnTenant(HOUSE* house, int32_t escape) {
 int32_t DaysHeld(const OPPN* p, const HOUSE* site) {
   int32_t days = 1;
   if (site->type == kHousePolice) days = kPoliceDays;
-  if (site->type == kHousePrison) days = LevelNo() == kLatePrisonLevel ? kPrisonDaysLate : kPrisonDays;
+  if (site->type == kHousePrison) days = LevelNo == kLatePrisonLevel ? kPrisonDaysLate : kPrisonDays;
   if (const HOUSE* home = p->owner.get())
     if ((home->flags2 & kCordon) && home->holdUntil > GameTime) days = home->holdUntil - GameTime;
   return days;
@@ -137,7 +138,7 @@ void SatImprison(OPPN* p, SubactionCall& call) {
   ++site->saleDay;
   p->flags = (p->flags & ~kPrisonerLoses) | kHeld;
   p->activitycount = LoopCounter + days * kStepsPerDay;
-  if (DeselectOppnHook) DeselectOppnHook(p);
+  if (p->sqf_selected) PostPersonEvent(LocalEventKind::kDeselectPerson, p);
   EndSubaction(p, call, true);
 }
 

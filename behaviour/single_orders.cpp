@@ -1,6 +1,7 @@
 // The orders to one person: TakeOver, GoPickup, KillHouse, RemoveObject, AutoRepair and
 // AbortTask. A dead person takes none but AbortTask.
 #include "behaviour/action_lists.h"
+#include "world/local_events.h"
 #include "behaviour/house_places.h"
 #include "behaviour/orders_internal.h"
 #include "behaviour/people_commands.h"
@@ -72,7 +73,7 @@ void CmdAutoRepairApply(const CommandWords& w) {
   } else {
     p->tool = kToolAutoTool;
   }
-  if (PeopleOrderCalls.toolChanged) PeopleOrderCalls.toolChanged(p);
+  PostPersonEvent(LocalEventKind::kPersonViewAgain, p);
 }
 
 bool CmdAbortTaskCheck(const CommandWords& w) { return OrderPerson(w, 0) != nullptr; }

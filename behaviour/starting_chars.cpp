@@ -1,5 +1,6 @@
 // The characters a map starts with, and StartChar, which makes characters at a headquarters.
 #include "behaviour/action_lists.h"
+#include "platform/session.h"
 #include "behaviour/callbacks.h"
 #include "behaviour/character_life.h"
 #include "behaviour/house_places.h"
@@ -27,8 +28,8 @@ constexpr int32_t kLevelHighCounts = 10;
 constexpr int32_t kGroupPartners = 2;
 constexpr uint32_t kGuard = kOppnSlots;
 
-int32_t Level() { return LifeCalls.levelNo ? LifeCalls.levelNo() : 0; }
-bool Demo() { return CityCalls.demoGame && CityCalls.demoGame(); }
+int32_t Level() { return LevelNo; }
+bool Demo() { return DemoGame != 0; }
 
 // A point of the headquarters' plot drawn again until its block is border or free ground; after
 // kMaxDraws misses the front-garden point stays.

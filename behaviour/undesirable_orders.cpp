@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "behaviour/action_lists.h"
+#include "world/local_events.h"
 #include "behaviour/fighting.h"
 #include "behaviour/house_places.h"
 #include "behaviour/orders_internal.h"
@@ -200,7 +201,7 @@ void CmdCommandUndesApply(const CommandWords& w) {
         break;
       }
   }
-  if (owner == MyTeam && PeopleOrderCalls.undesirableSent) PeopleOrderCalls.undesirableSent(p);
+  if (owner == MyTeam) PostPersonEvent(LocalEventKind::kSelectSent, p);
 }
 
 // O, mode (UNDESACTIONS row), x, y.

@@ -20,81 +20,13 @@
 #include "world/objects.h"
 #include "world/oppn.h"
 #include "world/team_data.h"
+#include "bench/house_world.h"
 
 namespace {
 
-constexpr int32_t kHouses = 318;
-constexpr int32_t kWorkers = 200;
-constexpr int32_t kMapSide = 160;  // 18 x 18 plots of 8 x 8 tiles and a margin
-constexpr int32_t kPlotSide = 8;
+using namespace benchcity;
 
-struct World {
-  std::vector<uint8_t> flags;
-  std::vector<uint16_t> spfx, tiles, brushes;
-  std::vector<const uint16_t*> brushPointers;
-  std::vector<HBlk> blocks;
-  std::vector<HOUSE*> relaid;
-
-  World() {
-    AllocOppnArea();
-    ResetOppnList();
-    MapWidth = MapHeight = kMapSide;
-    flags.assign(kMapSide * kMapSide, 0x14);
-    spfx.assign(flags.size(), 0);
-    tiles.assign(flags.size(), 0);
-    MapFlags = flags.data();
-    SpfxMap = spfx.data();
-    MapTiles = tiles.data();
-    for (uint16_t b = 0; b < kBrushSlots; ++b) brushes.insert(brushes.end(), {2, 2, b, b, b, b});
-    for (size_t b = 0; b < kBrushSlots; ++b) brushPointers.push_back(brushes.data() + 6 * b);
-    BrushPointers = brushPointers.data();
-    Xorigin = 100000;  // no tile in the view
-    blocks.assign(kMaxHBlks, HBlk{});
-    blocks[0].rect = {0, 0, kMapSide - 1, kMapSide - 1};
-    blocks[0].owner = -1;
-    HBlkList = blocks.data();
-    NumHBlks = 1;
-    BuildNameGroups(ForenameTable, kForenameGroups, NameGroupStart[0], kNameGroupEntries);
-    BuildNameGroups(SurnameTable, kSurnameGroups, NameGroupStart[1], kNameGroupEntries);
-    for (CharType& c : CHARACTERS)
-      if (c.maxHtk == 0) c.maxHtk = 100;
-    for (HouseType& h : HOUSES) {
-      h.basePrice = 100000000;  // no site is finished during the run
-      h.workPerTile = 1;
-      h.materials[0] = 50;
-    }
-    for (int32_t team = kTeamGreen; team <= kTeamYellow; ++team) {
-      TEAMS[team].Active = 1;
-      TEAMS[team].Computer = team > kTeamRed;
-    }
-    TOOLS[kToolHands].workRate = 1;
-    MyTeam = kTeamGreen;
-    fBuildingLevel = 1;
-    EmptyHousePool();
-    StartHouseList();
-  }
-  ~World() {
-    fBuildingLevel = 0;
-    MapFlags = nullptr;
-    SpfxMap = nullptr;
-    MapTiles = nullptr;
-    BrushPointers = nullptr;
-    HBlkList = nullptr;
-    EmptyHousePool();
-    FreeOppnArea();
-  }
-
-  static HousePlot PlotAt(int32_t i, int32_t type) {
-    HousePlot p{};
-    p.type = type;
-    p.facing = i % 4;
-    p.x = 4 + (i % 18) * kPlotSide + kPlotSide - 1;
-    p.y = 4 + (i / 18) * kPlotSide + kPlotSide - 1;
-    p.marginX = p.marginY = 1;
-    p.plotW1 = p.plotD1 = kPlotSide - 1;
-    return p;
-  }
-
+struct World : benchcity::HouseWorld {
   // Sites, houses whose plots are laid again, yards, factories and upgrade works, with the
   // workers spread over them, outside at sites and upgrades, inside at yards and factories.
   void Build() {
@@ -158,7 +90,7 @@ void BM_NewHouse(benchmark::State& state) {
       placed = 0;
       state.ResumeTiming();
     }
-    const HousePlot plot = World::PlotAt(placed, kHouseDiner1 + placed % 30);
+    const HousePlot plot = benchcity::HouseWorld::PlotAt(placed, kHouseDiner1 + placed % 30);
     benchmark::DoNotOptimize(NewHouse(&plot, -1, 1 + placed % 4));
     ++placed;
   }

@@ -22,3 +22,5 @@ int32_t TeamEliminated(int32_t team);
 // Sends the abode's undesirable out on the UNDESACTIONS row (Hoods as a group) with the action
 // started; the undesirable, a group's leader, or none.
 OPPN* SendOutUndesirables(HOUSE* abode, int32_t action);
+// The arrival of the undesirable at `house` (none: at a person) is told to the teams concerned.
+void AnnounceUndesirable(OPPN* undesirable, HOUSE* house, OPPN* victim);

@@ -1,6 +1,7 @@
 // The construction events of the housekeeping cycle: building sites, grounds and upgrade works
 // (event 1), the work of yards and factories (event 2); finishing and upgrading a house.
 #include "city/construction.h"
+#include "world/local_events.h"
 
 #include <algorithm>
 
@@ -381,8 +382,7 @@ int32_t UpgradeHouse(HOUSE* h, int32_t stage) {
   if (stage == 0) {
     if (h->state != kHouseComplete) return 0;
     if (!Spend(n.siteValue, h->owner, kSpendUpgrades)) {
-      if (h->owner == MyTeam && HouseCommandCalls.buttonFeedback)
-        HouseCommandCalls.buttonFeedback(kTextUpgradeRefused);
+      if (h->owner == MyTeam) PostLocalEvent({LocalEventKind::kButtonFeedback, kTextUpgradeRefused});
       return 0;
     }
     for (int r = 0; r < kResourceCount; ++r) team.stock[r] = std::max(0, team.stock[r] - n.materials[r]);
@@ -419,6 +419,6 @@ int32_t UpgradeHouse(HOUSE* h, int32_t stage) {
     StartChar(1, h->owner, kCharWaster, nullptr, team.hq.get(), -1);
   UpdateHouseSetFlags();
   CheckHouseOnScreen(h);
-  if (HouseCommandCalls.houseChanged) HouseCommandCalls.houseChanged(h);
+  PostHouseEvent(LocalEventKind::kHouseChanged, h);
   return 1;
 }

@@ -2,6 +2,8 @@
 #include <cstdlib>
 
 #include "city/entering.h"
+#include "platform/session.h"
+#include "world/step_counters.h"
 #include "city/game_state.h"
 #include "city/house_ownership.h"
 #include "city/teams.h"
@@ -85,5 +87,9 @@ void DESTR_Earthquake(OPPN* rec, int32_t parts) {
     }
     h = next;
   }
-  if (paid && HouseEndCalls.quakeMissionMet) HouseEndCalls.quakeMissionMet();
+  // A quake of MyTeam paid for a rival's house on the quake mission's level: one success.
+  if (paid) {
+    ++MissCount[0];
+    TimeOfCompletion = GameTime;
+  }
 }

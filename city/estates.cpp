@@ -1,4 +1,5 @@
 #include "city/estates.h"
+#include "world/local_events.h"
 #include "city/maps.h"
 
 #include "city/game_state.h"
@@ -20,7 +21,6 @@
 #include "world/scripts.h"
 #include "world/team_data.h"
 
-EstateHooks EstateCalls{};
 
 namespace {
 
@@ -87,7 +87,7 @@ void ClaimEstate(int32_t team, int32_t block) {
     b.borderState = 1;
     b.pavingCount = 0;
   }
-  if (team == MyTeam && ShowStatusLine) ShowStatusLine(GetText(kEstateClaimedText));
+  if (team == MyTeam) StatusTextId(kEstateClaimedText);
 }
 
 void SetEstateOwner(int32_t block, int32_t team) {
@@ -221,7 +221,7 @@ void CentreViewOnEstate(int32_t block) {
   if (!ValidBlock(block)) return;
   int32_t x, y;
   EstateCentre(block, &x, &y);
-  if (EstateCalls.setViewOrigin) EstateCalls.setViewOrigin(x, y, -1);
+  PostLocalEvent({LocalEventKind::kSetViewOrigin, x, y, -1});
 }
 
 int32_t EstateBuiltPercent(int32_t team) {

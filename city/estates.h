@@ -44,11 +44,6 @@ bool IsFenceValue(int32_t value);
 int32_t EstateFencePiece(int32_t team);
 int32_t EstateFencePost(int32_t team);
 
-// The calls of the estates into the folders above city, installed by app/; none does nothing.
-struct EstateHooks {
-  void (*setViewOrigin)(int32_t x, int32_t y, int32_t mode);
-};
-extern EstateHooks EstateCalls;
 
 // Estate status text shown when MyTeam claims a block.
 constexpr int32_t kEstateClaimedText = 685;

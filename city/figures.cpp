@@ -1,5 +1,6 @@
 // The status line, hexadecimal text and the digit-sprite figures.
 #include "city/figures.h"
+#include "world/local_events.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -10,7 +11,6 @@
 #include "platform/text.h"
 #include "world/oppn.h"
 
-void (*ShowStatusLine)(const char* text) = nullptr;
 
 namespace {
 
@@ -46,7 +46,7 @@ void BuildStatusText(const char* prefix, const OPPN* o, const char* suffix) {
     Append(" ");
     Append(suffix);
   }
-  if (ShowStatusLine) ShowStatusLine(statusLine);
+  PostLocalEvent({LocalEventKind::kStatusLine});
 }
 
 void StatusTextId(int32_t textId) { BuildStatusText(GetText(textId), nullptr, nullptr); }

@@ -13,8 +13,7 @@ void BuildStatusText(const char* prefix, const OPPN* o, const char* suffix);
 void StatusTextId(int32_t textId);
 // The status-line buffer BuildStatusText fills.
 const char* StatusLineText();
-// Shows a status line: installed by app/ (points StatusText at it and resets the text shown).
-extern void (*ShowStatusLine)(const char* text);
+// BuildStatusText and StatusTextId post kStatusLine: the screens show the buffer after the step.
 
 // The `digits` lowest hexadecimal digits of v, capitals, most significant first, in a static
 // buffer that the next call overwrites.

@@ -10,5 +10,3 @@
 void CreateHouseBlocks();
 // Frees both lists.
 void FreeHouseBlocks();
-// Recomputes the patrol route of police record `index`.
-void UpdatePoliceRecord(int32_t index);

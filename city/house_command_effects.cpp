@@ -1,4 +1,5 @@
 #include "city/house_commands_internal.h"
+#include "world/local_events.h"
 
 #include "city/figures.h"
 #include "city/house_commands.h"
@@ -7,7 +8,6 @@
 #include "platform/text.h"
 #include "world/command_refs.h"
 
-HouseCommandHooks HouseCommandCalls;
 
 namespace housecmd {
 
@@ -24,11 +24,11 @@ void StatusFor(int32_t team, int32_t textId) {
 }
 
 void ScreenLeaveFor(int32_t team) {
-  if (team == MyTeam && HouseCommandCalls.screenLeave) HouseCommandCalls.screenLeave();
+  if (team == MyTeam) PostLocalEvent({LocalEventKind::kScreenLeave});
 }
 
 void FeedbackFor(int32_t team, int32_t textId) {
-  if (team == MyTeam && HouseCommandCalls.buttonFeedback) HouseCommandCalls.buttonFeedback(textId);
+  if (team == MyTeam) PostLocalEvent({LocalEventKind::kButtonFeedback, textId});
 }
 
 }  // namespace housecmd

@@ -1,6 +1,7 @@
 // The house commands: placing, repairing, upgrading and selling houses, letting them and their
 // tenants' children, and the bribe share of the rent.
 #include "city/house_commands.h"
+#include "world/local_events.h"
 
 #include "behaviour/action_lists.h"
 #include "behaviour/callbacks.h"
@@ -132,7 +133,7 @@ bool CmdUpgradeCheck(const CommandWords& w) { return WordHouse(w, 0) != nullptr;
 void CmdUpgradeApply(const CommandWords& w) {
   HOUSE* house = WordHouse(w, 0);
   UpgradeHouse(house, 0);
-  if (HouseCommandCalls.upgradeStarted) HouseCommandCalls.upgradeStarted(house);
+  PostHouseEvent(LocalEventKind::kUpgradeStarted, house);
 }
 
 bool CmdSellHouseCheck(const CommandWords& w) {
@@ -164,7 +165,7 @@ void CmdBuyTenantApply(const CommandWords& w) {
   house->forename = w[3];
   house->surname = w[4];
   AddTenant(house, w[2], 0);
-  if (HouseCommandCalls.houseChanged) HouseCommandCalls.houseChanged(house);
+  PostHouseEvent(LocalEventKind::kHouseChanged, house);
   CheckHouseOnScreen(house);
 }
 
@@ -178,7 +179,7 @@ void CmdChangeChildTypeApply(const CommandWords& w) {
   // A child that has died or gone is not restarted.
   OPPN* child = house->childOppn.get();
   if (child && child->id != 0 && child->htk != 0) StartTask(child, 0, ListReturnHome);
-  if (HouseCommandCalls.houseChanged) HouseCommandCalls.houseChanged(house);
+  PostHouseEvent(LocalEventKind::kHouseChanged, house);
 }
 
 bool CmdWakeTenantCheck(const CommandWords& w) {
@@ -193,8 +194,7 @@ void CmdWakeTenantApply(const CommandWords& w) {
   StartTask(tenant, 0, ListGoAndWait);
   FindFrontGarden(house, "WakeTenant", tenant, &tenant->DestnX, &tenant->DestnY);
   tenant->destSite.set(house);
-  if (house->owner == MyTeam && HouseCommandCalls.tenantWoken)
-    HouseCommandCalls.tenantWoken(tenant);
+  if (house->owner == MyTeam) PostPersonEvent(LocalEventKind::kTenantWoken, tenant);
 }
 
 bool CmdSetBribeCheck(const CommandWords& w) { return WordHouse(w, 0) != nullptr; }

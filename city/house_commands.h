@@ -50,18 +50,3 @@ KV_COMMAND_STEPS(StopManufacture);
 // marked out of play, and a computer team becomes inactive.
 void EliminateTeam(int32_t team);
 
-// What the commands ask of this machine's screens, installed by app/; a call left out does
-// nothing. None changes the world.
-struct HouseCommandHooks {
-  // The panel screen shown rebuilds.
-  void (*screenLeave)();
-  // The same, when the house is the current house.
-  void (*houseChanged)(const HOUSE* house);
-  // A refusal: the help text at the pointer.
-  void (*buttonFeedback)(int32_t textId);
-  // The house's panel again, when it is the current house and shows its Upgrade button.
-  void (*upgradeStarted)(const HOUSE* house);
-  // The woken tenant becomes the selection and answers.
-  void (*tenantWoken)(OPPN* tenant);
-};
-extern HouseCommandHooks HouseCommandCalls;

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "behaviour/action_lists.h"
+#include "world/local_events.h"
+#include "world/command_outbox.h"
+#include "platform/session.h"
 #include "behaviour/character_life.h"
 #include "city/complaints.h"
 #include "city/deliveries.h"
@@ -35,7 +38,6 @@
 #include "world/tasks.h"
 #include "world/team_data.h"
 
-HouseEndHooks HouseEndCalls{};
 
 namespace {
 
@@ -248,8 +250,9 @@ void ThrowFireballs(const HOUSE* house) {
   }
 }
 
+// The server ends a team's game through the command stream; the other machines do nothing.
 void EndGame(int32_t team, int32_t reason) {
-  if (AccountCalls.endGameForPlayer) AccountCalls.endGameForPlayer(team, reason);
+  if (ServesGame()) PostEndGameForPlayer(team, reason);
 }
 
 }  // namespace
@@ -347,10 +350,9 @@ void DestroyHouse(HOUSE* house, int32_t mode) {
     EliminateTeam(owner);
     TeamData[owner].hq = TeamData[kTeamCouncil].hq;
   }
-  if (HouseEndCalls.networkGame && HouseEndCalls.networkGame()) return;
-  auto show = [](int32_t text) {
-    if (HouseEndCalls.showText) HouseEndCalls.showText(text);
-  };
+  if (NetworkGame()) return;
+  // The pop-up shows after the step.
+  auto show = [](int32_t text) { PostLocalEvent({LocalEventKind::kShowTextNow, text}); };
   if ((LevelNo == 25 || LevelNo == 26) && type == kHouseBooze3 && tenantBefore == kTenantCousinA &&
       Flags[133] == 0) {
     show(995);

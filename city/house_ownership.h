@@ -46,14 +46,3 @@ void AddRadarEvent(uint32_t pattern, int32_t x, int32_t y, int32_t arg);
 // Empties the ring.
 void ClearRadarEvents();
 
-// The calls of the house destruction into the folders above city, installed by app/; none does
-// nothing.
-struct HouseEndHooks {
-  // Shows a text at once (single player).
-  void (*showText)(int32_t text);
-  // Nonzero in a network game.
-  int32_t (*networkGame)();
-  // A quake of MyTeam paid for a rival's house on the quake mission's level: one success counted.
-  void (*quakeMissionMet)();
-};
-extern HouseEndHooks HouseEndCalls;

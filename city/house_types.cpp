@@ -1,5 +1,4 @@
-// Which house types a team may buy, what placing one costs, and whether a house has what its
-// upgrade needs.
+// Which house types a team may buy and what placing one costs.
 #include <array>
 #include <cstdint>
 
@@ -16,7 +15,6 @@
 namespace {
 
 constexpr uint32_t kCheatAllHouses = 0x100;
-constexpr int32_t kHouseUpgradeState = kHouseComplete;
 
 constexpr uint64_t Types(std::initializer_list<int32_t> types) {
   uint64_t mask = 0;
@@ -48,11 +46,6 @@ bool LevelOffers(int32_t level, int32_t type) {
 }
 
 // The headquarters' upgrades need money in hand: cash less the loan.
-struct HqNeed {
-  int32_t type;
-  int32_t capital;
-};
-constexpr std::array<HqNeed, 2> kHqNeeds = {{{kHouseHomebase1, 200000}, {kHouseHomebase2, 300000}}};
 
 }  // namespace
 
@@ -90,15 +83,4 @@ int32_t HouseCostOnSite(const HousePlot* p, int32_t team) {
     if (owner > 0 && owner < kTeamCount && owner != team && TEAMS[static_cast<size_t>(owner)].Active) cost *= 2;
   }
   return cost;
-}
-
-int32_t HouseHasFittings(HOUSE* house) {
-  if (!house || house->state != kHouseUpgradeState) return 0;
-  for (const HqNeed& need : kHqNeeds) {
-    if (house->type != need.type) continue;
-    if (house->owner < 0 || house->owner >= kTeamCount) return 0;
-    const TeamRecord& team = TeamData[house->owner];
-    return team.cash - team.loan >= need.capital ? 1 : -1;
-  }
-  return 0;
 }

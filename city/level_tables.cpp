@@ -4,13 +4,8 @@
 
 #include "platform/errors.h"
 
-int32_t LevelNo = 0;
-int32_t Difficulty = 0;
-int32_t DemoGame = 0;
-
 const LevelRecord* CurrentLevel = nullptr;
 const MapRecord* CurrentMap = nullptr;
-const AIProfile* CurrAIProfile = nullptr;
 const int32_t* HumanBrazierList = nullptr;
 const int32_t* ComputerBrazierList = nullptr;
 

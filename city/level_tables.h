@@ -35,13 +35,11 @@ constexpr int32_t kDemoLevel = 31;
 extern const LevelRecord LevelTable[kLevelCount];
 extern const MapRecord MapTable[kMapCount];
 
-// Chosen by the menus and the game set-up before a map is loaded, with LevelNo and Difficulty.
-extern int32_t DemoGame;
 
 // The rows in use, set by SelectLevelTables.
 extern const LevelRecord* CurrentLevel;
 extern const MapRecord* CurrentMap;
-extern const AIProfile* CurrAIProfile;
+// CurrAIProfile too (platform/session.h).
 // Counts of complete houses at which a team gets its next brazier, ended by 999.
 extern const int32_t* HumanBrazierList;
 extern const int32_t* ComputerBrazierList;

@@ -8,7 +8,6 @@
 #include "world/step_counters.h"
 #include "world/team_data.h"
 
-AccountHooks AccountCalls = {};
 
 void CheckTeamNumber(int32_t team, const char* routine) {
   if (team >= 0 && team < kTeamRecords) return;

@@ -3,16 +3,13 @@
 #include "city/complaints.h"
 #include "city/computer_opponents.h"
 #include "city/daily_checks.h"
-#include "city/tenants.h"
 
-void UpdateHouses() {}
 void Chk_HBlkWorkers() {}
 void Chk_WorkerFatigue() {}
 void Chk_HBlkWorkers2() {}
 void Chk_HseState() {}
 void Chk_HouseTenants() {}
 void Chk_ZombieRising() {}
-void HouseTimers() {}
 void Chk_UndesAbodes() {}
 void Chk_EndGame() {}
 void RunAI() {}

@@ -1,5 +1,5 @@
-// Placeholders for what the control panel uses of the team records, until those land: no
-// complaint is open, and a house type's tenant level is its row's own.
+// Placeholder for what the control panel uses of the complaints, until they land: no complaint
+// is open.
 
 #include "city/complaints.h"
 #include "city/house_economy.h"
@@ -8,14 +8,3 @@
 #include "world/team_data.h"
 
 int32_t ComplaintCount = 0;
-
-int32_t HouseTenantLevel(int32_t type) {
-  if (type < 0 || type >= kHouseTypeCount) return 9;
-  const int32_t level = HOUSES[static_cast<size_t>(type)].tenantLevel;
-  return level >= 0 && level <= 4 ? level : 9;
-}
-
-int32_t TeamFigureWithBonus(int32_t product, int32_t team) {
-  if (!TeamData || product < 0 || product >= kProductTypeCount || team < 0 || team >= kTeamRecords) return 0;
-  return TeamData[team].productStock[product];
-}

@@ -17,7 +17,13 @@ constexpr std::array<int32_t, N> Run(int32_t first) {
   return frames;
 }
 
-constexpr auto kBuiltFrames = Run<kRadarBuiltCount>(kRadarBuiltFirst);
+constexpr std::array<int32_t, kRadarBuiltCount> BuiltRun() {
+  std::array<int32_t, kRadarBuiltCount> frames{};
+  for (int32_t i = 0; i < kRadarBuiltCount; ++i) frames[static_cast<size_t>(i)] = RadarBuiltFrame(i);
+  return frames;
+}
+
+constexpr auto kBuiltFrames = BuiltRun();
 constexpr auto kDestroyedFrames = Run<kRadarDestroyedCount>(kRadarDestroyedFirst);
 
 constexpr RadarPattern kPatterns[] = {

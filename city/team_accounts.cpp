@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "behaviour/action_lists.h"
+#include "platform/session.h"
+#include "world/command_outbox.h"
 #include "behaviour/house_places.h"
 #include "city/entering.h"
 #include "city/people.h"
@@ -64,8 +66,7 @@ void MonthlyAccounts() {
                      kTaxPicture, 0);
       ResetGameSpeed();
     }
-    if (d >= kDefeatFrom && AccountCalls.endGameForPlayer)
-      AccountCalls.endGameForPlayer(team, kUnpaidTaxReason);
+    if (d >= kDefeatFrom && ServesGame()) PostEndGameForPlayer(team, kUnpaidTaxReason);
   }
   RedrawPanelFigures = 1;
 }

@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 
+#include "city/entering.h"  // AvailableProducts
+
 struct OPPN;
 
 // Recomputes the statistics of this machine's team that the screens show; there are none yet.
@@ -55,7 +57,7 @@ OPPN* SpareHQWorker(int32_t team);
 // Workers that training one character of type `kind` costs.
 int32_t WorkersToTrain(int32_t kind, int32_t team);
 // The team's available count of a product.
-int32_t TeamFigureWithBonus(int32_t product, int32_t team);
+inline int32_t TeamFigureWithBonus(int32_t product, int32_t team) { return AvailableProducts(product, team); }
 // The most characters of `type` the team may have.
 int32_t CharTypeLimit(int32_t type, int32_t team);
 // Gives the character a tool (below 0 its default; GKnife the weapon of its headquarters) and
@@ -72,13 +74,6 @@ extern const std::array<AITarget, kAITargetRows> AITargetTable;
 // The team's row, its saved aiTargetSet clamped to the table.
 const AITarget& TeamAITargets(int32_t team);
 
-// The calls of the accounts into the folders above city, installed by app/; none does nothing.
-struct AccountHooks {
-  // The server ends a team's game (EndGameForPlayer with the reason) through the command stream;
-  // on the other machines it does nothing.
-  void (*endGameForPlayer)(int32_t team, int32_t reason);
-};
-extern AccountHooks AccountCalls;
 
 // Team numbers and categories handed to the money routines are checked: outside 0..5 (a team)
 // or above 15 (a category) is fatal, naming the value.

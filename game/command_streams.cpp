@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "game/command_streams_internal.h"
+#include "world/command_outbox.h"
 #include "platform/errors.h"
 #include "platform/memory.h"
 #include "platform/timer.h"
@@ -17,10 +18,7 @@ uint8_t* NetInBuffers[kNetStreams];
 std::atomic<int32_t> fNetworkBusy{0};
 int32_t LastSendTime = 0;
 
-std::atomic<int32_t> LocalNode{0};
-std::atomic<int32_t> ServerNode{0};
 int32_t ServerTeam = 1;
-std::atomic<int32_t> NumNodes{1};
 
 namespace {
 
@@ -96,19 +94,16 @@ void ResetNetInfo() {
   }
 }
 
-void PutCommandWord(uint16_t word) {
-  fNetworkBusy.store(1);
-  Store(OwnStream(), word);
-}
-
 void PutMergedCommandWord(uint16_t word) {
   fNetworkBusy.store(1);
   Store(kMergedStream, word);
 }
 
-void SendCommands() {
+void FlushOutbox() {
+  if (OutboxWordsWaiting() == 0) return;
   fNetworkBusy.store(1);
   int32_t own = OwnStream();
+  while (OutboxWordsWaiting() > 0) Store(own, TakeOutboxWord());
   NetInfoRecord& out = NetInfo[own];
   out.completePos = out.writePos;
   if (LocalNode.load() == ServerNode.load()) {

@@ -5,9 +5,9 @@
 // element i & 2047. Readers never read at or past the completion mark, so a command is seen whole
 // or not at all.
 //
-// A writer calls PutCommandWord for each word of one command and then SendCommands once, all on
-// one thread. This machine is its own server: SendCommands moves the finished command into the
-// merged stream at once.
+// Commands are written to the outbox (world/command_outbox.h); FlushOutbox moves its whole commands
+// into this machine's outgoing stream. This machine is its own server: they go on into the merged
+// stream at once.
 #pragma once
 
 #include <atomic>
@@ -15,6 +15,8 @@
 #include <cstdint>
 
 #include "platform/game_globals.h"
+#include "platform/session.h"
+#include "world/command_outbox.h"
 
 constexpr int32_t kNetStreams = 5;
 constexpr int32_t kMergedStream = 0;
@@ -68,12 +70,8 @@ extern std::atomic<int32_t> fNetworkBusy;
 // InternalClock when SendCommands last ended.
 extern int32_t LastSendTime;
 
-// This machine's node (its team is MyTeam), the server's node and team, and the number of nodes
-// (1: every game runs on one machine).
-extern std::atomic<int32_t> LocalNode;
-extern std::atomic<int32_t> ServerNode;
+// The server's team; the nodes are the session's (platform/session.h).
 extern int32_t ServerTeam;
-extern std::atomic<int32_t> NumNodes;
 
 // A team number as commands carry it: 0 the Council, 1..4 the players.
 constexpr bool IsTeam(int32_t team) { return team >= 0 && team <= 4; }
@@ -88,9 +86,10 @@ void FreeNetBuffers();
 // and the player's name are kept.
 void ResetNetInfo();
 
-void PutCommandWord(uint16_t word);
 void PutMergedCommandWord(uint16_t word);
-void SendCommands();
+// Moves the outbox's whole commands into this machine's stream (and on into the merged stream);
+// the step clock runs it before and after every part of a step.
+void FlushOutbox();
 uint16_t ReadCommandWord();
 
 // True while a whole command waits in the merged stream.

@@ -6,65 +6,9 @@
 #include <cstdint>
 
 #include "game/command_streams.h"
+#include "world/command_outbox.h"  // Cmd
 #include "world/command_words.h"
 
-enum class Cmd : uint16_t {
-  AdvanceSync = 833,
-  PlaceHouse = 655,
-  Repair = 557,
-  RepairFence = 558,
-  AutoRepair = 554,
-  KillHouse = 555,
-  RemoveObject = 845,
-  SupplyLoan = 677,
-  RepayLoan = 678,
-  BuyTool = 603,
-  Wrkr2Fixer = 699,
-  Upgrade = 574,
-  BuyTenant = 630,
-  ChangeChildType = 576,
-  Tenant2Worker = 702,
-  Worker2Tenant = 701,
-  CommandUndes = 581,
-  AbortTask = 583,
-  WakeTenant = 590,
-  SetBribe = 591,
-  PayBribe = 589,
-  AdjustSpeed = 523,
-  Flee = 553,
-  Move = 552,
-  ReturnHome = 559,
-  Wait = 551,
-  AttackHouse = 550,
-  Attack = 549,
-  TakeOver = 561,
-  GoPickup = 562,
-  TargetUndes = 841,
-  MoveUndes = 842,
-  GroupTeam = 697,
-  ReqPullout = 834,
-  ConfirmPullout = 835,
-  KillNode = 836,
-  MainPause = 526,
-  ChangeServer = 837,
-  SignalReady = 838,
-  SetView = 839,
-  ChangeTeam = 840,
-  SellHouse = 580,
-  PlaceObject = 663,
-  BuyWorker = 703,
-  AddCadets = 843,
-  SendMessage = 652,
-  SetCheat = 844,
-  WorldRadarBuy = 705,
-  PayTax = 689,
-  Manufacture = 846,
-  StopManufacture = 847,
-  EndGameForPlayer = 848,
-  IgnoreComplaints = 849,
-  OutOfSync = 850,
-  NewTeam = 851,
-};
 
 // The argument words of a variable-length command that waits in the merged stream, measured
 // without reading them (PeekCommandWord); -1 when they run past the words that wait.
@@ -105,4 +49,3 @@ const NetCommand* FindNetCommand(uint16_t code);
 // fixed length, or its measure; -1 when they are not all there.
 int32_t CommandArgumentWords(const NetCommand& row);
 
-inline void PutCommandWord(Cmd code) { PutCommandWord(static_cast<uint16_t>(code)); }

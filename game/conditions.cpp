@@ -1,4 +1,6 @@
 #include "game/conditions.h"
+#include "platform/session.h"
+#include "world/command_outbox.h"
 
 #include "world/team_data.h"
 #include "game/command_streams.h"
@@ -34,7 +36,7 @@ void CheckDebt(int32_t team) {
     since = GameTime + 1;
     ResetGameSpeed();
   } else if (GameTime - (since - 1) > kDebtDaysAllowed) {
-    PostEndGameForPlayer(team, kBankruptReason);
+    if (ServesGame()) PostEndGameForPlayer(team, kBankruptReason);
     Flags[kFirstCondition + 2 + team] = -1;
   }
 }

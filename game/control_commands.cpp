@@ -250,14 +250,6 @@ void CmdOutOfSyncApply(const CommandWords& w) {
 bool CmdNewTeamCheck(const CommandWords&) { return false; }
 void CmdNewTeamApply(const CommandWords&) {}
 
-void PostEndGameForPlayer(int32_t team, int32_t reason) {
-  if (LocalNode.load() != ServerNode.load()) return;
-  PutCommandWord(Cmd::EndGameForPlayer);
-  PutCommandWord(static_cast<uint16_t>(team));
-  PutCommandWord(static_cast<uint16_t>(reason));
-  SendCommands();
-}
-
 bool CmdEndGameForPlayerCheck(const CommandWords& w) { return IsTeam(w[0]); }
 void CmdEndGameForPlayerApply(const CommandWords& w) {
   const int32_t team = w[0];

@@ -44,6 +44,4 @@ KV_COMMAND_STEPS(NewTeam);
 KV_COMMAND_STEPS(EndGameForPlayer);
 KV_COMMAND_STEPS(SendMessage);
 
-// The server's word that a team's game ends: on the server, writes EndGameForPlayer (team,
-// reason) and sends it; elsewhere nothing.
-void PostEndGameForPlayer(int32_t team, int32_t reason);
+// PostEndGameForPlayer: world/command_outbox.h.

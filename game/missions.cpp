@@ -14,9 +14,6 @@
 
 int32_t MissionNum = 0;
 int32_t MissionStartTime = 0;
-int32_t TimeOfCompletion = 0;
-int32_t MissCount[kMissCounters] = {};
-int32_t SubGoals[kSubGoals] = {};
 
 namespace {
 

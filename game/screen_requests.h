@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdint>
 
+#include "world/local_events.h"
 #include "world/step_counters.h"  // RedrawPanelFigures
 
 // Set from StartGame to ExitGame: a game is running. Read by the timer thread.
@@ -21,27 +22,4 @@ extern int32_t ScreenLeave;
 // here, off the shared record, because the selection is this machine's own.
 extern int32_t SelectionUpdate;
 
-// A local event: what an apply step asks of this machine's screens. It never changes the world.
-enum class LocalEventKind : int32_t {
-  kRefreshControlPanel,  // shows the panel of the current selection again
-  kSelectButton,         // value1 a button id, value2 on (1) or off (0)
-  kEndOwnGame,           // this machine's team has ended its game: leave the in-game mode
-  kLevelComplete,        // the level's goal is met: leave the in-game mode for the next level
-  kButtonFeedback,       // a refused order: value1 the help text
-  kUpgradeStarted,       // value1 the slot of a house whose upgrade began
-  kTenantWoken,          // value1 the slot and value2 the id of a tenant woken for this team
-  kSelectSent,           // MyTeam sent an undesirable out: select it (value1 slot, value2 id)
-  kPersonViewAgain,      // value1 slot, value2 id: the view window again, if it is the current one
-};
-struct LocalEvent {
-  LocalEventKind kind;
-  int32_t value1 = 0;
-  int32_t value2 = 0;
-};
-constexpr int32_t kLocalEventQueueSize = 32;
-// Queues an event; when the queue is full the oldest one goes.
-void PostLocalEvent(LocalEvent event);
-// Takes the oldest waiting event; false when none waits.
-bool TakeLocalEvent(LocalEvent* event);
-// Forgets every waiting event.
-void ClearLocalEvents();
+// The local events the screens drain after the step: world/local_events.h.

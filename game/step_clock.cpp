@@ -108,6 +108,7 @@ void WriteAdvanceSync() {
 }
 
 void SyncStep(int32_t force) {
+  FlushOutbox();
   if (force == 0 && fPauseWait != 0 && NumNodes.load() == 1) return;
 
   if (OnServer()) {
@@ -120,6 +121,7 @@ void SyncStep(int32_t force) {
         r.killTime = 0;
       }
     }
+    FlushOutbox();
   }
 
   do {
@@ -127,6 +129,8 @@ void SyncStep(int32_t force) {
       Housekeeping();
     else
       DoCommands();
+    // What the part just run issued runs after what was merged before it.
+    FlushOutbox();
   } while (MergedCommandWaiting() || SyncCount.load() < AllowedSyncCount);
 
   ClockHold.store(0);

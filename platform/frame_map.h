@@ -271,8 +271,13 @@ constexpr int32_t kSliderHeight = 23;
 
 // MISC: radar patterns, the all-men screen's portraits and frames, status icons, stamps; the
 // animation effect runs follow from frame 256 on (world/anim_frames.h).
+// The built pattern runs over frames 0 to 37 but for frame 24, the puff of a tenant whose lease
+// ended.
 inline constexpr int32_t kRadarBuiltFirst = SpriteId(kSlotMisc, 0);
-constexpr int32_t kRadarBuiltCount = 38;
+constexpr int32_t kRadarBuiltCount = 37;
+inline constexpr int32_t kLeavePuffFrame = SpriteId(kSlotMisc, 24);
+constexpr int32_t RadarBuiltFrame(int32_t k) { return kRadarBuiltFirst + k + (k >= 24 ? 1 : 0); }
+static_assert(RadarBuiltFrame(kRadarBuiltCount - 1) == SpriteId(kSlotMisc, 37));
 inline constexpr int32_t kRadarDestroyedFirst = SpriteId(kSlotMisc, 38);
 constexpr int32_t kRadarDestroyedCount = 10;
 // Portrait frames; each frame's selected form is the next frame.
@@ -521,7 +526,9 @@ inline constexpr NamedFrame kNamedFrames[] = {
     {kPopupFrameFirst + 8, 1, kPopupPiece, kPopupCornerHeight, "pop-up divider"},
     {kSliderTrack, 1, kSliderWidth, kSliderHeight, "slider track"},
     {kSliderKnob, 1, 0, kSliderHeight, "slider knob"},
-    {kRadarBuiltFirst, kRadarBuiltCount, 0, 0, "radar: house built"},
+    {kRadarBuiltFirst, 24, 0, 0, "radar: house built"},
+    {kLeavePuffFrame, 1, 0, 0, "tenant's puff"},
+    {kRadarBuiltFirst + 25, kRadarBuiltCount - 24, 0, 0, "radar: house built, later frames"},
     {kRadarDestroyedFirst, kRadarDestroyedCount, 0, 0, "radar: house destroyed"},
     {kPortraitFrameWorker[0], 14, kPortraitFrameSize, kPortraitFrameSize, "portrait frames"},
     {kPortraitBadge, 1, 0, 0, "portrait badge"},

@@ -192,3 +192,8 @@ void ShadeSweep(int32_t x, int32_t y, int32_t w, int32_t h, int32_t angle, int32
   }
   for (int32_t i = rightHalf ? 0 : m; rightHalf ? i < m : i < w; ++i) shadeColumn(i, h);
 }
+
+int32_t RoundTo2Digits(int32_t v) {
+  int32_t step = v < 100 ? 1 : v < 1000 ? 10 : v < 10000 ? 100 : v < 100000 ? 1000 : 5000;
+  return v - v % step;
+}

@@ -26,3 +26,7 @@ constexpr int32_t kSweepTurn = 512;
 // Shades the part of the rectangle that a clock hand turning about its centre to `angle` (0 to
 // 511, clamped) has not passed yet: halved when `darken` is nonzero, else greyed. Reads SineTable.
 void ShadeSweep(int32_t x, int32_t y, int32_t w, int32_t h, int32_t angle, int32_t darken);
+
+// v cut towards zero to 2 significant digits or so: below 100 unchanged, then to multiples of 10,
+// 100 and 1,000, and from 100,000 on to multiples of 5,000.
+int32_t RoundTo2Digits(int32_t v);

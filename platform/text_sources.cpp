@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/game_globals.h"
+#include "platform/session.h"
 #include "platform/balance.h"
 
 namespace {
@@ -32,9 +33,8 @@ int32_t TextCadetName(int32_t kind) {
 }
 int32_t (*EstateNameSource)(int32_t block) = nullptr;
 const char* (*TalkBufferSource)(int32_t offset) = nullptr;
-bool (*SubGoalSource)(int32_t goal) = nullptr;
 
-bool TextSubGoalMet(int32_t goal) { return SubGoalSource && SubGoalSource(goal); }
+bool TextSubGoalMet(int32_t goal) { return goal >= 0 && goal < kSubGoals && SubGoals[goal] != 0; }
 
 int32_t TextEstateName(int32_t block) { return EstateNameSource ? EstateNameSource(block) : 0; }
 

@@ -46,11 +46,9 @@ bool TextSubGoalMet(int32_t goal);
 const char* TextTalkBuffer(int32_t offset);
 
 // Hooks that app/ installs for the sources above platform: the house blocks' name texts and the
-// mission records (world/), the houses (city/), the talk buffer and the mission's sub-goals
-// (game/). Without them TextEstateName gives 0, TextFindHouse and TextFindMission false,
-// TextTalkBuffer nullptr and TextSubGoalMet false.
+// mission records (world/), the houses (city/) and the talk buffer (game/). Without them
+// TextEstateName gives 0, TextFindHouse and TextFindMission false and TextTalkBuffer nullptr.
 extern int32_t (*EstateNameSource)(int32_t block);
 extern bool (*HouseTextSource)(int32_t id, TextHouse* out);
 extern bool (*MissionTextSource)(int32_t index, TextMission* out);
 extern const char* (*TalkBufferSource)(int32_t offset);
-extern bool (*SubGoalSource)(int32_t goal);

@@ -16,7 +16,7 @@ std::atomic<const int32_t*> PointerAnim{nullptr};
 std::atomic<int32_t> PointerAnimSprite{0};
 int32_t TimerId = 0;
 int32_t TimerPeriod = 0;
-TimerHooks TimerHook{nullptr, nullptr};
+TimerHooks TimerHook{nullptr};
 
 int32_t StartTimer() {
   // The clock sleeps to absolute deadlines at the system's finest resolution.
@@ -47,7 +47,6 @@ void TimerCallback() {
     }
     if (TimerHook.netTick) TimerHook.netTick();
   }
-  if (FileLoadDepth > 0 && TimerHook.pointerDuringLoad) TimerHook.pointerDuringLoad();
 }
 
 void WaitForClockTick() {

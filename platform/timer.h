@@ -23,8 +23,7 @@ extern int32_t TimerPeriod;
 // Work of other layers that the tick runs; each may be null. They run on the timer's thread, must
 // be quick and must not call SDL.
 struct TimerHooks {
-  void (*netTick)();        // every tick while the clock runs, after the pointer animation
-  void (*pointerDuringLoad)();  // every tick while a data file loads, to move the pointer
+  void (*netTick)();  // every tick while the clock runs, after the pointer animation
 };
 extern TimerHooks TimerHook;
 

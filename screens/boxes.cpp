@@ -145,7 +145,3 @@ void DrawShadedBevelBox(int32_t x, int32_t y, int32_t w, int32_t h) {
   DarkenRect(x + 2, y + 2, w - 4, h - 4);
 }
 
-int32_t RoundTo2Digits(int32_t v) {
-  int32_t step = v < 100 ? 1 : v < 1000 ? 10 : v < 10000 ? 100 : v < 100000 ? 1000 : 5000;
-  return v - v % step;
-}

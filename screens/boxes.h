@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "platform/pixel_effects.h"  // RoundTo2Digits
+
 // Writes `count` copies of `pixel` from `address`; nothing for a count of 0 or less.
 void FillRow16(uint16_t* address, uint16_t pixel, int32_t count);
 
@@ -47,6 +49,3 @@ void DrawBevelBox(int32_t x, int32_t y, int32_t w, int32_t h, int32_t colour);
 // The two rings without the restore, then a thin frame in colour 0 and the inside darkened.
 void DrawShadedBevelBox(int32_t x, int32_t y, int32_t w, int32_t h);
 
-// v cut towards zero to 2 significant digits or so: below 100 unchanged, then to multiples of 10,
-// 100 and 1,000, and from 100,000 on to multiples of 5,000.
-int32_t RoundTo2Digits(int32_t v);

@@ -1,6 +1,11 @@
 #include "screens/game_flow.h"
 
+#include "city/figures.h"
+#include "platform/game_globals.h"
 #include "screens/buttons.h"
+#include "screens/frame_display.h"
+#include "screens/person_panel.h"
+#include "screens/scrolling.h"
 #include "screens/char_sounds.h"
 #include "screens/control_panel.h"
 #include "screens/map_click.h"
@@ -29,7 +34,11 @@ OPPN* EventPerson(const LocalEvent& event) {
 
 void DrainLocalEvents() {
   LocalEvent event;
-  while (TakeLocalEvent(&event)) {
+  while (TakeLocalEvent(&event)) HandleLocalEvent(event);
+}
+
+void HandleLocalEvent(const LocalEvent& event) {
+  {
     switch (event.kind) {
       case LocalEventKind::kRefreshControlPanel:
         RefreshControlPanel();
@@ -72,6 +81,35 @@ void DrainLocalEvents() {
         if (p && p == CurrOppn) SetViewPanelMode('I', 0x800, p, nullptr, nullptr);
         break;
       }
+      case LocalEventKind::kShowTextNow:
+        ShowPopupNow(0, 0, MyTeam, 0, 0, event.value1, 0, 0, nullptr);
+        break;
+      case LocalEventKind::kSetViewOrigin:
+        SetViewOrigin(event.value1, event.value2, event.value3);
+        break;
+      case LocalEventKind::kViewPanelEnded:
+        if (VPmode == 0x48 && CurrHouse == HouseSlot(event.value1))
+          SetViewPanelMode(0, 0, nullptr, nullptr, nullptr);
+        break;
+      case LocalEventKind::kPanelShowsPerson:
+        if (OPPN* p = EventPerson(event)) PanelShowsPerson(p);
+        break;
+      case LocalEventKind::kPanelPersonEnded:
+        PanelPersonEnded();
+        break;
+      case LocalEventKind::kStatusLine:
+        StatusText = StatusLineText();
+        ShownStatusText = "";
+        break;
+      case LocalEventKind::kScreenLeave:
+        ScreenLeave = 1;
+        break;
+      case LocalEventKind::kHouseChanged:
+        if (CurrHouse && CurrHouse == HouseSlot(event.value1)) ScreenLeave = 1;
+        break;
+      case LocalEventKind::kDeselectPerson:
+        if (OPPN* p = EventPerson(event)) DeselectOppn(p);
+        break;
     }
   }
 }

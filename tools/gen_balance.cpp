@@ -598,6 +598,29 @@ static bool CheckFightValues(std::string& why) {
   return true;
 }
 
+// The tenants of the five levels: each produces cadets of its own level first, the first level
+// offers workers, and every time, rate and cap lets them pay and grow.
+static bool CheckTenantValues(std::string& why) {
+  for (int32_t t = kTenantLevel1A; t <= kTenantLevel5B; ++t) {
+    const TenantType& row = TENANTS[static_cast<size_t>(t)];
+    const std::string name = std::string("RQ.INI: TENANTS row ") + row.name;
+    if (row.childKinds[0] != kCadetTenant1 + t / 2) {
+      why = name + " must produce its own level first";
+      return false;
+    }
+    if (t <= kTenantLevel1B && row.childKinds[1] != kCadetWorkers && row.childKinds[2] != kCadetWorkers) {
+      why = name + " must offer Workers";
+      return false;
+    }
+    if (row.childTimes[0] <= 0 || row.childTimes[1] <= 0 || row.childTimes[2] <= 0 || row.rentRate <= 0 ||
+        row.rentCap <= 0) {
+      why = name + ": production times, rent rate and rent cap must be above 0";
+      return false;
+    }
+  }
+  return true;
+}
+
 // What work and carrying need of the tables as read: a repair step restores strength and costs
 // nothing negative, every placed product (the kennel among them) has an overlay row whose values
 // lie below the house corners, every carried kind has its picture, and every character a carry
@@ -669,7 +692,7 @@ bool CheckBalance(std::string& why) {
     why = "RQ.INI: the player's team or the bank manager reads back wrong";
     return false;
   }
-  return CheckFightValues(why) && CheckWorkValues(why);
+  return CheckFightValues(why) && CheckWorkValues(why) && CheckTenantValues(why);
 }
 
 }  // namespace tools

@@ -715,7 +715,16 @@ void DrawMisc(SpriteArt& art) {
     double r = 1 + 6.0 * (k % 19) / 18;
     c.Ring(7.5, 7.5, r + 0.5, r + 0.5, 1.2, inks.Team(k < 19 ? 4 : 2));
     c.Disc(7.5, 7.5, 1.5, inks.Team(3));
-    set(kRadarBuiltFirst + k, c, 7, 7);
+    set(RadarBuiltFrame(k), c, 7, 7);
+  }
+  {
+    // A tenant vanishing in a puff: a round grey cloud with a lighter middle.
+    Canvas c(24, 20);
+    c.Disc(12, 11, 9, inks.Grey(9));
+    c.Disc(8, 8, 5, inks.Grey(12));
+    c.Disc(16, 9, 5, inks.Grey(12));
+    c.Disc(12, 12, 4, inks.Grey(14));
+    set(kLeavePuffFrame, c, 12, 18);
   }
   for (int32_t k = 0; k < kRadarDestroyedCount; ++k) {
     Canvas c(11, 11);

@@ -115,3 +115,5 @@ extern const std::span<const FieldDesc> PoliceFields;
 int32_t HBlkNameText(int32_t block);
 // The first block whose rectangle (inclusive) holds the tile, or -1.
 int32_t FindHBlk(int32_t x, int32_t y);
+// Recomputes the patrol route of police record `index`.
+void UpdatePoliceRecord(int32_t index);

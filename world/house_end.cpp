@@ -1,6 +1,7 @@
 // The end of a house record: DESTR_Kill_House, the destructor of a dying house's own object,
 // takes the house out of every count, list and ring and frees its slot.
 #include "platform/balance.h"
+#include "world/local_events.h"
 #include "world/game_data.h"
 #include "world/house_blocks.h"
 #include "world/houses.h"
@@ -8,7 +9,6 @@
 #include "world/programs.h"
 #include "world/team_data.h"
 
-void (*HouseRecordEnding)(const HOUSE* house) = nullptr;
 
 namespace {
 
@@ -66,7 +66,7 @@ void ReleaseHouseRecord(HOUSE* house) {
   if (next) next->prev.set(prev);
   UnlinkFromBlock(house);
   house->id = 0;
-  if (HouseRecordEnding) HouseRecordEnding(house);
+  PostHouseEvent(LocalEventKind::kViewPanelEnded, house);
   FreeHouseSlot(house);
 }
 

@@ -283,8 +283,7 @@ void EmptyHousePool();
 // Takes a house out of its owner's and its block's counts, the game's type count, the house list
 // and its block's ring, sets its id to 0 and frees its slot.
 void ReleaseHouseRecord(HOUSE* house);
-// Called as a house record ends (the screens forget it), installed by app/; none does nothing.
-extern void (*HouseRecordEnding)(const HOUSE* house);
+// As a house record ends it posts kViewPanelEnded: the screens forget it after the step.
 
 // The placement record of a house, handed to NewHouse by the map loader, the level set-up, the
 // place-house command, the map cursor and the computer opponents.

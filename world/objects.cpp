@@ -1,5 +1,6 @@
 // Slot pools, linking, initialising, killing and freeing of object records.
 #include "world/objects.h"
+#include "world/held.h"
 
 #include <bit>
 #include <cstring>

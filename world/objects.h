@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "world/held.h"  // ReleaseHeld, PickUpCharacter, FreeHeldCharacter
 #include "world/oppn.h"
 #include "world/programs.h"
 
@@ -133,14 +134,6 @@ int32_t RunProgram(OPPN* rec);
 // Runs the destructor of a destructor row.
 void RunDestructor(DestructorRef destructor, OPPN* rec, int32_t parts);
 
-// Held characters and carried objects (placeholders until they land,
-// world/pending_records.cpp).
-// Frees every character the holder holds.
-void ReleaseHeld(OPPN* holder);
-// The holder takes hold of `held`, which then follows it.
-void PickUpCharacter(OPPN* holder, OPPN* held);
-// The held character is let go by its holder.
-void FreeHeldCharacter(OPPN* held);
 // An object of carried kind `kind` (PRODUCTS row, materials, money, the bag) that the carrier
-// carries, `count` of them.
+// carries, `count` of them (a placeholder until carried objects land, world/pending_records.cpp).
 void CreateObjectOppn(OPPN* carrier, int32_t kind, int32_t count);

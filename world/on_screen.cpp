@@ -1,10 +1,14 @@
 #include "world/on_screen.h"
 
+#include <cstdlib>
+
 #include "platform/screen_buffers.h"
 #include "world/houses.h"
 #include "world/map_view.h"
 
 namespace {
+
+constexpr int32_t kNearView = 250;
 
 // Screen pixels in 64 bits: tile numbers from damaged records must not overflow.
 struct Box {
@@ -46,4 +50,13 @@ void CheckRectOnScreen(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
       box.bottom < view.top)
     return;
   MapDirty = 1;
+}
+
+int32_t IsNearView(int32_t x, int32_t y) {
+  if (GameWindowMode != 0) return 0;
+  int32_t sx = x - y;
+  int32_t sy = (x + y) >> 1;
+  int32_t cx = ScreenOriginX + ViewRect.width / 2;
+  int32_t cy = ScreenOriginY + ViewRect.height / 2;
+  return std::abs(cx - sx) < kNearView && std::abs(cy - sy) < kNearView ? 1 : 0;
 }

@@ -12,3 +12,5 @@ void CheckHouseOnScreen(const HOUSE* house);
 void CheckTileOnScreen(int32_t x, int32_t y);
 // The box of tiles (x0, y0) .. (x1, y1) against the view widened by 64 pixels the same way.
 void CheckRectOnScreen(int32_t x0, int32_t y0, int32_t x1, int32_t y1);
+// 1 when the map point (x, y) is near the middle of the map view.
+int32_t IsNearView(int32_t x, int32_t y);

@@ -1,4 +1,4 @@
-// Placeholders for the object records and tasks: held characters and the stand-in team store.
+// Placeholders for the object records: carried objects and the stand-in team store.
 #include "world/objects.h"
 #include "world/oppn.h"
 #include "world/team_data.h"
@@ -10,10 +10,6 @@ TeamRecord teamStore[kTeamRecords];
 // Start-up points TeamData at its own block; the store here serves until then.
 TeamRecord* TeamData = teamStore;
 
-// Nothing can hold a character yet.
-void ReleaseHeld(OPPN*) {}
-void PickUpCharacter(OPPN*, OPPN*) {}
-void FreeHeldCharacter(OPPN*) {}
 // No object is made yet: the carrier only counts what it carries.
 void CreateObjectOppn(OPPN* carrier, int32_t kind, int32_t count) {
   carrier->objcarried = kind;

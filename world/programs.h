@@ -67,6 +67,8 @@ struct ProgramEntry {
 // and bomb of behaviour/, the introduction's letters of screens/), whose rows are empty until
 // then.
 extern std::array<ProgramEntry, kProgramRows + 1> ProgramTable;
+// The table as world/ alone fills it, before app/ installs the rows of the folders above.
+const std::array<ProgramEntry, kProgramRows + 1>& BuiltInPrograms();
 
 // Destructors of objects that are not persons; the characters' are behaviour/character_life.h.
 void DESTR_Kill_House(OPPN* rec, int32_t parts);

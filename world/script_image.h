@@ -123,6 +123,10 @@ enum SeqEntry : uint16_t {
   SE_TrapdoorScript,
   SE_seqExtortion,
   SE_seqSafe,
+  SE_LeavePuffScript,  // a tenant whose lease ended vanishes
+  SE_PuffScript,       // the same at the door of a house left empty
+  SE_UnrestScript,     // a sign of unrest over a stressed house
+  SE_RentMoneyScript,  // the rent or a visit paid at a door: the coins
   SE_seqFenceStrike,
   SE_seqDestinationMarker,  // local
   SE_seqGotoMarker,         // local

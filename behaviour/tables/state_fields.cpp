@@ -30,7 +30,6 @@ constexpr StateField kRows[] = {
     // Kept: no reset here touches them (loaded, allocated, installed, or left as they were).
     KV_STATE_KEEP(BehaviourWatch, kProcess),
     KV_STATE_KEEP(CityCalls, kProcess),
-    KV_STATE_KEEP(DeselectOppnHook, kProcess),
     KV_STATE_KEEP(LifeCalls, kProcess),
     KV_STATE_KEEP(PeopleOrderCalls, kProcess),
     KV_STATE_KEEP(RaidLists, kProcess),

@@ -23,15 +23,13 @@
 #include "city/markers.h"
 #include "city/names.h"
 #include "city/teams.h"
+#include "city/tenants.h"
 #include "world/houses.h"
 
 namespace city_state {
 namespace {
 
 constexpr StateField kRows[] = {
-    Saved(56, KV_STATE(Difficulty, kShared, 0)),
-    Saved(57, KV_STATE(LevelNo, kShared, 0)),
-    KV_STATE(DemoGame, kShared, 0),
     KV_STATE(MissionStartSaved, kPerMachine, 0),
     KV_STATE(fBuildingLevel, kShared, 0),
     Saved(39, KV_STATE(CurrComplaint, kShared, 0)),
@@ -45,16 +43,12 @@ constexpr StateField kRows[] = {
     KV_STATE_STEP(kShared, ResetGameState(1)),
     Saved(41, KV_STATE(NumStatsSoFar, kShared, 0)),
     KV_STATE_KEEP(ComplaintCount, kShared),
+    KV_STATE(CadetWarned, kPerMachine, kZero),
     Saved(43, KV_STATE_KEEP(aiTeam, kShared)),
     // Kept: no reset here touches them (loaded, allocated, installed, or left as they were).
-    KV_STATE_KEEP(AccountCalls, kProcess),
     KV_STATE_KEEP(ComputerBrazierList, kProcess),
-    KV_STATE_KEEP(CurrAIProfile, kProcess),
     KV_STATE_KEEP(CurrentLevel, kProcess),
     KV_STATE_KEEP(CurrentMap, kProcess),
-    KV_STATE_KEEP(EstateCalls, kProcess),
-    KV_STATE_KEEP(HouseCommandCalls, kProcess),
-    KV_STATE_KEEP(HouseEndCalls, kProcess),
     KV_STATE_KEEP(HouseMarkers, kPerMachine),  // reset by ClearMarkers
     KV_STATE_KEEP(HumanBrazierList, kProcess),
     KV_STATE_KEEP(LevelSetupCalls, kProcess),
@@ -66,7 +60,6 @@ constexpr StateField kRows[] = {
     KV_STATE_KEEP(NumPreloadedHouses, kProcess),
     KV_STATE_KEEP(PreloadedHouses, kProcess),
     KV_STATE_KEEP(RadarEvents, kPerMachine),  // reset by ClearRadarEvents
-    KV_STATE_KEEP(ShowStatusLine, kProcess),
 };
 
 }  // namespace

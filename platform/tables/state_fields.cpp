@@ -34,6 +34,7 @@
 #include "platform/sprites.h"
 #include "platform/text.h"
 #include "platform/text_print.h"
+#include "platform/session.h"
 #include "platform/text_sources.h"
 #include "platform/timer.h"
 #include "platform/transitions_internal.h"
@@ -184,6 +185,18 @@ constexpr StateField kRows[] = {
     KV_STATE(fSfxOn, kPerMachine, 1),
     KV_STATE(fMusicOn, kPerMachine, 1),
     KV_STATE(CheatFlags, kShared, 0),
+    // The session: set by the game set-up and the level loader, the mission's progress.
+    Saved(56, KV_STATE(Difficulty, kShared, 0)),
+    Saved(57, KV_STATE(LevelNo, kShared, 0)),
+    KV_STATE(DemoGame, kShared, 0),
+    Saved(46, KV_STATE(LocalNode, kPerMachine, 0)),
+    Saved(48, KV_STATE(ServerNode, kPerMachine, 0)),
+    Saved(47, KV_STATE(NumNodes, kPerMachine, 1)),
+    // Made from Difficulty and DemoGame with the level's tables; not hashed, as they are.
+    KV_STATE(CurrAIProfile, kPerMachine, nullptr),
+    Saved(69, KV_STATE(TimeOfCompletion, kShared, 0)),
+    KV_STATE(MissCount, kShared, 0),
+    KV_STATE(SubGoals, kShared, 0),
     Saved(33, KV_STATE(MyTeam, kPerMachine, 1)),
     Saved(0, KV_STATE_KEEP(InternalClock, kPerMachine)),  // reset by ResetStepClock (game/)
     // Kept: no reset here touches them (loaded, allocated, installed, or left as they were).
@@ -281,7 +294,6 @@ constexpr StateField kRows[] = {
     KV_STATE_KEEP(SpoolSoundOn, kPerMachine),
     KV_STATE_KEEP(SpriteSlots, kProcess),
     KV_STATE_KEEP(StatusPicture, kProcess),
-    KV_STATE_KEEP(SubGoalSource, kProcess),
     KV_STATE_KEEP(TalkBufferSource, kProcess),
     KV_STATE_KEEP(TextTable, kProcess),
     KV_STATE_KEEP(TileCount, kProcess),

@@ -72,7 +72,7 @@ TEST_F(FightingTest, BlowsWearAHouseDownToThreeThousandAndACurtainTakesItsShare)
 TEST_F(FightingTest, AComputerTeamsHouseCallsItsNearestFreeMemberOncePerInterval) {
   TEAMS[2].Computer = 1;
   HOUSES[kHouseBrick].defenceInterval = 10;
-  LifeCalls.defenceFactor = [] { return 100; };
+  CurrAIProfile = nullptr;  // the full interval
   HOUSE* house = AddHouse(2, kHouseBrick, 2, 1, 6, 4);
   OPPN* p = Striker(house, 10);
   OPPN* fixer = AddPerson(kCharFixer, 2, 9, 2);  // nearest, but only taken when nobody else is

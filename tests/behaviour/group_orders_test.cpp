@@ -5,6 +5,7 @@
 
 #include "behaviour/groups.h"
 #include "game/screen_requests.h"
+#include "world/local_events.h"
 #include "tests/behaviour/orders_fixture.h"
 
 namespace behaviourtest {
@@ -96,7 +97,7 @@ TEST_F(GroupsTest, GroupTeamDissolvesTheGroupAndFormsItFromTheList) {
     if (c.takeOther) listed.push_back(other[0]);
     Words pairs = Pairs(listed);
     if (c.staleFirst) pairs[0] = static_cast<uint16_t>(pairs[0] + 1);
-    ScreenLeave = 0;
+    ClearLocalEvents();
 
     Execute(Words{697, kMe, 2, static_cast<uint16_t>(listed.size())} + pairs);
     Execute(Words{551} + Listed({old[2]}));  // the command behind it decodes
@@ -105,7 +106,9 @@ TEST_F(GroupsTest, GroupTeamDissolvesTheGroupAndFormsItFromTheList) {
     ExpectAlone(old[0]);
     ExpectAlone(old[2]);
     EXPECT_EQ(Chain(rivals[0], 2).size(), 2u) << "another team's group 2 stays";
-    EXPECT_EQ(ScreenLeave, c.chain > 0 ? 1 : 0);
+    int32_t leaves = 0;
+    for (LocalEvent e; TakeLocalEvent(&e);) leaves += e.kind == LocalEventKind::kScreenLeave;
+    EXPECT_EQ(leaves, c.chain > 0 ? 1 : 0) << "the panel screen rebuilds after the step";
     if (c.chain == 0) {
       if (!listed.empty()) ExpectAlone(listed[0]);
       EXPECT_EQ(Chain(other[0], 3).size(), 2u) << "nothing is formed, so nobody leaves";

@@ -12,6 +12,7 @@
 #include "city/game_state.h"
 #include "platform/balance_file.h"
 #include "platform/game_globals.h"
+#include "tests/support/outbox.h"
 #include "tests/behaviour/mini_world.h"
 #include "behaviour/police.h"
 #include "world/characters.h"
@@ -239,12 +240,7 @@ TEST_F(LifeTest, RecoveryPutsTheSiteCountsBack) {
   EXPECT_FALSE(p->flags2 & OF2_DESTRPART1);
 }
 
-std::vector<std::pair<int32_t, int32_t>> endedGames;
-
 TEST_F(LifeTest, TheMissionChecksOfAKill) {
-  LifeCalls.endGameForPlayer = [](int32_t team, int32_t reason) {
-    endedGames.emplace_back(team, reason);
-  };
   struct Case {
     const char* name;
     int32_t level;
@@ -265,7 +261,7 @@ TEST_F(LifeTest, TheMissionChecksOfAKill) {
   };
   for (const Case& c : cases) {
     ResetWorld();
-    endedGames.clear();
+    ClearOutbox();
     MessageWrite = MessageOldest = MessageShow = 0;
     for (int32_t t = 0; t < kTeamCount; ++t) TeamOrder[t] = t;
     LevelNo = c.level;
@@ -281,7 +277,7 @@ TEST_F(LifeTest, TheMissionChecksOfAKill) {
     }
     using Ends = std::vector<std::pair<int32_t, int32_t>>;
     const Ends want = c.ends ? Ends{{MyTeam, 8}} : Ends{};
-    EXPECT_EQ(endedGames, want) << c.name;
+    EXPECT_EQ(testsupport::GamesEnded(), want) << c.name;
   }
   for (int32_t t = 0; t < kTeamCount; ++t) TeamOrder[t] = t;
 }

@@ -314,6 +314,7 @@ void MiniWorld::Execute(const std::vector<uint16_t>& words) {
   EmptyStreams();
   for (uint16_t w : words) PutCommandWord(w);
   SendCommands();
+  FlushOutbox();
   SyncCount.store(AllowedSyncCount);
   DoCommands();
 }

@@ -273,6 +273,7 @@ TEST_F(PoliceTest, ACagedPersonInAHouseWalksOutOfItsDoorFirst) {
   Town();
   OPPN* caught = CreatePerson(kCharHooker, 1, 20, 4);
   ASSERT_EQ(caught->currSite.get(), home);
+  caught->owner = TeamData[1].hq;  // an undesirable from elsewhere, not sent home
   CityCalls.enterHouse(caught, 0);
   ASSERT_TRUE(caught->sqf_inhouse);
   StartTask(caught, 0, ListCaged);

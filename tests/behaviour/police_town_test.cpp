@@ -103,7 +103,10 @@ TEST_F(PoliceTest, ARaidBeatsTheDoorLetsTheTenantEscapeAndJailsAnother) {
   OPPN* escapee = nullptr;
   HOUSE* escapeTo = nullptr;
   OPPN* jailed = nullptr;
+  // The cordon as the raid lays it: a tenant coming home later lifts it.
+  int32_t cordon = 0;
   ASSERT_TRUE(RunUntil([&] {
+    if (home->flags2 & 0x200) cordon = home->holdUntil;
     if (home->productCharges[kProductSteelDoor] != charges.back())
       charges.push_back(home->productCharges[kProductSteelDoor]);
     for (OPPN* t : OfType(kCharTenantM)) {
@@ -129,14 +132,18 @@ TEST_F(PoliceTest, ARaidBeatsTheDoorLetsTheTenantEscapeAndJailsAnother) {
   // The raid is over: the mark, the cordon for 200 to 399 days, no crime.
   EXPECT_FALSE(home->flags2 & 0x200000);
   EXPECT_TRUE(home->flags2 & 0x400000);
-  EXPECT_TRUE(home->flags2 & 0x200);
-  EXPECT_GE(home->holdUntil, 200);
-  EXPECT_LT(home->holdUntil, GameTime + 400);
-  // The jailed tenant is held until its home's cordon ends, not the station's 90 days.
+  EXPECT_GE(cordon, 200);
+  EXPECT_LT(cordon, GameTime + 400);
+  // The jailed tenant is held until its home's cordon ends while it stands, else the station's
+  // 90 days: a tenant coming home lifts the cordon.
   ASSERT_TRUE(RunUntil([&] { return jailed->sqf_inhouse != 0; }, 3000));
   EXPECT_EQ(jailed->currSite.get(), station);
   EXPECT_TRUE(jailed->flags & 0x800);
-  EXPECT_NEAR(jailed->activitycount, home->holdUntil * 20, 20);
+  if ((home->flags2 & 0x200) && home->holdUntil > GameTime) {
+    EXPECT_NEAR(jailed->activitycount, home->holdUntil * 20, 20);
+  } else {
+    EXPECT_NEAR(jailed->activitycount, LoopCounter + 90 * 20, 40);
+  }
 }
 
 TEST_F(PoliceTest, ARaidEndsWhenItsDoorPartyIsKilled) {

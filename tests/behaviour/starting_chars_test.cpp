@@ -75,10 +75,8 @@ TEST_F(StartCharTest, EachTypeStartsWhereAndAsItShould) {
       EXPECT_EQ(p->sqf_inhouse != 0, c.inside) << c.type;
       EXPECT_EQ(p->experience, CHARACTERS[static_cast<size_t>(c.type)].baseExperience);
       if (c.list == ListWalkTo) {
-        // A point of the plot, where it stays: the walk's destination is its own start.
-        EXPECT_TRUE(PlotHolds(hq, p->xpos >> 4, p->ypos >> 4)) << c.type;
-        EXPECT_EQ(p->DestnX, p->xpos);
-        EXPECT_EQ(p->DestnY, p->ypos);
+        // It goes in, and comes out to the point of the plot it was drawn at.
+        EXPECT_TRUE(PlotHolds(hq, p->DestnX >> 4, p->DestnY >> 4)) << c.type;
         EXPECT_EQ(p->destSite.get(), hq);
       }
     }
@@ -147,9 +145,7 @@ TEST_F(StartCharTest, TheStartingCountsAndTheDemosGroupsOfThree) {
     CHARACTERS[kCharWorker].startCountHigh = 7;
     CHARACTERS[kCharFixer].startCountLow = CHARACTERS[kCharFixer].startCountHigh = 1;
     LevelNo = c.level;
-    static bool demo = false;
-    demo = c.demo;
-    CityCalls.demoGame = [] { return demo ? 1 : 0; };
+    DemoGame = c.demo ? 1 : 0;
     NumSelected = 3;
     CreateStartingChars();
     EXPECT_EQ(NumSelected, 0);
@@ -209,8 +205,7 @@ TEST_F(StartCharTest, SixtyDaysOfFightingHashAlikeTwice) {
     CHARACTERS[kCharWorker].startCountLow = 3;
     CHARACTERS[kCharGangster].startCountLow = 3;
     TOOLS[kToolHands].attackInterval = 30;
-    static bool demo = true;
-    CityCalls.demoGame = [] { return demo ? 1 : 0; };
+    DemoGame = 1;
     LevelNo = 1;
     MyTeam = 1;
     CreateStartingChars();

@@ -242,11 +242,10 @@ TEST_F(WalkingTest, IntoHouseEntersAStandingSiteOnly) {
   StartTask(p, 0, UseListArea({satIntoHouse, satStop, 0}));
   a->flags &= ~kHouseStanding;
   SubStep(1);
-  EXPECT_EQ(recorder.Count("EnterHouse", p), 0);
+  EXPECT_EQ(p->sqf_inhouse, 0);
   StartTask(p, 0, UseListArea({satIntoHouse, satStop, 0}));
   a->flags |= kHouseStanding;
   SubStep(1);
-  EXPECT_EQ(recorder.Count("EnterHouse", p), 1);
   EXPECT_EQ(p->sqf_inhouse, 1);
   EXPECT_EQ(a->presence[1], 1);
 }

@@ -10,6 +10,7 @@
 #include "platform/balance.h"
 #include "platform/balance_file.h"
 #include "platform/game_globals.h"
+#include "tests/support/outbox.h"
 #include "tests/behaviour/mini_world.h"
 #include "world/team_data.h"
 
@@ -32,13 +33,8 @@ class AccountsTest : public behaviourtest::MiniWorld {
     CheatFlags = 0;
     RedrawPanelFigures = 0;
     NumStatsSoFar = 0;
-    AccountCalls = {.endGameForPlayer = [](int32_t team, int32_t reason) {
-      endings.push_back({team, reason});
-    }};
-    endings.clear();
   }
   void TearDown() override {
-    AccountCalls = {};
     for (auto& [global, value] : saved_) *global = value;
     TEAMS = savedTeams_;
     CHARACTERS = savedCharacters_;
@@ -49,8 +45,8 @@ class AccountsTest : public behaviourtest::MiniWorld {
   static void Human(int32_t team) { TEAMS[team].Active = 1, TEAMS[team].Computer = 0; }
   static void Computer(int32_t team) { TEAMS[team].Active = 1, TEAMS[team].Computer = 1; }
 
-  // The ends of games posted through AccountCalls: team and reason.
-  static inline std::vector<std::pair<int32_t, int32_t>> endings;
+  // The ends of games written to the outbox: team and reason.
+  static std::vector<std::pair<int32_t, int32_t>> Endings() { return testsupport::GamesEnded(); }
 
  private:
   static inline const std::pair<int32_t*, int32_t> kGlobals[] = {

@@ -196,14 +196,14 @@ TEST_F(AccountsTest, OverdueTaxTimelineOfAHumanTeam) {
       TeamData[team].taxDueDay = GameTime - c.daysPast;
     }
     MyTeam = kTeamRed;
-    endings.clear();
+    ClearOutbox();
     const int32_t before = MessageWrite;
     Chk_TeamAccounts();
     EXPECT_EQ(TeamData[kTeamRed].cash, -100);  // the month's interest
     EXPECT_EQ(TeamData[kTeamRed].spending[0][kSpendInterest], 100);
     EXPECT_EQ(TeamData[kTeamRed].taxInterest, c.interest);
     EXPECT_EQ(MessageWrite != before && MessageRing[before].textId == 481, c.warning);
-    EXPECT_EQ(endings, (c.ended ? decltype(endings){{kTeamRed, 6}} : decltype(endings){}));
+    EXPECT_EQ(Endings(), (c.ended ? decltype(Endings()){{kTeamRed, 6}} : decltype(Endings()){}));
     EXPECT_EQ(TeamData[kTeamBlue].cash, 0);  // computer teams pay neither
     EXPECT_EQ(TeamData[kTeamBlue].taxInterest, 0);
   }

@@ -149,7 +149,7 @@ TEST_F(HousesTest, AnUpgradeTheOwnerCannotPayChangesNothing) {
     ResetWorld();
     Map(std::vector<std::string>(32, std::string(32, '.')));
     AddBlock(0, 0, 31, 31);
-    feedback.clear();
+    ClearLocalEvents();
     HOUSES[kType + 1].siteValue = 5000;
     HOUSE* h = Site(owner);
     FinishHouse(h);
@@ -159,7 +159,7 @@ TEST_F(HousesTest, AnUpgradeTheOwnerCannotPayChangesNothing) {
     EXPECT_EQ(UpgradeHouse(h, 0), 0);
     EXPECT_EQ(std::memcmp(&house, h, sizeof house), 0);
     EXPECT_EQ(std::memcmp(&team, &TeamData[owner], sizeof team), 0);
-    EXPECT_EQ(feedback, owner == MyTeam ? std::vector<int32_t>{294} : std::vector<int32_t>{});
+    EXPECT_EQ(Feedback(), owner == MyTeam ? std::vector<int32_t>{294} : std::vector<int32_t>{});
     TeamData[owner].cash = 5000;
     TeamData[owner].stock[0] = 3;
     HOUSES[kType + 1].materials[0] = 4;

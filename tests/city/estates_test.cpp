@@ -9,6 +9,7 @@
 #include "city/teams.h"
 #include "platform/spfx_types.h"
 #include "tests/city/estate_fixture.h"
+#include "world/local_events.h"
 #include "world/maps.h"
 #include "world/tube_sites.h"
 
@@ -255,15 +256,14 @@ TEST_F(EstateTest, EstateCentreIsTheMiddleOfTheBorder) {
   EstateCentre(block, &x, &y);
   EXPECT_EQ(x, 6);
   EXPECT_EQ(y, 6);
-  static int32_t view[3];
-  EstateCalls.setViewOrigin = [](int32_t vx, int32_t vy, int32_t mode) {
-    view[0] = vx, view[1] = vy, view[2] = mode;
-  };
+  ClearLocalEvents();
   CentreViewOnEstate(block);
-  EstateCalls = {};
-  EXPECT_EQ(view[0], 6);
-  EXPECT_EQ(view[1], 6);
-  EXPECT_EQ(view[2], -1);
+  LocalEvent e;
+  ASSERT_TRUE(TakeLocalEvent(&e));
+  EXPECT_EQ(e.kind, LocalEventKind::kSetViewOrigin);
+  EXPECT_EQ(e.value1, 6);
+  EXPECT_EQ(e.value2, 6);
+  EXPECT_EQ(e.value3, -1);
 }
 
 }  // namespace

@@ -160,10 +160,10 @@ TEST_F(GoodsTest, PlaceObjectNeedsAFittingFootprintAndNobodyInTheClearance) {
     Execute({663, kTeamGreen, kProductPineTree1, static_cast<uint16_t>(c.x),
              static_cast<uint16_t>(c.y)});
     EXPECT_EQ(TeamData[kTeamGreen].deliveriesPending, c.ordered ? 1 : 0);
-    EXPECT_EQ(shown.feedback, c.feedback);
+    EXPECT_EQ(Shown().feedback, c.feedback);
     const std::string named =
         Text(PRODUCTS[kProductPineTree1].nameText) + " " + Text(684);
-    EXPECT_EQ(statuses, c.ordered ? std::vector<std::string>{named} : std::vector<std::string>{});
+    EXPECT_EQ(Statuses(), c.ordered ? std::vector<std::string>{named} : std::vector<std::string>{});
   }
 }
 
@@ -182,7 +182,7 @@ TEST_F(GoodsTest, ManufactureQueuesUpToFourProductsUnderTheStockLimit) {
   ASSERT_EQ(t.manufactureCount, 4);
   order(kProductBed);  // a fifth: ignored without a word
   EXPECT_EQ(t.manufactureCount, 4);
-  EXPECT_TRUE(shown.feedback.empty());
+  EXPECT_TRUE(Shown().feedback.empty());
 
   // Batches of 2 against a limit of 10, from the signed stock byte.
   struct Case {
@@ -194,14 +194,14 @@ TEST_F(GoodsTest, ManufactureQueuesUpToFourProductsUnderTheStockLimit) {
   for (const Case& c : {Case{0, 4, true}, Case{0, 5, false}, Case{0xFE, 5, true}, Case{9, 0, false},
                         Case{8, 0, true}}) {
     SCOPED_TRACE(c.stock);
-    shown.feedback.clear();
+    Shown().feedback.clear();
     factory->visited = 0;
     t.productStock[kProductOven] = static_cast<uint8_t>(c.stock);
     t.manufactureQuantity[0] = static_cast<uint8_t>(c.quantity);
     order(kProductOven);
     EXPECT_EQ(t.manufactureQuantity[0], c.quantity + (c.accepted ? 1 : 0));
     EXPECT_EQ(factory->visited, c.accepted ? 1 : 0);
-    EXPECT_EQ(shown.feedback, c.accepted ? std::vector<int32_t>{} : std::vector<int32_t>{670});
+    EXPECT_EQ(Shown().feedback, c.accepted ? std::vector<int32_t>{} : std::vector<int32_t>{670});
   }
 
   // The product being made counts its batches in the house.
@@ -267,6 +267,10 @@ TEST_F(GoodsTest, EliminateTeamEndsItsPeopleHandsItsHousesAndEstatesToTheCouncil
     OPPN* done = AddPerson(kCharWorker, c.team, hq->plotX + 2, 6);
     done->flags2 |= OF2_DESTRPART2;
     OPPN* rival = AddPerson(kCharWorker, kTeamBlue, 2, 10);
+    for (HOUSE* h : {hq, home}) {
+      h->flags |= kHouseResidential;
+      h->tenantType = kTenantLevel1A;
+    }
     TeamData[c.team].cadets[0] = 4;
     TeamData[c.team].cadets[1] = 2;
     const int32_t block = c.team == kTeamRed ? redBlock : greenBlock;
@@ -286,8 +290,9 @@ TEST_F(GoodsTest, EliminateTeamEndsItsPeopleHandsItsHousesAndEstatesToTheCouncil
       EXPECT_EQ(h->saleDay, 500 - 30);
     }
     EXPECT_EQ(ruin->owner, c.team);
-    // The headquarters' tenants leave, and the diner's for Green; not the home still waiting.
-    EXPECT_EQ(recorder.Count("RemoveTenant"), c.team == kTeamGreen ? 2 : 1);
+    // The headquarters' tenants leave; not the home still waiting.
+    EXPECT_EQ(hq->tenantType, kTenantEmpty);
+    EXPECT_EQ(home->tenantType, kTenantLevel1A);
     EXPECT_EQ(TeamData[c.team].cadets[0], 0);
     EXPECT_EQ(TeamData[c.team].cadets[1], 2);
     EXPECT_TRUE(TeamData[c.team].flags & kTeamFlagOutOfPlay);

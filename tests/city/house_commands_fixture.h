@@ -13,6 +13,8 @@
 #include "platform/text.h"
 #include "tests/city/accounts_fixture.h"
 #include "world/houses.h"
+#include "world/local_events.h"
+#include "world/objects.h"
 #include "world/oppn.h"
 
 namespace citytest {
@@ -47,21 +49,9 @@ class HouseCommandsTest : public AccountsTest {
     SellTimeToRemove = 30;
     statuses.clear();
     shown = {};
-    savedStatusLine_ = ShowStatusLine;
-    savedCalls_ = HouseCommandCalls;
-    ShowStatusLine = [](const char* text) { statuses.emplace_back(text); };
-    HouseCommandCalls = {
-        .screenLeave = [] { ++shown.screenLeaves; },
-        .houseChanged = [](const HOUSE* h) { shown.changed.push_back(h); },
-        .buttonFeedback = [](int32_t text) { shown.feedback.push_back(text); },
-        .upgradeStarted = [](const HOUSE* h) { shown.upgraded.push_back(h); },
-        .tenantWoken = [](OPPN* p) { shown.woken.push_back(p); },
-    };
     BuildWorld();
   }
   void TearDown() override {
-    HouseCommandCalls = savedCalls_;
-    ShowStatusLine = savedStatusLine_;
     TextTable = savedTexts_;
     HOUSES = savedHouses_;
     PRODUCTS = savedProducts_;
@@ -74,6 +64,7 @@ class HouseCommandsTest : public AccountsTest {
     ResetWorld();
     statuses.clear();
     shown = {};
+    ClearLocalEvents();
     BuildWorld();
   }
 
@@ -123,6 +114,26 @@ class HouseCommandsTest : public AccountsTest {
   HOUSE* redHQ = nullptr;
   HOUSE* diner = nullptr;
 
+  // What the handlers' local events asked, taken from the queue as a test reads it.
+  static ShownOnScreens& Shown() {
+    LocalEvent e;
+    while (TakeLocalEvent(&e)) {
+      switch (e.kind) {
+        case LocalEventKind::kScreenLeave: ++shown.screenLeaves; break;
+        case LocalEventKind::kHouseChanged: shown.changed.push_back(HouseSlot(e.value1)); break;
+        case LocalEventKind::kButtonFeedback: shown.feedback.push_back(e.value1); break;
+        case LocalEventKind::kUpgradeStarted: shown.upgraded.push_back(HouseSlot(e.value1)); break;
+        case LocalEventKind::kTenantWoken: shown.woken.push_back(OppnAtSlot(static_cast<uint32_t>(e.value1))); break;
+        case LocalEventKind::kStatusLine: statuses.emplace_back(StatusLineText()); break;
+        default: break;
+      }
+    }
+    return shown;
+  }
+  static std::vector<std::string>& Statuses() {
+    Shown();
+    return statuses;
+  }
   static inline ShownOnScreens shown;
   static inline std::vector<std::string> statuses;
 
@@ -146,8 +157,6 @@ class HouseCommandsTest : public AccountsTest {
   std::vector<std::string> texts_;
   std::vector<char*> textPointers_;
   char** savedTexts_ = nullptr;
-  void (*savedStatusLine_)(const char*) = nullptr;
-  HouseCommandHooks savedCalls_{};
   decltype(HOUSES) savedHouses_;
   decltype(PRODUCTS) savedProducts_;
   decltype(TOOLS) savedTools_;

@@ -69,7 +69,7 @@ TEST_F(HouseCommandsTest, PlaceHouseMakesASiteAndPaysTheEstatesOwnerHalf) {
       EXPECT_EQ(TeamData[t].cash, cash[t] + (t == c.owner ? c.ownerGets : 0)) << "team " << t;
     }
     // The player sees text 293; a computer team's placing shows nothing.
-    EXPECT_EQ(statuses, c.team == MyTeam ? std::vector<std::string>{Text(293)}
+    EXPECT_EQ(Statuses(), c.team == MyTeam ? std::vector<std::string>{Text(293)}
                                          : std::vector<std::string>{});
   }
 }
@@ -167,7 +167,7 @@ TEST_F(HouseCommandsTest, RepairFenceMendsStrengthAndWhatTheCountAsks) {
     if (c.flags & kStressOff) {
       EXPECT_EQ(diner->tenantSince, 321);
     }
-    EXPECT_EQ(statuses, std::vector<std::string>{Text(683)});
+    EXPECT_EQ(Statuses(), std::vector<std::string>{Text(683)});
   }
 }
 
@@ -182,6 +182,7 @@ TEST_F(HouseCommandsTest, SellHouseBringsItsPositiveRateAndAlwaysGivesItToTheCou
     GameTime = 90;
     diner->rent = c.rate;
     diner->flags2 = c.flags2;
+    diner->flags |= kHouseResidential;
     const int32_t rate = HouseRentRate(diner);
     recorder.calls.clear();
 
@@ -192,7 +193,8 @@ TEST_F(HouseCommandsTest, SellHouseBringsItsPositiveRateAndAlwaysGivesItToTheCou
     EXPECT_EQ(diner->saleDay, 90);
     EXPECT_EQ(TeamData[kTeamGreen].housesSold, c.flags2 ? 0 : 1);
     EXPECT_EQ(TeamData[kTeamGreen].flaggedHousesSold, c.flags2 ? 1 : 0);
-    EXPECT_EQ(recorder.Count("RemoveTenant"), 1);
+    // The tenant moves out before the Council takes the house.
+    EXPECT_EQ(diner->tenantType, kTenantEmpty);
   }
 }
 
@@ -201,7 +203,7 @@ TEST_F(HouseCommandsTest, TenantsChildrenAndTheBribeShare) {
   EXPECT_EQ(diner->tenantType, kTenantLevel2A);
   EXPECT_EQ(diner->forename, 12);
   EXPECT_EQ(diner->surname, 34);
-  EXPECT_EQ(shown.changed, std::vector<const HOUSE*>{diner});
+  EXPECT_EQ(Shown().changed, std::vector<const HOUSE*>{diner});
 
   OPPN* child = AddPerson(kCharChild1, kTeamGreen, 10, 6);
   diner->childOppn.set(child);
@@ -221,26 +223,27 @@ TEST_F(HouseCommandsTest, WakeTenantSendsALetHousesTenantIntoItsFrontGarden) {
   EXPECT_EQ(tenant->subactionLoop, ListGoAndWait);
   EXPECT_EQ(tenant->destSite.get(), diner);
   EXPECT_TRUE(PlotHolds(diner, tenant->DestnX >> 4, tenant->DestnY >> 4));
-  EXPECT_EQ(shown.woken, std::vector<OPPN*>{tenant});
+  EXPECT_EQ(Shown().woken, std::vector<OPPN*>{tenant});
 
   // Out already, or not let: nothing.
   Execute(OnHouse(590, diner));
   diner->tenantOppn = {};
   diner->flags &= ~kHouseLet;
   Execute(OnHouse(590, diner));
-  EXPECT_EQ(recorder.Count("SpawnTenant"), 1);
+  EXPECT_EQ(diner->tenantOppn.get(), nullptr);
+  EXPECT_EQ(TeamData[kTeamGreen].charCount[kCharTenantM], 1);
 }
 
 TEST_F(HouseCommandsTest, UpgradeStartsTheWorksAndAsksForThePanel) {
   HOUSES[kHouseDiner2].siteValue = TeamData[kTeamGreen].cash + 1;
   Execute(OnHouse(574, diner));
   EXPECT_EQ(diner->state, kHouseComplete);  // refused: the player sees why
-  EXPECT_EQ(shown.feedback, std::vector<int32_t>{294});
+  EXPECT_EQ(Shown().feedback, std::vector<int32_t>{294});
   HOUSES[kHouseDiner2].siteValue = 1000;
   Execute(OnHouse(574, diner));
   EXPECT_EQ(diner->state, 5);
   EXPECT_EQ(diner->fence, kFenceConstruct);
-  EXPECT_EQ(shown.upgraded, (std::vector<const HOUSE*>{diner, diner}));
+  EXPECT_EQ(Shown().upgraded, (std::vector<const HOUSE*>{diner, diner}));
 }
 
 TEST_F(HouseCommandsTest, PayBribeFillsOneCarrierAtTheHeadquartersDoorUpToTwentyThousand) {
@@ -255,7 +258,7 @@ TEST_F(HouseCommandsTest, PayBribeFillsOneCarrierAtTheHeadquartersDoorUpToTwenty
   EXPECT_EQ(carrier->taskcount, 5000);
   EXPECT_EQ(TeamData[kTeamGreen].cash, 95000);
   EXPECT_EQ(TeamData[kTeamGreen].spending[0][kSpendShares], 5000);
-  EXPECT_EQ(statuses.back(), Text(266));
+  EXPECT_EQ(Statuses().back(), Text(266));
   bool moneyFound = false;  // the money rises from the carrier
   for (const OPPN* o : MainList())
     if (o->targetOppn.get() == carrier && o->specialaction == 3) {
@@ -268,14 +271,14 @@ TEST_F(HouseCommandsTest, PayBribeFillsOneCarrierAtTheHeadquartersDoorUpToTwenty
   carrier->taskcount = 19999;  // just under: still pays
   Execute({589, kTeamGreen});
   EXPECT_EQ(carrier->taskcount, 24999);
-  EXPECT_EQ(statuses.back(), Text(267));
+  EXPECT_EQ(Statuses().back(), Text(267));
   EXPECT_EQ(TeamData[kTeamGreen].cash, 90000);
 
   carrier->taskcount = 20000;  // full: nothing is paid, the status line goes blank
   Execute({589, kTeamGreen});
   EXPECT_EQ(carrier->taskcount, 20000);
   EXPECT_EQ(TeamData[kTeamGreen].cash, 90000);
-  EXPECT_EQ(statuses.back(), " ");
+  EXPECT_EQ(Statuses().back(), " ");
   int32_t carriers = 0;
   for (OPPN* o = OppnList->nextchar.get(); o && o->nextchar; o = o->nextchar.get())
     carriers += o->oppntype == kCharBribe;
@@ -299,7 +302,7 @@ TEST_F(HouseCommandsTest, PayTaxPaysWhatIsOwedAndMovesTheDueDayInStepsOf1800) {
     EXPECT_EQ(TeamData[kTeamGreen].cash, 100000 - 750);
     EXPECT_EQ(TeamData[kTeamGreen].taxOwed, 0);
     EXPECT_EQ(TeamData[kTeamGreen].taxInterest, 0);
-    EXPECT_EQ(shown.screenLeaves, 1);
+    EXPECT_EQ(Shown().screenLeaves, 1);
   }
 }
 
@@ -312,11 +315,11 @@ TEST_F(HouseCommandsTest, LoansMoveCashUncheckedAndOnlyThePlayersScreenRebuilds)
   Execute({677, kTeamGreen});
   EXPECT_EQ(TeamData[kTeamGreen].cash, 6000);
   EXPECT_EQ(TeamData[kTeamGreen].loan, 5000);
-  EXPECT_EQ(shown.screenLeaves, 3);
+  EXPECT_EQ(Shown().screenLeaves, 3);
   Execute({677, kTeamRed});
   EXPECT_EQ(TeamData[kTeamRed].loan, 5000);
-  EXPECT_EQ(shown.screenLeaves, 3);
-  EXPECT_TRUE(statuses.empty());
+  EXPECT_EQ(Shown().screenLeaves, 3);
+  EXPECT_TRUE(Statuses().empty());
 }
 
 TEST_F(HouseCommandsTest, Tenant2WorkerTakesTwoUnitsFromTheLargestCountersAndMakesAWorker) {
@@ -382,7 +385,7 @@ TEST_F(HouseCommandsTest, StaffAreBoughtAndTrainedFromTheHeadquartersWorkers) {
     }
     EXPECT_EQ(TeamData[kTeamGreen].cash, 100000 - c.cost);
     EXPECT_EQ(TeamData[kTeamGreen].cadets[0], c.tenantCadets);
-    EXPECT_EQ(shown.screenLeaves, 1);
+    EXPECT_EQ(Shown().screenLeaves, 1);
   }
 }
 
@@ -395,14 +398,15 @@ TEST_F(HouseCommandsTest, ToolsCadetsAndEstatesGoToTheirRoutines) {
   EXPECT_EQ(TeamData[kTeamGreen].cash, 99750);
   EXPECT_EQ(TeamData[kTeamGreen].spending[0][kSpendTools], 250);
 
+  const int32_t cadets = TeamData[kTeamGreen].cadets[kCadetGangsters];
   Execute({843, kTeamGreen, kCadetGangsters});
-  EXPECT_EQ(recorder.Count("AddCadet"), 1);
+  EXPECT_EQ(TeamData[kTeamGreen].cadets[kCadetGangsters], cadets + CADETS[kCadetGangsters].step);
   HBlkList[redBlock].owner = -1;
   HBlkList[redBlock].price = 500;
   Execute({705, kTeamGreen, static_cast<uint16_t>(redBlock)});
   EXPECT_EQ(HBlkList[redBlock].owner, kTeamGreen);
   EXPECT_EQ(TeamData[kTeamGreen].cash, 99750 - 500);
-  EXPECT_EQ(shown.screenLeaves, 2);  // the tool and the cadets; the estate shows its own text
+  EXPECT_EQ(Shown().screenLeaves, 2);  // the tool and the cadets; the estate shows its own text
 }
 
 TEST_F(HouseCommandsTest, ABadReferenceOrRowDoesNothingAndTheNextCommandStillRuns) {
@@ -459,7 +463,7 @@ TEST_F(HouseCommandsTest, ABadReferenceOrRowDoesNothingAndTheNextCommandStillRun
     EXPECT_EQ(std::memcmp(worker, &workerBefore, sizeof(OPPN)), 0);
     EXPECT_EQ(std::memcmp(TeamData, teams.data(), teams.size()), 0);
     EXPECT_TRUE(recorder.calls.empty());
-    EXPECT_EQ(shown.screenLeaves, 0);
+    EXPECT_EQ(Shown().screenLeaves, 0);
   }
 }
 

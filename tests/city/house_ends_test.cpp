@@ -117,6 +117,8 @@ TEST_F(HouseEndTest, TheRecordIsFreedWhenTheCollapseEndsWithEveryCountBack) {
 
 TEST_F(HouseEndTest, TheQuakeShakesStandingHousesByDistance) {
   CurtainProtectionPC = 50;
+  const int32_t uses = PRODUCTS[kProductCurtain].chargesPerUse;
+  PRODUCTS[kProductCurtain].chargesPerUse = 7;
   HOUSE* centre = Diner();
   // Plots 25 and 32 tiles further along x: 400 and 512 map units from the centre's middle.
   struct Case {
@@ -135,7 +137,10 @@ TEST_F(HouseEndTest, TheQuakeShakesStandingHousesByDistance) {
   for (const Case& c : cases) {
     HOUSE* h = AddHouse(kTeamRed, kHouseDiner1, 4 + c.shift, 4, 9 + c.shift, 9);
     if (c.headquarters) h->flags |= kHouseHeadquarters;
-    if (c.curtain) h->products[12] = 1;
+    if (c.curtain) {
+      h->products[12] = 0x10;
+      h->productCharges[12] = 100;
+    }
     houses.push_back(h);
   }
   DestroyHouse(centre, 0);
@@ -148,7 +153,9 @@ TEST_F(HouseEndTest, TheQuakeShakesStandingHousesByDistance) {
     EXPECT_EQ(houses[i]->strength, cases[i].wantStrength);
     EXPECT_EQ((houses[i]->flags2 & 0x20) != 0, cases[i].wantStrength != 10000);
   }
-  EXPECT_EQ(recorder.Count("UseHouseGadget"), 1);
+  // The curtain spends one use of its charges.
+  EXPECT_EQ(houses[1]->productCharges[12], 100 - 7);
+  PRODUCTS[kProductCurtain].chargesPerUse = uses;
 }
 
 TEST_F(HouseEndTest, APlayersHeadquartersEndsItsGame) {
@@ -159,7 +166,7 @@ TEST_F(HouseEndTest, APlayersHeadquartersEndsItsGame) {
   for (const Case& c : {Case{kTeamGreen, true}, Case{kTeamCouncil, false}}) {
     SCOPED_TRACE(c.owner);
     NewEstateMap();
-    endings.clear();
+    ClearOutbox();
     HOUSE* townHall = AddHouse(kTeamCouncil, kHouseTownHall, 12, 12, 13, 13);
     TeamData[kTeamCouncil].hq.set(townHall);
     HOUSE* hq = Booked(c.owner, kHouseHomebase1, 4, 4, 9, 9);
@@ -167,11 +174,11 @@ TEST_F(HouseEndTest, APlayersHeadquartersEndsItsGame) {
     if (c.owner != kTeamCouncil) TeamData[c.owner].hq.set(hq);
     DestroyHouse(hq, 1);
     if (c.ends) {
-      ASSERT_EQ(endings.size(), 1u);
-      EXPECT_EQ(endings[0], std::make_pair(int32_t{kTeamGreen}, 5));
+      ASSERT_EQ(Endings().size(), 1u);
+      EXPECT_EQ(Endings()[0], std::make_pair(int32_t{kTeamGreen}, 5));
       EXPECT_EQ(TeamData[kTeamGreen].hq.get(), townHall);
     } else {
-      EXPECT_TRUE(endings.empty());
+      EXPECT_TRUE(Endings().empty());
     }
     EXPECT_EQ(recorder.Count("TeamEliminated"), 1);
   }

@@ -9,6 +9,7 @@
 #include "app/headless_runner.h"
 #include "city/build_plots.h"
 #include "city/tenants.h"
+#include "game/missions.h"
 #include "platform/balance.h"
 #include "platform/errors.h"
 #include "platform/game_globals.h"
@@ -127,14 +128,13 @@ struct LifeRun {
 
 class HouseRunTest : public LevelTest {
  protected:
-  // The whole life; each stage checked on the way.
-  LifeRun BuildAndSell() {
-    HeadlessRunner runner({.level = 0});
-    const int32_t team = MyTeam;
+  // A Diner placed on a second estate and built by the team's workers, each stage checked on
+  // the way; none when a stage failed.
+  HOUSE* BuildDiner(HeadlessRunner& runner, int32_t team) {
     // The headquarters' plot takes all of its estate: a second estate first.
     const int32_t block = FreeEstate();
     EXPECT_GE(block, 0);
-    if (block < 0) return {};
+    if (block < 0) return nullptr;
     Counts before = CountsNow(team);
     EXPECT_TRUE(Issue(runner, {705, Word(team), Word(block)}));
     EXPECT_EQ(HBlkList[block].owner, team);
@@ -146,7 +146,7 @@ class HouseRunTest : public LevelTest {
     EXPECT_TRUE(Issue(runner, PlaceWords(team, plot)));
     HOUSE* diner = NewestOfType(kHouseDiner1);
     EXPECT_NE(diner, nullptr);
-    if (!diner) return {};
+    if (!diner) return nullptr;
     EXPECT_EQ(diner->owner, team);
     EXPECT_EQ(diner->state, 0);
     EXPECT_EQ(diner->fence, kFenceSite);
@@ -170,6 +170,18 @@ class HouseRunTest : public LevelTest {
     --built.sites;
     EXPECT_EQ(CountsNow(team), built);
     EXPECT_EQ(diner->owner, team);
+    return diner->state == kHouseComplete ? diner : nullptr;
+  }
+
+  // The whole life; each stage checked on the way.
+  LifeRun BuildAndSell() {
+    HeadlessRunner runner({.level = 0});
+    const int32_t team = MyTeam;
+    const Counts start = CountsNow(team);
+    HOUSE* diner = BuildDiner(runner, team);
+    if (!diner) return {};
+    Counts built = CountsNow(team);
+    EXPECT_EQ(built.complete, start.complete + 1);
 
     // Sold: the rent rate when positive, the house the Council's from this day.
     const int32_t rate = HouseRentRate(diner);
@@ -194,7 +206,45 @@ class HouseRunTest : public LevelTest {
     EXPECT_EQ(ErrorFlag.load(), 0);
     return {runner.DayHashes(), TakeStateSnapshot()};
   }
+
+  // The first level's goal: the Diner let, its tenant producing Workers, met once the child's
+  // progress passes 5 days.
+  LifeRun LetAndProduce() {
+    constexpr int32_t kGoalDays = 40;  // a ceiling: six days of calm do
+    HeadlessRunner runner({.level = 0});
+    const int32_t team = MyTeam;
+    HOUSE* diner = BuildDiner(runner, team);
+    if (!diner) return {};
+    const std::vector<uint16_t> at = HouseWords(diner);
+    EXPECT_TRUE(Issue(runner, {630, at[0], at[1], Word(kTenantLevel1A), 1, 1}));
+    EXPECT_EQ(diner->tenantType, kTenantLevel1A);
+    EXPECT_NE(diner->flags & kHouseLet, 0);
+    EXPECT_EQ(CheckMissionGoal(team, 0), 0);
+    EXPECT_TRUE(Issue(runner, {576, at[0], at[1], Word(kCadetWorkers)}));
+    EXPECT_EQ(diner->childKind, kCadetWorkers);
+    int32_t metAt = -1;
+    for (int32_t day = 0; day < kGoalDays && metAt < 0; ++day) {
+      EXPECT_TRUE(runner.RunSteps(kStepsPerDay));
+      if (CheckMissionGoal(team, 0)) {
+        metAt = diner->childProgress;
+      } else {
+        EXPECT_LE(diner->childProgress, 5);
+      }
+    }
+    EXPECT_EQ(metAt, 6) << "met on the day the progress passes 5";
+    EXPECT_EQ(ErrorFlag.load(), 0);
+    return {runner.DayHashes(), TakeStateSnapshot()};
+  }
 };
+
+TEST_F(HouseRunTest, ALetDinerProducingWorkersMeetsTheFirstGoalAndTwoRunsAgree) {
+  const LifeRun first = LetAndProduce();
+  if (HasFailure()) return;
+  const LifeRun second = LetAndProduce();
+  EXPECT_FALSE(first.hashes.empty());
+  EXPECT_EQ(first.hashes, second.hashes);
+  EXPECT_EQ(DiffSnapshots(first.end, second.end), "");
+}
 
 TEST_F(HouseRunTest, ADinerIsPlacedBuiltBySixWorkersAndSoldAndTwoRunsAgree) {
   const LifeRun first = BuildAndSell();

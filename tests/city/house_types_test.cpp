@@ -98,7 +98,7 @@ TEST_F(HousesTest, TheHeadquartersUpgradeNeedsCapital) {
       {kHouseHomebase1, 3, 250000, 50000, 1}, {kHouseHomebase1, 3, 250000, 50001, -1},
       {kHouseHomebase2, 3, 300000, 0, 1},     {kHouseHomebase2, 3, 299999, 0, -1},
       {kHouseHomebase3, 3, 900000, 0, 0},     {kHouseHomebase1, 5, 900000, 0, 0},
-      {kHouseDiner1, 3, 900000, 0, 0},
+      {kHouseDiner1, 3, 900000, 0, -1}, {kHouseCement, 3, 900000, 0, 0},
   };
   for (const Case& c : cases) {
     HOUSE h{};

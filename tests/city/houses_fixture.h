@@ -12,6 +12,7 @@
 #include "platform/balance_file.h"
 #include "platform/spfx_types.h"
 #include "tests/city/accounts_fixture.h"
+#include "world/local_events.h"
 #include "world/maps.h"
 #include "world/oppn.h"
 #include "world/programs.h"
@@ -53,12 +54,8 @@ class HousesTest : public AccountsTest {
     TOOLS[kToolHands].workRate = 1;
     Map(std::vector<std::string>(32, std::string(32, '.')));
     block_ = AddBlock(0, 0, 31, 31);
-    HouseCommandCalls = {};
-    HouseCommandCalls.buttonFeedback = [](int32_t text) { feedback.push_back(text); };
-    feedback.clear();
   }
   void TearDown() override {
-    HouseCommandCalls = {};
     HOUSES = savedHouses_;
     FENCES = savedFences_;
     TOOLS = savedTools_;
@@ -107,7 +104,14 @@ class HousesTest : public AccountsTest {
 
   int32_t block_ = 0;
   // Texts shown as refusals, in order.
-  static inline std::vector<int32_t> feedback;
+  // The refusals' help texts that the local events asked for.
+  static std::vector<int32_t> Feedback() {
+    std::vector<int32_t> texts;
+    LocalEvent e;
+    while (TakeLocalEvent(&e))
+      if (e.kind == LocalEventKind::kButtonFeedback) texts.push_back(e.value1);
+    return texts;
+  }
 
  private:
   decltype(HOUSES) savedHouses_;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "world/local_events.h"
 #include "city/figures.h"
 #include "city/names.h"
 #include "city/people.h"
@@ -184,8 +185,6 @@ TEST_F(PeopleTest, StatusClassesInOrder) {
 }
 
 TEST_F(PeopleTest, StatusTextJoinsPrefixNameAndSuffix) {
-  static std::string shown;
-  ShowStatusLine = [](const char* text) { shown = text; };
   OPPN* o = AddPerson(kCharWorker, kTeamGreen, 15, 3);
   FindCharName("Joey", "the Runt", &o->forename, &o->surname);
   const struct {
@@ -198,11 +197,13 @@ TEST_F(PeopleTest, StatusTextJoinsPrefixNameAndSuffix) {
                {"Placed", nullptr, nullptr, "Placed"},
                {nullptr, nullptr, "alone", " alone"}};
   for (const auto& c : cases) {
+    ClearLocalEvents();
     BuildStatusText(c.prefix, c.o, c.suffix);
-    EXPECT_EQ(shown, c.text);
+    LocalEvent e;
+    ASSERT_TRUE(TakeLocalEvent(&e));  // the screens show the buffer after the step
+    EXPECT_EQ(e.kind, LocalEventKind::kStatusLine);
     EXPECT_STREQ(StatusLineText(), c.text);
   }
-  ShowStatusLine = nullptr;
 }
 
 TEST(HexStringTest, LowestDigitsInCapitals) {

@@ -33,7 +33,8 @@ TEST_F(CommandStreamTest, AnEndedCommandMovesWholeIntoTheMergedStream) {
 TEST_F(CommandStreamTest, AHalfWrittenCommandStaysInvisibleUntilItIsEnded) {
   SyncCount = AllowedSyncCount;  // the executor may run
   PutCommandWord(kNewTeam);
-  EXPECT_EQ(fNetworkBusy, 1);
+  FlushOutbox();  // the half-written command stays in the outbox
+  EXPECT_EQ(NetInfo[MyTeam].writePos, 0);
   EXPECT_EQ(NetInfo[kMergedStream].writePos, 0);
   EXPECT_FALSE(MergedCommandWaiting());
   DoCommands();
@@ -49,6 +50,8 @@ TEST_F(CommandStreamTest, AHalfWrittenCommandStaysInvisibleUntilItIsEnded) {
   // Ending the command moves the held word together with the rest, behind what is there.
   PutCommandWord(7);
   SendCommands();
+  EXPECT_FALSE(MergedCommandWaiting());
+  FlushOutbox();
   EXPECT_TRUE(MergedCommandWaiting());
   EXPECT_EQ(MergedFrom(0), (std::vector<uint16_t>{kNewTeam, 1, kNewTeam, 7}));
   DoCommands();
@@ -73,14 +76,18 @@ TEST_F(CommandStreamTest, IndexesStayAbsoluteAcrossTheWrap) {
   EXPECT_FALSE(MergedCommandWaiting());
 }
 
-TEST_F(CommandStreamTest, EndingWithoutNewWordsOnlyRenewsTheMarksAndTheSendTime) {
+TEST_F(CommandStreamTest, AFlushMovesWholeCommandsAndMarksTheSendTime) {
+  InternalClock = 98;
   Send({kNewTeam, 1});
+  EXPECT_EQ(LastSendTime, 98);
   InternalClock = 99;
-  SendCommands();
+  SendCommands();  // no new words
+  FlushOutbox();
   EXPECT_EQ(NetInfo[kMergedStream].writePos, 2);
   EXPECT_EQ(NetInfo[kMergedStream].completePos, 2);
   EXPECT_EQ(NetInfo[MyTeam].completePos, 2);
-  EXPECT_EQ(LastSendTime, 99);
+  EXPECT_EQ(LastSendTime, 98);
+  EXPECT_EQ(fNetworkBusy, 0);
 }
 
 TEST_F(CommandStreamTest, TheWordsBehindTheRingAreNeverTouched) {
@@ -98,10 +105,11 @@ TEST_F(CommandStreamTest, AWriterThatWouldLapItsReaderStopsTheGame) {
   const char* expected = "Error = Command stream full: a command would overwrite unread words\n";
   // One command longer than the ring.
   EXPECT_EQ(testsupport::ExpectFatal([] {
-              for (int32_t i = 0; i <= kRingWords; ++i) PutCommandWord(kNewTeam);
+              for (int32_t i = 0; i <= kOutboxWords; ++i) PutCommandWord(kNewTeam);
             }),
             expected);
-  EXPECT_EQ(NetInfo[MyTeam].writePos, kRingWords);
+  EXPECT_EQ(Outbox.next - Outbox.first, static_cast<uint32_t>(kOutboxWords));
+  EXPECT_EQ(OutboxWordsWaiting(), 0);
 }
 
 TEST_F(CommandStreamTest, MergedCommandsThatNobodyReadsCannotOverwriteEachOther) {
@@ -117,7 +125,9 @@ TEST_F(CommandStreamTest, MergedCommandsThatNobodyReadsCannotOverwriteEachOther)
 
 TEST_F(CommandStreamTest, ATeamWithoutAStreamOfItsOwnCannotWrite) {
   MyTeam = 0;  // record 0 is the merged stream, not an outgoing one
-  EXPECT_EQ(testsupport::ExpectFatal([] { PutCommandWord(kNewTeam); }),
+  PutCommandWord(kNewTeam);
+  SendCommands();
+  EXPECT_EQ(testsupport::ExpectFatal([] { FlushOutbox(); }),
             "Error = No command stream for this machine's team\n");
   EXPECT_EQ(NetInfo[kMergedStream].writePos, 0);
 }

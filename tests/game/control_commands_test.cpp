@@ -72,8 +72,9 @@ TEST_F(ControlCommandTest, TheClockWaitsOnlyForTheActiveHumanTeams) {
 
 TEST_F(ControlCommandTest, APullOutIsConfirmedThroughTheStreamAndItsNodeKilledLater) {
   InternalClock = 100;
-  Run({834, 1});
-  // The server's confirmation came back through the merged stream and ran in the same call.
+  Send({834, 1});
+  // The server's confirmation comes back through the merged stream and runs in the same step.
+  SyncStep(1);
   EXPECT_EQ(TEAMS[1].Computer, 1);
   EXPECT_EQ(NetInfo[1].killTime, 130);
   InternalClock = 131;

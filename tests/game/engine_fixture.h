@@ -24,10 +24,12 @@ class EngineTest : public testsupport::GameFolderTest {
   static void Send(const std::vector<uint16_t>& words) {
     for (uint16_t w : words) PutCommandWord(w);
     SendCommands();
+    FlushOutbox();
   }
   // The merged stream's words from absolute index `from` up to its write index.
   static std::vector<uint16_t> MergedFrom(int32_t from) {
     std::vector<uint16_t> out;
+    FlushOutbox();
     for (int32_t i = from; i < NetInfo[kMergedStream].writePos; ++i)
       out.push_back(StreamWord(kMergedStream, i));
     return out;

@@ -163,19 +163,20 @@ TEST_F(StepClockTest, AHoldEndsWithTheNextGameStepAndThePauseLetsAllowedStepsFin
   EXPECT_FALSE(MergedCommandWaiting());
 }
 
-TEST_F(StepClockTest, ATickWhileACommandIsHalfWrittenWritesNothing) {
+TEST_F(StepClockTest, ATickWhileACommandIsHalfWrittenAdvancesAndTheCommandFollowsWhole) {
   SyncStep(1);
   PutCommandWord(kNewTeam);
-  RunManualClockTicks(4);
-  EXPECT_EQ(TimerSyncCount, 1);
-  EXPECT_EQ(NetInfo[kMergedStream].writePos, 0);
-  EXPECT_LT(TimeTillBroadcast, 0);  // the count goes on meanwhile
+  RunManualClockTicks(4);  // the half-written command waits in the outbox; the ticks go on
+  EXPECT_EQ(TimerSyncCount, 3);
+  EXPECT_EQ(NetInfo[kMergedStream].writePos, 2 * 6);
 
   PutCommandWord(1);
   SendCommands();
-  RunManualClockTick();  // the delayed advance comes with the first free tick
-  EXPECT_EQ(TimerSyncCount, 2);
-  EXPECT_EQ(MergedFrom(0).size(), 2u + 6u);
+  const std::vector<uint16_t> merged = MergedFrom(0);
+  ASSERT_EQ(merged.size(), 2u * 6u + 2u);
+  EXPECT_EQ(merged[6], static_cast<uint16_t>(Cmd::AdvanceSync));
+  EXPECT_EQ(merged[12], kNewTeam);
+  EXPECT_EQ(merged[13], 1);
 }
 
 TEST_F(StepClockTest, ATickWhileAnotherWriterHoldsTheMergedStreamWritesNothing) {

@@ -45,7 +45,7 @@ void DisplayTest::TearDown() {
   FramePointer = nullptr;
   PrintHelpBox = nullptr;
   fStopClock = 0;
-  TimerHook = {nullptr, nullptr};
+  TimerHook = {nullptr};
   GameFolderTest::TearDown();
 }
 

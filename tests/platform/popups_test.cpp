@@ -72,7 +72,7 @@ class PopupTest : public testsupport::InputTest {
   }
   void TearDown() override {
     StopTimer();
-    TimerHook = {nullptr, nullptr};
+    TimerHook = {nullptr};
     tickWork = nullptr;
     TransitionPause = SleepMilliseconds;
     MessageBuffer = nullptr;

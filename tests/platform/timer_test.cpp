@@ -11,7 +11,6 @@
 namespace {
 
 std::atomic<int> netTicks{0};
-std::atomic<int> loadTicks{0};
 std::atomic<bool> netOffMainThread{false};
 std::thread::id testThread;
 
@@ -19,7 +18,7 @@ class TimerTest : public testsupport::GameFolderTest {
  protected:
   void SetUp() override {
     GameFolderTest::SetUp();
-    netTicks = loadTicks = 0;
+    netTicks = 0;
     netOffMainThread = false;
     testThread = std::this_thread::get_id();
     fStopClock = 0;
@@ -29,11 +28,10 @@ class TimerTest : public testsupport::GameFolderTest {
       ++netTicks;
       if (std::this_thread::get_id() != testThread) netOffMainThread = true;
     };
-    TimerHook.pointerDuringLoad = [] { ++loadTicks; };
   }
   void TearDown() override {
     StopTimer();
-    TimerHook = {nullptr, nullptr};
+    TimerHook = {nullptr};
     DisplayLost = 0;
     host::ConfigureHost({});
     GameFolderTest::TearDown();
@@ -62,20 +60,15 @@ TEST_F(TimerTest, TheManualClockAdvancesOnlyWhileItRunsAndTheDisplayIsThere) {
   host::RunManualTicks(3);
   EXPECT_EQ(InternalClock, 5);
   EXPECT_EQ(netTicks, 5);
-  FileLoadDepth = 1;  // while a file loads the pointer still follows the mouse
-  host::RunManualTicks(2);
-  EXPECT_EQ(loadTicks, 2);
 
   fStopClock = 0;
   DisplayLost = 1;  // the game is in the background: nothing at all
   host::RunManualTicks(4);
   EXPECT_EQ(InternalClock, 5);
   EXPECT_EQ(netTicks, 5);
-  EXPECT_EQ(loadTicks, 2);
   DisplayLost = 0;
   host::RunManualTicks(1);
   EXPECT_EQ(InternalClock, 6);
-  EXPECT_EQ(loadTicks, 3);
 }
 
 TEST_F(TimerTest, APointerAnimationStepsEveryFourthTickUntilItsEnd) {

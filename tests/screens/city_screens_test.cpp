@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/headless_runner.h"
+#include "city/figures.h"
 #include "city/level_tables.h"
 #include "game/command_streams.h"
 #include "platform/balance.h"
@@ -436,7 +437,7 @@ TEST_F(CityScreensTest, TheSwitchesSetTheirSettingsAndSystemIniKeepsThem) {
     *c.setting = c.on ? 0 : 1;
     EXPECT_TRUE(MessagesEvent((c.on ? kReleaseOn : kReleaseOff) | c.button, 0)) << c.button;
     EXPECT_EQ(*c.setting, c.on ? 1 : 0) << c.button;
-    EXPECT_STREQ(StatusText, GetText(c.status)) << c.button;
+    EXPECT_STREQ(StatusLineText(), GetText(c.status)) << c.button;
   }
   fIgnoreHelpMess = 1;
   fIgnoreHints = 1;
@@ -479,7 +480,7 @@ TEST_F(CityScreensTest, TheComposerWritesOnlyToOtherPlayersAndPacksItsText) {
   EXPECT_EQ(sent[4], 'a' | 'b' << 8);
   EXPECT_EQ(sent[4 + 36], ('a' + 72 % 26) | ('a' + 73 % 26) << 8);
   EXPECT_EQ(sent.back(), 0);  // the NUL in a word of its own
-  EXPECT_STREQ(StatusText, GetText(151));
+  EXPECT_STREQ(StatusLineText(), GetText(151));
 
   // One letter: n 2 and one word; a deleted one, Enter without text or recipients: nothing.
   MessagesEvent(kReleaseOn | 652, 0);
@@ -500,7 +501,7 @@ TEST_F(CityScreensTest, TheComposerWritesOnlyToOtherPlayersAndPacksItsText) {
   MessagesEvent(kReleaseOn | 652, 0);
   EXPECT_TRUE(ComposerKey(27));
   EXPECT_FALSE(Composer.open);
-  EXPECT_STREQ(StatusText, GetText(152));
+  EXPECT_STREQ(StatusLineText(), GetText(152));
 }
 
 TEST_F(CityScreensTest, WithOneMachineThereIsNoComposer) {

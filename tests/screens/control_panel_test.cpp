@@ -10,6 +10,8 @@
 #include "world/flags.h"
 #include "platform/game_globals.h"
 #include "platform/balance.h"
+#include "behaviour/subaction_handlers.h"
+#include "behaviour/subactions.h"
 #include "screens/buttons.h"
 #include "platform/frame_map.h"
 #include "screens/help_boxes.h"
@@ -209,6 +211,29 @@ TEST_F(ControlPanelTest, DeselectingClearsTheSelectionAndThePanelUnlessKept) {
   EXPECT_EQ(NumSelected, 0);
 }
 
+TEST_F(ControlPanelTest, ADeselectSubactionDeselectsTheCurrentPersonAndItsPanel) {
+  OPPN* a = Person(0, 1);
+  OPPN* b = Person(2, 1);
+  Select(a);
+  Select(b);
+  CurrOppn = b;
+  SetControlPanel(kPanelSeveral, 0, 0);
+  SubactionCall call;
+  b->subaction = satDeselect;
+  SatDeselect(b, call);
+  DrainLocalEvents();
+  EXPECT_EQ(b->sqf_selected, 0);
+  EXPECT_EQ(a->sqf_selected, 1);
+  EXPECT_EQ(NumSelected, 1);
+  EXPECT_EQ(CurrOppn, nullptr);
+  EXPECT_EQ(Mouse->chain, panel_lists::Nothing);
+
+  // One not selected is left as it is.
+  SatDeselect(b, call);
+  DrainLocalEvents();
+  EXPECT_EQ(NumSelected, 1);
+}
+
 TEST_F(ControlPanelTest, TheScreenExitEndsByTimeHouseAndMapClicks) {
   struct Case {
     const char* name;
@@ -299,7 +324,7 @@ TEST_F(ControlPanelTest, ARefusedClickWithoutTextAnimatesThePointerAndSoundsOnly
 TEST_F(ControlPanelTest, TheHouseCommandsRequestsReachTheScreensOnlyWhenDrained) {
   // A woken tenant becomes the selection.
   OPPN* tenant = Person(kCharTenantM, MyTeam);
-  HouseCommandCalls.tenantWoken(tenant);
+  PostPersonEvent(LocalEventKind::kTenantWoken, tenant);
   EXPECT_EQ(tenant->sqf_selected, 0);
   DrainLocalEvents();
   EXPECT_EQ(tenant->sqf_selected, 1);
@@ -314,13 +339,15 @@ TEST_F(ControlPanelTest, TheHouseCommandsRequestsReachTheScreensOnlyWhenDrained)
 
   // A changed house rebuilds the screen only when it is the current house.
   ScreenLeave = 0;
-  HouseCommandCalls.houseChanged(other);
+  PostHouseEvent(LocalEventKind::kHouseChanged, other);
+  DrainLocalEvents();
   EXPECT_EQ(ScreenLeave, 0);
-  HouseCommandCalls.houseChanged(mine);
+  PostHouseEvent(LocalEventKind::kHouseChanged, mine);
+  DrainLocalEvents();
   EXPECT_EQ(ScreenLeave, 1);
 
   // A refusal's text comes up at the pointer.
-  HouseCommandCalls.buttonFeedback(669);
+  PostLocalEvent({LocalEventKind::kButtonFeedback, 669});
   EXPECT_EQ(HelpSlots[1].text[0], 0);
   DrainLocalEvents();
   EXPECT_NE(HelpSlots[1].text[0], 0);
@@ -332,12 +359,12 @@ TEST_F(ControlPanelTest, TheHouseCommandsRequestsReachTheScreensOnlyWhenDrained)
     SetControlPanel(kPanelHouseData, 0, 0);
     ASSERT_NE(FindButton(574), nullptr);
     const Ids houseData = Shown();
-    HouseCommandCalls.upgradeStarted(h);
+    PostHouseEvent(LocalEventKind::kUpgradeStarted, h);
     DrainLocalEvents();
     EXPECT_EQ(Shown(), h == mine ? resource : houseData);
   }
   SetControlPanel(kPanelNone, 0, 0);
-  HouseCommandCalls.upgradeStarted(mine);
+  PostHouseEvent(LocalEventKind::kUpgradeStarted, mine);
   DrainLocalEvents();
   EXPECT_EQ(FindButton(574), nullptr);
   CurrHouse = nullptr;

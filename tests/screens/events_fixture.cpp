@@ -97,6 +97,7 @@ HOUSE* EventsTest::House(int32_t owner, int32_t type, int32_t x0, int32_t y0, in
 }
 
 std::vector<uint16_t> EventsTest::Sent() {
+  FlushOutbox();
   std::vector<uint16_t> out;
   for (int32_t i = SentFrom; i < NetInfo[kMergedStream].writePos; ++i) out.push_back(StreamWord(kMergedStream, i));
   SentFrom = NetInfo[kMergedStream].writePos;

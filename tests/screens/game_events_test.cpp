@@ -21,6 +21,7 @@
 #include "screens/panel_lists.h"
 #include "screens/screen_state.h"
 #include "screens/scrolling.h"
+#include "tests/screens/status_line.h"
 #include "tests/screens/events_fixture.h"
 #include "world/flags.h"
 #include "world/houses.h"
@@ -126,8 +127,8 @@ TEST_F(EventsTest, EachPanelWordChangesItsStateAndWritesItsOrder) {
        },
        kReleaseOn | 559, 0, [&] { return Words{559, W(a->id), SlotOf(a), 0}; },
        [] {
-         ASSERT_NE(StatusText, nullptr);  // one of text 674's wordings, not the several-people 675
-         EXPECT_STRNE(StatusText, GetText(675));
+         ASSERT_NE(testsupport::DrainedStatusText(), nullptr);  // one of text 674's wordings, not the several-people 675
+         EXPECT_STRNE(testsupport::DrainedStatusText(), GetText(675));
        }},
       {"auto repair sends on both states",
        [&](EventsTest&) {
@@ -156,7 +157,7 @@ TEST_F(EventsTest, EachPanelWordChangesItsStateAndWritesItsOrder) {
       {"the options button opens the options", [](EventsTest&) {}, kReleaseOn | 527, 0, [] { return Words{}; },
        [] { EXPECT_EQ(CurrentMode, kModeToInGameOpts); }},
       {"no yard shows text 662", [](EventsTest&) {}, kPress | 538, 0, [] { return Words{}; },
-       [] { EXPECT_STREQ(StatusText, GetText(662)); }},
+       [] { EXPECT_STREQ(testsupport::DrainedStatusText(), GetText(662)); }},
       {"no factory opens the factory screen with no house", [](EventsTest&) {}, kReleaseOn | 545, 0,
        [] { return Words{}; },
        [] {
@@ -204,7 +205,7 @@ TEST_F(EventsTest, TheLetterShortcutsArmTheirButtonOnlyWhenItIsThere) {
   if (FindButton(555)) {
     EXPECT_EQ(TranslateShortcut('d'), 0);
     EXPECT_EQ(CurrFunction, 6);
-    EXPECT_STREQ(StatusText, GetText(658));
+    EXPECT_STREQ(testsupport::DrainedStatusText(), GetText(658));
   }
   EXPECT_EQ(TranslateShortcut('q'), 'q');
 }

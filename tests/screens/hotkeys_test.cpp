@@ -20,6 +20,7 @@
 #include "screens/modes.h"
 #include "screens/screen_state.h"
 #include "screens/scrolling.h"
+#include "tests/screens/status_line.h"
 #include "tests/screens/events_fixture.h"
 #include "world/houses.h"
 #include "world/map_view.h"
@@ -140,7 +141,7 @@ TEST_F(EventsTest, AnEmptyGroupKeyShowsItsTextAndSendsNothingUnlessTheGroupExist
   EXPECT_EQ(Key(0x162), 0);  // Ctrl+F5
   EXPECT_EQ(Sent(), Words{});
   const std::string expected = std::string(GetText(650)) + " 5 " + GetText(652);
-  EXPECT_EQ(std::string(StatusText), expected);
+  EXPECT_EQ(std::string(testsupport::DrainedStatusText()), expected);
 
   OPPN* member = Character(MyTeam, 100, 100);
   member->groups = 6;

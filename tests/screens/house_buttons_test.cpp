@@ -21,6 +21,7 @@
 #include "screens/modes.h"
 #include "screens/popups.h"
 #include "screens/screen_state.h"
+#include "tests/screens/status_line.h"
 #include "tests/screens/events_fixture.h"
 #include "world/flags.h"
 #include "world/houses.h"
@@ -176,12 +177,16 @@ TEST_F(HouseButtonsTest, SellAsksWithTheValueAndClosesTheScreenOnlyAfterSending)
   ModeDepth = 1;
   CurrentMode = kModeHouseData;
   Sent();
-  house_->rent = 0;  // worth nothing: it cannot be sold
+  // A business house is worth a quarter of its type's rent value.
+  const HouseType saved = HOUSES[5];
+  house_->flags &= ~kHouseResidential;
+  house_->state = kHouseComplete;
+  HOUSES[5].rentValue = 0;  // worth nothing: it cannot be sold
   Answer('y');
   HandleGameEvent(kReleaseOn | 580);
   EXPECT_EQ(Asked().textId, 318);
   EXPECT_EQ(Sent(), Words{});
-  house_->rent = 750;
+  HOUSES[5].rentValue = 3000;
   Answer('n');
   HandleGameEvent(kReleaseOn | 580);
   EXPECT_EQ(Asked().textId, 317);
@@ -203,6 +208,7 @@ TEST_F(HouseButtonsTest, SellAsksWithTheValueAndClosesTheScreenOnlyAfterSending)
   SelectButtonById(580, 1);
   HandleGameEvent(kReleaseOn | 580);
   EXPECT_EQ(Sent(), Words{});
+  HOUSES[5] = saved;
 }
 
 TEST_F(HouseButtonsTest, CallingAWorkerPicksTheNearestFreeOneAndSendsOnlyIt) {
@@ -267,7 +273,7 @@ TEST_F(HouseButtonsTest, TheComplaintsBrowserShowsUnshownHousesFirstThenCycles) 
   a->complaints = b->complaints = 0;
   Asked_ = Asked();
   HandleGameEvent(kPress | 546);
-  EXPECT_STREQ(StatusText, GetText(665));
+  EXPECT_STREQ(testsupport::DrainedStatusText(), GetText(665));
   // A finished complaint on the house screen shows its second text.
   CurrHouse = a;
   a->complaints = -3;
@@ -276,7 +282,7 @@ TEST_F(HouseButtonsTest, TheComplaintsBrowserShowsUnshownHousesFirstThenCycles) 
   EXPECT_EQ(Asked().textId, 335);
   a->complaints = 0;
   HandleGameEvent(kPress | 721);
-  EXPECT_STREQ(StatusText, GetText(664));
+  EXPECT_STREQ(testsupport::DrainedStatusText(), GetText(664));
 }
 
 // The view's origin SetViewOrigin gives for map block (x, y), leaving the view where it was.
@@ -293,9 +299,9 @@ TEST_F(HouseButtonsTest, TheMarkerButtonsTakeTheViewToTheMarkersAndTheMarkersFla
   const auto origin = [] { return std::pair<int32_t, int32_t>{Xorigin, Yorigin}; };
   Xorigin = Yorigin = 3;
   HandleGameEvent(kPress | 547);
-  EXPECT_STREQ(StatusText, GetText(666));
+  EXPECT_STREQ(testsupport::DrainedStatusText(), GetText(666));
   HandleGameEvent(kPress | 548);
-  EXPECT_STREQ(StatusText, GetText(667));
+  EXPECT_STREQ(testsupport::DrainedStatusText(), GetText(667));
   EXPECT_EQ(origin(), (std::pair<int32_t, int32_t>{3, 3}));
 
   LoopCounter = 40;
@@ -305,7 +311,7 @@ TEST_F(HouseButtonsTest, TheMarkerButtonsTakeTheViewToTheMarkersAndTheMarkersFla
   EXPECT_EQ(MapMarkerTime, 40);
   HandleGameEvent(kPress | 547);
   EXPECT_EQ(origin(), OriginFor(20, 30));
-  EXPECT_STREQ(StatusText, GetText(671));
+  EXPECT_STREQ(testsupport::DrainedStatusText(), GetText(671));
 
   HOUSE* a = House(MyTeam, 5, 20, 20, 22, 22, 23, 21);
   HOUSE* b = House(MyTeam, 5, 40, 10, 42, 12, 43, 11);
@@ -320,7 +326,7 @@ TEST_F(HouseButtonsTest, TheMarkerButtonsTakeTheViewToTheMarkersAndTheMarkersFla
   for (const auto& expected : {atA, atB, atA}) {
     HandleGameEvent(kPress | 548);
     EXPECT_EQ(origin(), expected);
-    EXPECT_STREQ(StatusText, GetText(672));
+    EXPECT_STREQ(testsupport::DrainedStatusText(), GetText(672));
   }
 }
 

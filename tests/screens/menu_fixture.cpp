@@ -58,7 +58,7 @@ void MenuTest::SetUp() {
 
 void MenuTest::TearDown() {
   StopSpool();
-  TimerHook = {nullptr, nullptr};
+  TimerHook = {nullptr};
   tickWork = nullptr;
   TransitionPause = SleepMilliseconds;
   MessageBuffer = nullptr;

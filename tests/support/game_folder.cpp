@@ -48,6 +48,7 @@ void GameFolderTest::TearDown() {
   host::SetTerminator(nullptr);
   std::error_code ec;
   if (!folder_.empty()) fs::remove_all(folder_, ec);
+  StateTest::TearDown();
 }
 
 std::string GameFolderTest::Native(const std::string& relative) const {

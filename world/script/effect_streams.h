@@ -334,6 +334,20 @@ constexpr void EmitObjectEffects(ImageBuilder& b, ImageLabels& l, const ObjectMo
   b.Sound(kSndThud);
   b.Frame(18, EffectSprite(anim::kFxSafe, 1));
   b.End();
+  // A puff where a tenant was: the big puff its creator shows stays a moment, then the small one
+  // rises.
+  e[SE_LeavePuffScript] = b.Here();
+  b.Delay(6);
+  e[SE_PuffScript] = b.Here();
+  b.SetMov(m.rise);
+  for (uint32_t i = 0; i < 3; ++i) b.Frame(5, EffectSprite(anim::kFxPuff, i));
+  b.End();
+  e[SE_RentMoneyScript] = e[SE_seqMoney];
+  e[SE_UnrestScript] = b.Here();
+  b.SetMov(m.rise);
+  b.RndSound(kSndVoices);
+  EmitRepeats(b, anim::kFxBang, {0, 1}, 4, 6);
+  b.End();
   e[SE_seqFenceStrike] = b.Here();
   b.RndSound(kSndBreakage);
   for (uint32_t i = 0; i < 3; ++i) b.Frame(4, EffectSprite(anim::kFxFenceStrike, i));

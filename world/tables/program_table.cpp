@@ -63,6 +63,8 @@ static_assert(RowsInOrder());
 
 std::array<ProgramEntry, kProgramRows + 1> ProgramTable = kBuiltIn;
 
+const std::array<ProgramEntry, kProgramRows + 1>& BuiltInPrograms() { return kBuiltIn; }
+
 #undef KV_DESTR
 #undef KV_PRG
 #undef KV_INSTALLED_PRG

@@ -10,12 +10,14 @@
 
 #include "platform/balance.h"
 #include "world/action_area.h"
+#include "world/command_outbox.h"
 #include "world/cursor.h"
 #include "world/delivery_rings.h"
 #include "world/fighting.h"
 #include "world/flags.h"
 #include "world/game_data.h"
 #include "world/house_blocks.h"
+#include "world/local_events.h"
 #include "world/houses.h"
 #include "world/map_view.h"
 #include "world/maps.h"
@@ -51,6 +53,8 @@ constexpr StateField kRows[] = {
     KV_STATE(CurrentActivity, kPerMachine, nullptr),
     KV_STATE_BY(TeamOrder, kShared, for (int32_t t = 0; t < kTeamCount; ++t) TeamOrder[t] = t),
     KV_STATE(GameData, kShared, kZero),
+    KV_STATE(Outbox, kPerMachine, kZero),  // this machine's commands not yet in its stream
+    KV_STATE(LocalEvents, kPerMachine, kZero),  // what the screens have still to take
     Saved(35, KV_STATE(NumTubeSites, kShared, 0)),
     Saved(67, KV_STATE(OutsideWorkTime, kShared, 0)),
     Saved(8, KV_STATE(GameTime, kShared, 0)),
@@ -82,7 +86,6 @@ constexpr StateField kRows[] = {
     KV_STATE_KEEP(HBlkList, kProcess),
     KV_STATE_KEEP(HouseBlowEffects, kProcess),
     KV_STATE_KEEP(HouseDestroyEffects, kProcess),
-    KV_STATE_KEEP(HouseRecordEnding, kProcess),
     KV_STATE_KEEP(LastAllocs, kPerMachine),
     KV_STATE_KEEP(LastKills, kPerMachine),
     KV_STATE_KEEP(LocalOppnFreeCount, kPerMachine),

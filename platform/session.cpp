@@ -1,0 +1,12 @@
+#include "platform/session.h"
+
+int32_t LevelNo = 0;
+int32_t Difficulty = 0;
+int32_t DemoGame = 0;
+std::atomic<int32_t> LocalNode{0};
+std::atomic<int32_t> ServerNode{0};
+std::atomic<int32_t> NumNodes{1};
+const AIProfile* CurrAIProfile = nullptr;
+int32_t TimeOfCompletion = 0;
+int32_t MissCount[kMissCounters] = {};
+int32_t SubGoals[kSubGoals] = {};
