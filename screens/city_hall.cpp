@@ -94,9 +94,14 @@ void CityHallEvent(int32_t event) {
 
 }  // namespace
 
+const char* PanelBackgroundStem = nullptr;
+
 void ShowPanelBackground(const char* stem) {
-  auto* picture = static_cast<uint8_t*>(LoadFile(GfxDir, stem, LoadBuffer, kLoadBufferDataSize));
-  StartFlc(picture, PanelRect.x, PanelRect.y, 0, -1, nullptr);
+  if (!BackgroundPic || PanelBackgroundStem != stem) {
+    BackgroundPic = LoadFile(GfxDir, stem, LoadBuffer, kLoadBufferDataSize);
+    PanelBackgroundStem = stem;
+  }
+  StartFlc(static_cast<uint8_t*>(BackgroundPic), PanelRect.x, PanelRect.y, 0, -1, nullptr);
   AddUpdateRegn(PanelRect.x, PanelRect.y, PanelRect.width, PanelRect.height);
 }
 

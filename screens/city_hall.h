@@ -10,7 +10,9 @@ inline constexpr char kMissionsBackground[] = "BGMISSN.";
 inline constexpr char kMessagesBackground[] = "BGMESS.";
 inline constexpr char kCityHallClip[] = "CityHall.";
 
-// The panel's background picture by its stem, at the panel origin.
+// The panel's background picture by its stem, at the panel origin; loaded into BackgroundPic
+// once a visit (a screen's start empties BackgroundPic), or again for another stem.
+extern const char* PanelBackgroundStem;
 void ShowPanelBackground(const char* stem);
 
 // City hall: what the account of MyTeam shows, drawn into the panel; the pay button's release.

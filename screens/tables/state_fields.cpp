@@ -163,6 +163,7 @@ constexpr StateField kRows[] = {
     KV_STATE_KEEP(ViewedMission, kPerMachine),
     KV_STATE(Composer, kPerMachine, kZero),
     KV_STATE(MissionsPassDay, kPerMachine, 0),
+    KV_STATE(PanelBackgroundStem, kPerMachine, nullptr),
     KV_STATE_KEEP(WorldRadarOffset, kPerMachine),
     KV_STATE_KEEP(WorldRadarScaleX, kPerMachine),
     KV_STATE_KEEP(WorldRadarScaleY, kPerMachine),
