@@ -177,6 +177,7 @@ void RunModeLoop(const GameMode* modes) {
     ModeChangeRequest = 0;
     CurrFunction = mode.function;
     GameWindowMode = mode.fullScreen;
+    CursorMapView = mode.cursorView;
     MapRuns = mode.mapRuns;
     LastActivityTime = InternalClock;
     SetViewLayout(mode.panelWidth);

@@ -39,18 +39,6 @@ void NullRecordFatal(const OPPN* person, const char* what) {
   FatalErrorWith(text.c_str(), "");
 }
 
-bool PlotHolds(const HOUSE* house, int32_t bx, int32_t by) {
-  return bx >= house->plotX - house->plotW1 && bx <= house->plotX &&
-         by >= house->plotY - house->plotD1 && by <= house->plotY;
-}
-
-HOUSE* FindSiteAt(int32_t x, int32_t y) {
-  int32_t bx = x / 16;
-  int32_t by = y / 16;
-  HOUSE* house = FirstHouse([&](const HOUSE* h) { return PlotHolds(h, bx, by); });
-  return house && house->state < kHouseDying ? house : nullptr;
-}
-
 int32_t DoorOffsetOf(const HOUSE* house) {
   if (!house || house->type < 0 || house->type >= kHouseTypeCount) return 0;
   return HOUSES[static_cast<size_t>(house->type)].doorOffset;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "world/facing.h"     // Direction
+#include "world/houses.h"     // FindSiteAt, PlotHolds
 #include "world/on_screen.h"  // IsNearView
 
 struct OPPN;
@@ -22,15 +23,7 @@ void CheckNotNull(const OPPN* person, const Ref& ref, const char* what) {
 }
 
 
-// The step of a facing 0..5 in tiles (4 and 5 stand still).
-inline constexpr int32_t kFacingDx[6] = {1, 0, -1, 0, 0, 0};
-inline constexpr int32_t kFacingDy[6] = {0, 1, 0, -1, 0, 0};
-
-// The first house of the house list whose plot holds the block of (x, y) (map units); none when
-// there is none or it is dying.
-HOUSE* FindSiteAt(int32_t x, int32_t y);
-// True when the house's plot holds block (bx, by).
-bool PlotHolds(const HOUSE* house, int32_t bx, int32_t by);
+// FindSiteAt and PlotHolds: world/houses.h.
 
 // The house type's door offset in map units; 0 for a type outside the table.
 int32_t DoorOffsetOf(const HOUSE* house);

@@ -10,9 +10,9 @@
 #include "platform/balance.h"
 #include "platform/errors.h"
 #include "platform/game_globals.h"
+#include "world/local_events.h"
 #include "world/house_blocks.h"
 #include "world/houses.h"
-#include "world/local_events.h"
 #include "world/maps.h"
 #include "world/objects.h"
 #include "world/on_screen.h"
@@ -32,7 +32,9 @@ constexpr uint32_t kCheatUpgrades = 0x1000;
 // A protected list is never longer than the houses there can be.
 constexpr int32_t kMostProtected = 318;
 
-void HouseShown(const HOUSE* h) { PostHouseEvent(LocalEventKind::kHouseChanged, h); }
+void HouseShown(const HOUSE* h) {
+  PostHouseEvent(LocalEventKind::kHouseChanged, h);
+}
 
 // One installed item of the slot is used up: the next gets fresh charges.
 void DropInstalled(HOUSE* h, int32_t slot) {

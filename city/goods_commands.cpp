@@ -10,6 +10,7 @@
 #include "platform/balance.h"
 #include "platform/game_globals.h"
 #include "platform/text.h"
+#include "world/cursor.h"
 #include "world/houses.h"
 #include "world/maps.h"
 #include "world/objects.h"
@@ -26,22 +27,6 @@ constexpr int32_t kStockFullText = 670;
 constexpr int32_t kQueueEntries = 4;
 
 const ProductType& Product(int32_t row) { return PRODUCTS[static_cast<size_t>(row)]; }
-
-// Every tile of the product's footprint at (x, y) is on the map, passes the product's flag test
-// and has an empty overlay cell.
-bool FootprintFits(const ProductType& p, int32_t x, int32_t y) {
-  bool fits = true;
-  for (int32_t ty = y - p.depth + 1 - p.marginY; ty <= y + p.marginY; ++ty)
-    for (int32_t tx = x - p.width + 1 - p.marginX; tx <= x + p.marginX; ++tx) {
-      if (tx < 0 || ty < 0 || tx >= MapWidth || ty >= MapHeight) {
-        fits = false;
-        continue;
-      }
-      const int32_t i = ty * MapWidth + tx;
-      if ((MapFlags[i] & p.tileMask) != p.tileValue || SpfxMap[i] != 0) fits = false;
-    }
-  return fits;
-}
 
 // A character stands in the product's clearance behind (x, y).
 bool SomeoneInClearance(const ProductType& p, int32_t x, int32_t y) {
@@ -74,7 +59,7 @@ int32_t QueueLength(const TeamRecord& t) {
 bool CmdPlaceObjectCheck(const CommandWords& w) {
   if (!IsTeamWord(w[0]) || !InTable(w[1], kProductTypeCount)) return false;
   const ProductType& p = Product(w[1]);
-  const bool fits = FootprintFits(p, w[2], w[3]);
+  const bool fits = ProductFootprintFits(p, w[2], w[3]);
   return !SomeoneInClearance(p, w[2], w[3]) && fits;
 }
 

@@ -15,6 +15,7 @@
 #include "platform/balance_file.h"
 #include "platform/game_globals.h"
 #include "platform/sound.h"
+#include "world/cursor.h"
 #include "world/house_blocks.h"
 #include "world/houses.h"
 #include "world/maps.h"
@@ -36,8 +37,6 @@ constexpr int32_t kPlacedText = 293;
 constexpr int32_t kRepairedText = 683;
 constexpr int32_t kPlacementWords = 16;
 
-constexpr uint8_t kBuildable = 0x04;
-constexpr uint8_t kBuiltOrBlocked = 0x08;
 
 // The placement record as the words carry it, each word zero-extended.
 HousePlot PlotOf(const CommandWords& w) {
@@ -47,23 +46,11 @@ HousePlot PlotOf(const CommandWords& w) {
                    v[8], v[9], v[10], v[11], v[12], v[13], v[14], v[15]};
 }
 
-// Every tile of the plot is on the map, buildable and not yet built on.
-bool PlotFree(const HousePlot& plot) {
-  const int32_t x0 = plot.x - plot.plotW1, y0 = plot.y - plot.plotD1;
-  if (x0 < 0 || y0 < 0 || plot.x >= MapWidth || plot.y >= MapHeight) return false;
-  for (int32_t y = y0; y <= plot.y; ++y)
-    for (int32_t x = x0; x <= plot.x; ++x) {
-      const uint8_t f = MapFlags[y * MapWidth + x];
-      if (!(f & kBuildable) || (f & kBuiltOrBlocked)) return false;
-    }
-  return true;
-}
-
 }  // namespace
 
 bool CmdPlaceHouseCheck(const CommandWords& w) {
   const HousePlot plot = PlotOf(w);
-  return IsTeamWord(w[0]) && HousePlotFits(&plot) && PlotFree(plot);
+  return IsTeamWord(w[0]) && HousePlotFits(&plot) && PlotGroundFree(plot);
 }
 
 void CmdPlaceHouseApply(const CommandWords& w) {

@@ -28,7 +28,6 @@ int32_t NextSync = 1;
 int32_t PlayAhead = 1;
 int32_t LastSwap = 0;
 std::atomic<int32_t> TimeTillBroadcast{0};
-int32_t LastSubStep = 0;
 std::atomic<int32_t> ClockHold{0};
 std::atomic<int32_t> AllReady{1};
 std::atomic<int32_t> LastBroadcastSync{0};

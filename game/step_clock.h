@@ -19,7 +19,6 @@ extern int32_t NextSync;                      // carried in network messages; st
 extern int32_t PlayAhead;                     // shown by a hotkey; no effect
 extern int32_t LastSwap;                      // frame pacing of the display
 extern std::atomic<int32_t> TimeTillBroadcast;  // ticks until the clock may advance again
-extern int32_t LastSubStep;                   // 1 during the last sub-step of a step
 extern std::atomic<int32_t> ClockHold;        // the server's hold; cleared by every SyncStep
 extern std::atomic<int32_t> AllReady;         // the clock advances only while set
 extern std::atomic<int32_t> LastBroadcastSync;  // TimerSyncCount the tick last wrote for

@@ -330,6 +330,8 @@ constexpr int32_t kStatusIconSize = 27;
 
 // STATUS2: the estate agent's plot pieces, faces, badges, marker and radar icons.
 inline constexpr int32_t kFootprintTile = SpriteId(kSlotStatus2, 0);
+// The mark along a plot's far edges on the map, beside the footprint tile that marks its building.
+inline constexpr int32_t kPlotEdgeMark = SpriteId(kSlotStatus2, 32);
 inline constexpr int32_t kFaceHappy = SpriteId(kSlotStatus2, 1);
 inline constexpr int32_t kFaceUnhappy = SpriteId(kSlotStatus2, 2);
 inline constexpr int32_t kDoorSideFirst = SpriteId(kSlotStatus2, 3);  // facing 0 to 3
@@ -549,6 +551,7 @@ inline constexpr NamedFrame kNamedFrames[] = {
     {kIconHints, 2, kStatusIconSize, kStatusIconSize, "hint switch"},
     {kIconHelpBoxes, 2, kStatusIconSize, kStatusIconSize, "help box switch"},
     {kFootprintTile, 1, 0, 0, "footprint tile"},
+    {kPlotEdgeMark, 1, 0, 0, "plot edge mark"},
     {kFaceHappy, 2, 0, 0, "faces"},
     {kDoorSideFirst, 4, 0, 0, "door sides"},
     {kEstateMarker, 1, 0, 0, "estate marker"},

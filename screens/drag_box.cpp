@@ -9,11 +9,8 @@
 #include "screens/frame_display.h"
 
 int32_t DragMode = 0;
-int32_t DragMinSize = 0;
 int32_t DragAnchor[2] = {};
 int32_t DragOrigin[2] = {};
-int32_t DragBoxRect[4] = {};
-int32_t DragBoxShown = 0;
 
 namespace {
 

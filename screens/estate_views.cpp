@@ -117,7 +117,7 @@ void FlashWarning(int32_t type, int32_t allowed) {
 }
 
 bool OnRivalEstate(const HousePlot& plot) {
-  if (!CursorPlaceOk || !HBlkList || plot.hblk < 0 || plot.hblk >= NumHBlks) return false;
+  if (!CursorPlot.onSite || !HBlkList || plot.hblk < 0 || plot.hblk >= NumHBlks) return false;
   const int32_t owner = HBlkList[plot.hblk].owner;
   return owner > 0 && owner < kTeamCount && owner != MyTeam && TEAMS[static_cast<size_t>(owner)].Active;
 }

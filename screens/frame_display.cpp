@@ -47,7 +47,6 @@ int32_t& HouseMarkerOn = HouseMarkers.redraw;
 int32_t& HouseMarkerFlash = HouseMarkers.blink;
 int32_t& HouseMarkerIcon = HouseMarkers.counter;
 int32_t MissionButtonsOn = 0;
-int32_t PointerSprite = 0;
 int32_t ShownPointerSprite = -1;
 
 namespace {

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "game/screen_requests.h"  // RedrawPanelFigures, ShownStatusText
+#include "world/cursor.h"  // PointerSprite, the drag box
 
 struct Button;
 
@@ -30,9 +31,8 @@ extern int32_t& HouseMarkerIcon;
 extern int32_t MissionButtonsOn;
 // The button whose hover frame is drawn, or none.
 extern Button* HoverButton;
-// The pointer image asked for in this frame (0 the default pointer), and the one shown last
-// (-1 none yet, so that the first frame sets it).
-extern int32_t PointerSprite;
+// The pointer image shown last (-1 none yet, so that the first frame sets it); the one asked
+// for is PointerSprite (world/cursor.h).
 extern int32_t ShownPointerSprite;
 // Button help: the button being timed, and frames until its help shows (positive) or the
 // cool-down after a help (negative).
@@ -45,11 +45,8 @@ extern int32_t HoverItemKey;
 extern int32_t HoverItemY;
 // A drag: 0 free, 1 confined to the map view, 2 to the panel list.
 extern int32_t DragMode;
-extern int32_t DragMinSize;
 extern int32_t DragAnchor[2];
 extern int32_t DragOrigin[2];
-extern int32_t DragBoxRect[4];  // x, y, width, height
-extern int32_t DragBoxShown;
 
 // Ends a frame: draws the panel's live layer while the map runs, waits until SeqStep ticks have
 // passed since the last frame, updates the hover state and presents. Keeps the caller's print

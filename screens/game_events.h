@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "world/cursor.h"  // PointerTarget
+
 // Acts on an event word (map clicks, radar, panel buttons) and returns the event word left for
 // the caller.
 int32_t HandleGameEvent(int32_t event);
@@ -20,6 +22,4 @@ void GetPointerAction();
 int32_t TranslateShortcut(int32_t key);
 // Which of the three missions the missions screen shows.
 extern int32_t ViewedMission;
-struct OPPN;
-// The object GetPointerAction found to fetch (CurrFunction -9), or none.
-extern OPPN* PointerTarget;
+// The object GetPointerAction finds to fetch (CurrFunction -9) is PointerTarget (world/cursor.h).

@@ -38,7 +38,6 @@ namespace {
 
 constexpr int32_t kPopupWindowMode = 2;
 constexpr int32_t kDemoHint = 1019;
-constexpr int32_t kMapViewButton = 0x210;
 constexpr int32_t kPlacementButton = 655;
 constexpr int32_t kDefaultX = 128;
 constexpr int32_t kEdgeX = 128;
@@ -64,9 +63,9 @@ bool PeopleSelected() {
   F(110) = -1;
   return !CurrOppn || (CurrOppn->teamno == MyTeam && (CurrOppn->flags & kOppnControllable));
 }
-bool CursorOnNewSite() { return Mine(CursorHouse) && CursorHouse->state < 2 && F(106) == 0; }
+bool CursorOnNewSite() { return Mine(PointerSite) && PointerSite->state < 2 && F(106) == 0; }
 bool CursorOnFinishedHouse() {
-  if (!Mine(CursorHouse) || CursorOnNewSite() || !(CursorHouse->flags & 0x4000) || F(107) != 0) return false;
+  if (!Mine(PointerSite) || CursorOnNewSite() || !(PointerSite->flags & 0x4000) || F(107) != 0) return false;
   F(110) = -1;
   return true;
 }
@@ -109,11 +108,11 @@ bool BrazierCarried() {
 
 // EstateAgent.
 bool TypeNotOffered() { return F(109) == 0 && HouseTypeAllowed(CurrHouseNo, -1, 0) == 0; }
-bool PlotNotOk() { return F(101) == 0 && CursorPlaceOk == 0; }
-bool PlotStep(int32_t step) { return F(101) == 0 && CursorPlaceOk != 0 && CursorPlaceStep == step; }
+bool PlotNotOk() { return F(101) == 0 && CursorPlot.onSite == 0; }
+bool PlotStep(int32_t step) { return F(101) == 0 && CursorPlot.onSite != 0 && CursorPlot.stage == step; }
 bool PlotStep1() { return PlotStep(1); }
 bool PlotStep2() { return PlotStep(2); }
-bool PlotOtherStep() { return F(101) == 0 && CursorPlaceOk != 0; }
+bool PlotOtherStep() { return F(101) == 0 && CursorPlot.onSite != 0; }
 bool LimitReached() { return F(119) != 0; }
 
 // WorldRadar and Homebase.

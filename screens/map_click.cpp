@@ -40,7 +40,6 @@
 int32_t PressNoOrders = 0;
 HOUSE* PressHouse = nullptr;
 int32_t UndesVoiceDay = 0;
-int32_t CursorTarget[2] = {0, 0};
 
 namespace charwalk {
 
@@ -80,7 +79,6 @@ constexpr int32_t kAnswerSound = 47;
 constexpr int32_t kFetchSound = 37;
 constexpr int32_t kWreckButton = 555;
 constexpr int32_t kStateComplete = 3;
-constexpr int32_t kUndeliveredMark = 0x3b47;
 
 int32_t OldSelected = 0;
 
@@ -440,16 +438,6 @@ void Move(int32_t mx, int32_t my) {
   Finish();
 }
 
-bool Removable(uint16_t value) {
-  const size_t row = value / 5u;
-  if (row >= SpfxTypes.size()) return false;
-  const int32_t code = SpfxTypes[row].code;
-  if (code == kUndeliveredMark) return true;
-  // Every product row (those with a map object) may be removed.
-  for (const ProductType& p : PRODUCTS)
-    if (p.spfxCode != 0 && p.spfxCode == code) return true;
-  return false;
-}
 
 void WreckDone() {
   CurrFunction = 0;
@@ -491,7 +479,7 @@ void Wreck(int32_t mx, int32_t my, int32_t over) {
     }
   }
   const uint16_t value = TileSpfx(tx, ty);
-  if (value >= kOverlayHouse || !Removable(value)) return;
+  if (value >= kOverlayHouse || !RemovableObject(value)) return;
   RemovalMarker(tx * 16 + 16, ty * 16 + 16);
   static constexpr int32_t kStands[4][3] = {{0, 1, 3}, {1, 0, 2}, {-1, 0, 0}, {0, -1, 1}};
   int32_t sx = tx, sy = ty, facing = 4;
@@ -526,10 +514,10 @@ void UndesOrder() {
     PutCommandWord(Cmd::MoveUndes);
     PutCommandWord(Slot(u));
     PutCommandWord(static_cast<uint16_t>(u->id));
-    PutCommandWord(static_cast<uint16_t>(CursorTarget[0]));
-    PutCommandWord(static_cast<uint16_t>(CursorTarget[1]));
+    PutCommandWord(static_cast<uint16_t>(PointerMapX));
+    PutCommandWord(static_cast<uint16_t>(PointerMapY));
     SendCommands();
-    OrderMarker(CursorTarget[0], CursorTarget[1]);
+    OrderMarker(PointerMapX, PointerMapY);
     if (GameTime >= UndesVoiceDay + 2) {
       PlayCharSound2(u);
       UndesVoiceDay = GameTime;
@@ -540,11 +528,11 @@ void UndesOrder() {
     PutCommandWord(Slot(u));
     PutCommandWord(static_cast<uint16_t>(u->id));
     PutCommandWord(static_cast<uint16_t>(u->actioncode));
-    PutCommandWord(static_cast<uint16_t>(CursorTarget[0]));
-    PutCommandWord(static_cast<uint16_t>(CursorTarget[1]));
+    PutCommandWord(static_cast<uint16_t>(PointerMapX));
+    PutCommandWord(static_cast<uint16_t>(PointerMapY));
     SendCommands();
     if (u->actioncode != 8 && u->actioncode != 10 && u->actioncode != 12)
-      OrderMarker(CursorTarget[0], CursorTarget[1]);
+      OrderMarker(PointerMapX, PointerMapY);
     StatusText = GetText(u->oppntype == 13 ? 459 : (u->oppntype == 14 ? 458 : 457));
     PlayCharSound3(u);
   } else {
@@ -595,16 +583,3 @@ void SelectOppn(OPPN* p) {
   p->sqf_selected = 1;
 }
 
-int32_t ScreenToMap(int32_t dx, int32_t dy, int32_t* x, int32_t* y) {
-  const int32_t sx = (Mouse ? Mouse->overX : 0) + dx;
-  const int32_t sy = (Mouse ? Mouse->overY : 0) + dy + 8;
-  const int32_t h = sx / 2;
-  int32_t mx = Xorigin * 16 + sy + h;
-  int32_t my = Yorigin * 16 + sy - h;
-  const int32_t maxX = MapWidth * 16 - 1, maxY = MapHeight * 16 - 1;
-  mx = mx > maxX ? maxX : mx;
-  my = my > maxY ? maxY : my;
-  *x = mx < 0 ? 0 : mx;
-  *y = my < 0 ? 0 : my;
-  return Mouse ? Mouse->overId : 0;
-}

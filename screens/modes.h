@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "world/cursor.h"    // CursorMapView
 #include "world/map_view.h"  // GameWindowMode
 
 // Mode numbers: one per row of the mode table.
@@ -73,6 +74,7 @@ struct GameMode {
   int32_t noMapOrders;  // a right click on the map applies no order while it is current
   int32_t panelWidth;   // width of the panel right of the map view; 800 full screen
   const char* name;
+  int32_t cursorView = kCursorViewPlain;  // copied to CursorMapView when the mode starts
 };
 
 // Indexed by mode number.

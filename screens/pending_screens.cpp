@@ -13,7 +13,6 @@
 #include "platform/text_print.h"
 #include "platform/timer.h"
 #include "platform/window.h"
-#include "screens/estate_agent.h"
 #include "screens/mode_handlers.h"
 #include "screens/modes.h"
 
@@ -63,8 +62,6 @@ void OneShot() { PlaceholderScreen(kScreenTicks); }
 
 }  // namespace
 
-int32_t EstateAgentWide = 0;
-
 // Until saved games land the start of a mission is not saved, so neither the restart nor the
 // save screen is offered.
 void SaveStart() {
@@ -74,9 +71,7 @@ void SaveStart() {
 void AutoLoad() { OneShot(); }
 void LoadGame() { OneShot(); }
 void SaveGame() { OneShot(); }
-void EstateAgent() { OneShot(); }
 void ViewTenants() { OneShot(); }
-void AllMen() { OneShot(); }
 void Police() { OneShot(); }
 void Prison() { OneShot(); }
 void Homebase() { OneShot(); }

@@ -5,8 +5,6 @@
 #include "screens/scrolling.h"
 
 int32_t CurrHouseNo = 0;
-int32_t CurrDirn = 0;
 int32_t BoxPosn = 0;
 int32_t CurrHouseSet = 0;
-int32_t CurrObject = 0;
 int32_t GadgetOffset = 0;

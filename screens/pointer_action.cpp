@@ -12,8 +12,6 @@
 #include "world/selection.h"
 #include "world/team_data.h"
 
-OPPN* PointerTarget = nullptr;
-
 namespace {
 
 using namespace charwalk;

@@ -30,7 +30,6 @@ int32_t HoverItemY = 0;
 
 namespace {
 
-constexpr int32_t kMapViewButton = 0x210;
 constexpr int32_t kHoverColour = 31;
 constexpr int32_t kHelpRestFrames = 20;
 constexpr int32_t kHelpCoolDown = -12;

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "world/cursor.h"  // CurrFunction, CurrDirn, CurrObject
+
 struct HOUSE;
 
 // The current person's id (the person itself is CurrOppn).
@@ -15,9 +17,6 @@ extern int32_t CurrHouseID;
 // The house the view window shows, or none, and its id.
 extern HOUSE* ViewedHouse;
 extern int32_t ViewedHouseID;
-// What the next right click on the map does (0 plain, 3 place a house, 4 place a product, 10 the
-// front-end menus; negative values are worked out every frame).
-extern int32_t CurrFunction;
 // What the view window shows, and the radar display the player chose.
 extern int32_t VPmode;
 extern int32_t RadarType;
@@ -25,11 +24,9 @@ extern int32_t RadarType;
 extern int32_t CurrHBlk;
 // The estate agent's choice: house type, facing, list box and house set.
 extern int32_t CurrHouseNo;
-extern int32_t CurrDirn;
 extern int32_t BoxPosn;
 extern int32_t CurrHouseSet;
-// The Factory's chosen product (-1 none) and the first product its list shows.
-extern int32_t CurrObject;
+// The first product the Factory's list shows.
 extern int32_t GadgetOffset;
 
 // What a level load clears: the house the screens show, the cursor function, the view window's

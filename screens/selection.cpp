@@ -5,4 +5,3 @@
 int32_t CurrOppnID = 0;
 HOUSE* CurrHouse = nullptr;
 int32_t CurrHouseID = 0;
-int32_t CurrFunction = 0;

@@ -4,6 +4,7 @@
 #include "platform/balance.h"
 #include "platform/errors.h"
 #include "platform/screen_buffers.h"
+#include "screens/estate_agent.h"
 #include "screens/modes.h"
 #include "screens/scrolling.h"
 #include "world/houses.h"
@@ -22,7 +23,10 @@ void SetViewOrigin(int32_t x, int32_t y, int32_t mode) {
   if (mode == -1) mode = CurrentMode;
   x = x < 0 ? 0 : (x > MapWidth ? MapWidth : x);
   y = y < 0 ? 0 : (y > MapHeight ? MapHeight : y);
-  const int32_t panel = mode >= 0 && mode < kModeCount ? GameModes[mode].panelWidth : 0;
+  // The estate agent lays its panel out narrow or wide instead of by its row.
+  const int32_t panel = mode == kModeEstateAgent                ? EstateAgentPanelWidth()
+                        : mode >= 0 && mode < kModeCount ? GameModes[mode].panelWidth
+                                                         : 0;
   const int32_t w = (kScreenWide - panel) / 64;
   const int32_t h = ViewRect.height / 32;
   Xorigin = x - w - h;

@@ -126,8 +126,29 @@ FlcPicture EstateViewPicture() {
   return ToPicture(c);
 }
 
+namespace {
+
+// A panel screen's background at the panel's height: the button column on the left, and wells
+// for the list (from x `listX`, `listWidth` wide) and, when `detailsX` is set, for the details.
+FlcPicture PanelBackground(int32_t width, int32_t listX, int32_t listWidth, int32_t detailsX) {
+  Inks inks(InkFamily::kOwn);
+  const int32_t height = 416;
+  Canvas c(width, height);
+  Panel(c, {0, 0, width, height}, inks);
+  c.Fill(0, 0, 2, height, inks.Ramp(kHueSky, 10));
+  Well(c, {listX, 14, listWidth, height - 28}, inks);
+  if (detailsX) Well(c, {detailsX, 28, width - detailsX - 8, height - 56}, inks);
+  Rivets(c, {0, 0, width, height}, inks);
+  return ToPicture(c);
+}
+
+}  // namespace
+
 void BuildPictures(DataSet& set) {
   std::array<uint8_t, 768> palette = BasePalette();
+  set.AddMember(kGfxFolder, "BGHOUSE1.FLC", BuildFlc({{PanelBackground(160, 72, 80, 0), palette}}));
+  set.AddMember(kGfxFolder, "BGHOUSE2.FLC", BuildFlc({{PanelBackground(288, 200, 80, 72), palette}}));
+  set.AddMember(kGfxFolder, "ALLMEN.FLC", BuildFlc({{PanelBackground(256, 64, 208, 0), palette}}));
   set.AddMember(kFlicsFolder, "STATUS.FLC", BuildFlc({{StatusFramePicture(), palette}}));
   set.AddMember(kGfxFolder, "ANIMWIND.FLC", BuildFlc({{EstateViewPicture(), palette}}));
 }

@@ -389,6 +389,10 @@ void DrawStatus2(SpriteArt& art) {
   tile.Polygon({{6, 0}, {12, 3.5}, {6, 7}, {0, 3.5}}, inks.Ramp(kHueGreen, 10));
   tile.PolygonOutline({{6, 0}, {11.5, 3.5}, {6, 6.5}, {0, 3.5}}, inks.Ramp(kHueGreen, 4));
   set(kFootprintTile, tile);
+  Canvas edge(12, 7);
+  edge.PolygonOutline({{6, 0}, {11.5, 3.5}, {6, 6.5}, {0, 3.5}}, inks.Ramp(kHueGold, 12));
+  edge.PolygonOutline({{6, 1}, {10.5, 3.5}, {6, 5.5}, {1, 3.5}}, inks.Ramp(kHueGold, 6));
+  set(kPlotEdgeMark, edge);
   for (int happy = 1; happy >= 0; --happy) {
     Canvas face(24, 24);
     face.Disc(12, 12, 11, inks.Ramp(kHueGold, 12));

@@ -36,6 +36,7 @@ const Generator kGenerators[] = {
     {"help texts", BuildNoFiles, CheckHelpTexts},
     {"map pictures", BuildMapPictures, CheckMapPictures},
     {"site pictures", BuildNoFiles, CheckSitePictures},
+    {"plot pictures", BuildNoFiles, CheckPlotPictures},
     {"pop-up pictures", BuildPopupPictures, CheckPopupPictures},
     {"sounds", BuildSounds, CheckSounds},
     {"contact sheets", BuildContactSheets, WriteContactSheets},

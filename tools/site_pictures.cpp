@@ -13,7 +13,9 @@
 #include "platform/game_globals.h"
 #include "platform/screen_buffers.h"
 #include "platform/sprites.h"
+#include "platform/mouse.h"
 #include "platform/timer.h"
+#include "world/cursor.h"
 #include "world/drawing.h"
 #include "world/house_blocks.h"
 #include "world/houses.h"
@@ -35,10 +37,11 @@ constexpr int32_t kWidth = 384;
 constexpr int32_t kHeight = 320;
 
 // The smallest plot of the type in the corner of largest x and y of the first block whose
-// interior there is free and empty, the block bought for the team.
-bool FindPlot(HousePlot& plot) {
+// interior there is free and empty for `spare` more blocks back on each axis, the block bought
+// for the team.
+bool FindPlot(HousePlot& plot, int32_t spare = 0) {
   const HouseType& t = HOUSES[kType];
-  const int32_t pw = t.width + t.plotMarginX + 3, pd = t.depth + t.plotMarginY + 3;
+  const int32_t pw = t.width + t.plotMarginX + 3 + spare, pd = t.depth + t.plotMarginY + 3 + spare;
   for (int32_t b = 0; b < NumHBlks; ++b) {
     const HBlkRect& r = HBlkList[b].rect;
     const int32_t X = r.x1 - 1, Y = r.y1 - 1;
@@ -63,11 +66,20 @@ bool FindPlot(HousePlot& plot) {
     plot.y = Y;
     plot.marginX = t.plotMarginX + 2;
     plot.marginY = t.plotMarginY + 2;
-    plot.plotW1 = pw;
-    plot.plotD1 = pd;
+    plot.plotW1 = pw - spare;
+    plot.plotD1 = pd - spare;
     return true;
   }
   return false;
+}
+
+std::vector<uint16_t> ViewPixels() {
+  std::vector<uint16_t> pixels;
+  for (int32_t row = 0; row < kHeight; ++row) {
+    const uint16_t* src = WorkBuffer + static_cast<ptrdiff_t>(ViewRect.y + row) * kScreenWidth + ViewRect.x;
+    pixels.insert(pixels.end(), src, src + kWidth);
+  }
+  return pixels;
 }
 
 // The view round the plot: the map, then the objects of the pass.
@@ -78,15 +90,11 @@ std::vector<uint16_t> Render(const HOUSE* h) {
   DrawScreen(ViewRect.x, ViewRect.y, kWidth, kHeight);
   ProcessNME();
   PrintNME();
-  std::vector<uint16_t> pixels;
-  for (int32_t row = 0; row < kHeight; ++row) {
-    const uint16_t* src = WorkBuffer + static_cast<ptrdiff_t>(ViewRect.y + row) * kScreenWidth + ViewRect.x;
-    pixels.insert(pixels.end(), src, src + kWidth);
-  }
-  return pixels;
+  return ViewPixels();
 }
 
-bool DrawSites(std::string& why) {
+// The first map loaded with its sprites, no objects and no houses.
+const MapRecord& LoadFirstMap() {
   EmptySpriteSlots();
   LoadSprites();
   BuildNameGroups(ForenameTable, kForenameGroups, NameGroupStart[0], kNameGroupEntries);
@@ -98,8 +106,111 @@ bool DrawSites(std::string& why) {
   ResetOppnList();
   EmptyHousePool();
   StartHouseList();
-  const ViewRectangle view = ViewRect;
-  const int32_t originX = Xorigin, originY = Yorigin;
+  return map;
+}
+
+// Writes the three pictures, each differing from the one before.
+bool WriteShots(const std::filesystem::path& folder, const char* const names[3],
+                const std::vector<std::vector<uint16_t>>& shots, std::string& why) {
+  for (size_t i = 0; i < shots.size(); ++i) {
+    if (i > 0 && shots[i] == shots[i - 1]) {
+      why = std::string(names[i]) + " shows no change from " + names[i - 1];
+      return false;
+    }
+    if (!WritePictureFile(folder / names[i], shots[i].data(), kWidth, kWidth, kHeight)) {
+      why = "cannot write " + (folder / names[i]).string();
+      return false;
+    }
+  }
+  return true;
+}
+
+// The view and its origin as they were, and the map given up, when a picture run ends.
+struct KeptView {
+  ViewRectangle view = ViewRect;
+  int32_t originX = Xorigin, originY = Yorigin, windowMode = GameWindowMode;
+  ~KeptView() {
+    ViewRect = view;
+    Xorigin = originX;
+    Yorigin = originY;
+    GameWindowMode = windowMode;
+    EmptyHousePool();
+    ResetOppnList();
+    FreeMap();
+  }
+};
+
+// The map cursor's plot of the estate agent's chosen type at its three stages on a block bought
+// for the team: the plot following the pointer, stretched back towards it, and the building
+// moved within it.
+bool DrawPlots(std::string& why) {
+  const MapRecord& map = LoadFirstMap();
+  const KeptView kept;
+  MouseObject* const mouse = Mouse;
+  MouseObject pointer{};
+  Mouse = &pointer;
+  ViewRect = {0, 32, kWidth, kHeight};
+  GameWindowMode = 0;
+  bool ok = false;
+  HousePlot found;
+  std::filesystem::path folder;
+  int32_t spare = 3;
+  while (spare > 0 && !FindPlot(found, spare)) --spare;
+  if (spare == 0) {
+    why = std::string(map.mapFile) + " has no free block for a plot";
+  } else if (MakePicturesFolder(folder, why)) {
+    const HBlkRect& r = HBlkList[found.hblk].rect;
+    for (int32_t y = r.y0 + 1; y < r.y1; ++y)
+      for (int32_t x = r.x0 + 1; x < r.x1; ++x)
+        if ((MapFlags[y * MapWidth + x] & (kMapFree | kMapBuilt)) == kMapFree && SpfxMap[y * MapWidth + x] == 0)
+          MapFlags[y * MapWidth + x] |= kMapBuildable;
+    Xorigin = found.x - found.plotW1 / 2 - 15;
+    Yorigin = found.y - found.plotD1 / 2 - 3;
+    auto pointAt = [&](int32_t bx, int32_t by) {
+      const int32_t rx = bx * 16 + 8 - Xorigin * 16, ry = by * 16 + 8 - Yorigin * 16;
+      pointer.overX = rx - ry;
+      pointer.overY = (rx + ry) / 2 - 8;
+      pointer.overId = kMapViewButton;
+    };
+    CurrFunction = 3;
+    CurrDirn = 0;
+    CursorMapView = kCursorViewEstateAgent;
+    CursorPlot = {};
+    CursorPlot.type = kType;
+    OPPN cursor{};
+    // Stage 0 by the block's far corner, the plot reaching its border; stage 1 stretched back on
+    // both axes; stage 2 with the building moved back within it.
+    const int32_t steps[3][2] = {{found.x - 3, found.y - 3},
+                                 {found.x - found.plotW1 - 4, found.y - found.plotD1 - 4},
+                                 {found.x - found.plotW1 - 4, found.y - found.plotD1 - 4}};
+    std::vector<std::vector<uint16_t>> shots;
+    ok = true;
+    for (int32_t stage = 0; stage < 3 && ok; ++stage) {
+      CursorPlot.stage = stage;
+      pointAt(steps[stage][0], steps[stage][1]);
+      DrawScreen(ViewRect.x, ViewRect.y, kWidth, kHeight);
+      CursorMarks = {};
+      EvaluateCursor(&cursor);
+      if (!CursorPlot.onSite) {
+        why = "the plot at stage " + std::to_string(stage) + " on " + map.mapFile + " is not valid";
+        ok = false;
+      }
+      shots.push_back(ViewPixels());
+    }
+    const char* const names[] = {"PLOT0.BMP", "PLOT1.BMP", "PLOT2.BMP"};
+    ok = ok && WriteShots(folder, names, shots, why);
+  }
+  CurrFunction = 0;
+  CursorMapView = kCursorViewPlain;
+  CursorPlot = {};
+  CursorMarks = {};
+  Mouse = mouse;
+  return ok;
+}
+
+bool DrawSites(std::string& why) {
+  const MapRecord& map = LoadFirstMap();
+  const KeptView kept;
   ViewRect = {0, 32, kWidth, kHeight};
 
   bool ok = false;
@@ -134,23 +245,9 @@ bool DrawSites(std::string& why) {
     const char* const names[] = {"SITE000.BMP", "SITE050.BMP", "SITE100.BMP"};
     ok = need > 0 && rate > 0 && h->state == kHouseComplete;
     if (!ok && why.empty()) why = "the site on " + std::string(map.mapFile) + " was not finished";
-    for (size_t i = 0; ok && i < shots.size(); ++i) {
-      if (i > 0 && shots[i] == shots[i - 1]) {
-        why = std::string(names[i]) + " shows no change from " + names[i - 1];
-        ok = false;
-      } else if (!WritePictureFile(folder / names[i], shots[i].data(), kWidth, kWidth, kHeight)) {
-        why = "cannot write " + (folder / names[i]).string();
-        ok = false;
-      }
-    }
+    ok = ok && WriteShots(folder, names, shots, why);
     TEAMS[kTeam] = team;
   }
-  ViewRect = view;
-  Xorigin = originX;
-  Yorigin = originY;
-  EmptyHousePool();
-  ResetOppnList();
-  FreeMap();
   return ok;
 }
 
@@ -159,6 +256,11 @@ bool DrawSites(std::string& why) {
 bool CheckSitePictures(std::string& why) {
   GameDataSession session;
   return session.Run(DrawSites, why);
+}
+
+bool CheckPlotPictures(std::string& why) {
+  GameDataSession session;
+  return session.Run(DrawPlots, why);
 }
 
 }  // namespace tools

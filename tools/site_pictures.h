@@ -8,5 +8,8 @@
 namespace tools {
 
 bool CheckSitePictures(std::string& why);
+// The map cursor's plot of a house on a block of the first map at its three stages, its marks
+// drawn by the map-view renderer: "PLOT0.BMP", "PLOT1.BMP" and "PLOT2.BMP".
+bool CheckPlotPictures(std::string& why);
 
 }  // namespace tools

@@ -107,3 +107,15 @@ void HouseRef::set(const HOUSE* house) {
   if (slot >= kHouseSlots) BadRecordAddress(house);
   tag = HseNum + slot;
 }
+
+bool PlotHolds(const HOUSE* house, int32_t bx, int32_t by) {
+  return bx >= house->plotX - house->plotW1 && bx <= house->plotX &&
+         by >= house->plotY - house->plotD1 && by <= house->plotY;
+}
+
+HOUSE* FindSiteAt(int32_t x, int32_t y) {
+  const int32_t bx = x / 16;
+  const int32_t by = y / 16;
+  HOUSE* house = FirstHouse([&](const HOUSE* h) { return PlotHolds(h, bx, by); });
+  return house && house->state < kHouseDying ? house : nullptr;
+}

@@ -263,6 +263,12 @@ void ForEachHouse(Fn fn) {
   });
 }
 
+// True when the house's plot holds block (bx, by).
+bool PlotHolds(const HOUSE* house, int32_t bx, int32_t by);
+// The first house of the house list whose plot holds the block of (x, y) (map units); none when
+// there is none or it is dying.
+HOUSE* FindSiteAt(int32_t x, int32_t y);
+
 // LoopCounter when the work on building sites was last counted.
 extern int32_t OutsideWorkTime;
 

@@ -15,6 +15,7 @@
 #include "platform/palettes.h"
 #include "platform/printers.h"
 #include "platform/screen_buffers.h"
+#include "platform/sprites.h"
 #include "platform/clip_window.h"
 #include "world/map_view_internal.h"
 
@@ -228,6 +229,25 @@ void DrawScreen(int32_t x, int32_t y, int32_t width, int32_t height) {
 
   CopyMapToWork(x, y, w, h);
   FinishRendering(x, y, w, h);
+}
+
+void MarkMapBlock(int32_t tx, int32_t ty, int32_t mark) {
+  if (!MapTiles || !OnMap(tx, ty)) return;
+  RedrawMapBlock(MapTiles[ty * MapWidth + tx], tx, ty, 0, 1);
+  if (!mark || GameWindowMode) return;
+  const int64_t sx = 16 * ((int64_t{tx} - ty) - (int64_t{Xorigin} - Yorigin));
+  const int64_t sy = 8 * ((int64_t{tx} + ty) - (int64_t{Xorigin} + Yorigin));
+  if (sx < 0 || sy < 0 || sx > ViewRect.width || sy > ViewRect.height) return;
+  const uint8_t* frame = GetSpriteFrame(mark);
+  if (!frame) return;
+  const FrameHeader header = ReadFrameHeader(frame);
+  // The block's centre on the screen; the mark's box is centred there.
+  const int32_t cx = ViewRect.x + static_cast<int32_t>(sx), cy = ViewRect.y + static_cast<int32_t>(sy);
+  SetClipWindow(ViewRect.x, ViewRect.y, ViewRect.width, ViewRect.height, 0);
+  DrawDepth = static_cast<int32_t>(sy) + 8;
+  SpriteRemap = 0;
+  PrintSprite(mark, cx - header.w / 2, cy - header.h / 2);
+  SetClipWindow(0, 0, kScreenWidth, kScreenHeight, 0);
 }
 
 void RedrawMapBlock(int32_t tile, int32_t tx, int32_t ty, int32_t keep, int32_t marker) {

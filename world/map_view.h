@@ -36,6 +36,10 @@ void DrawScreen(int32_t x, int32_t y, int32_t width, int32_t height);
 // rectangle; `keep` also puts it into the map buffer, `marker` asks for the estate marker. Does
 // nothing while a full-screen mode is shown or when the tile lies outside the view.
 void RedrawMapBlock(int32_t tile, int32_t tx, int32_t ty, int32_t keep, int32_t marker);
+// Draws the tile of map block (tx, ty) again as RedrawMapBlock does (not kept in the map buffer,
+// estate marker included) with sprite `mark` centred on it (0 none): the mark is gone when the
+// block is next drawn. Does nothing off the map.
+void MarkMapBlock(int32_t tx, int32_t ty, int32_t mark);
 // Brings the view to the current origin from the view the buffers hold. When they hold the view
 // of an earlier origin, of the same size and unchanged since, its pixels and depths move with
 // the origin and only what the move uncovered is rendered, with the pictures that cannot simply

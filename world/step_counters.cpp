@@ -4,6 +4,7 @@ std::atomic<int32_t> SyncCount{0};
 int32_t LoopCounter = 0;
 int32_t GameTime = 0;
 int32_t GameSpeed = 1;
+int32_t LastSubStep = 0;
 int32_t RedrawPanelFigures = 0;
 std::atomic<int32_t> GamePaused{0};
 std::atomic<int32_t> MenuPause{0};

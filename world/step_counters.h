@@ -10,6 +10,7 @@ extern std::atomic<int32_t> SyncCount;  // game steps executed
 extern int32_t LoopCounter;             // sub-steps executed
 extern int32_t GameTime;                // game days
 extern int32_t GameSpeed;               // sub-steps per step
+extern int32_t LastSubStep;             // 1 during the last sub-step of a step
 
 // Asks the panel to draw cash, date and speed again in the next frame; the screens clear it.
 extern int32_t RedrawPanelFigures;

@@ -38,7 +38,6 @@ constexpr StateField kRows[] = {
     KV_STATE_KEEP(NetTickDepth, kPerMachine),  // reset by ResetStepClock
     Saved(52, KV_STATE_KEEP(NewServer, kPerMachine)),  // reset by ResetStepClock
     KV_STATE_KEEP(fInSync, kPerMachine),  // reset by ResetStepClock
-    KV_STATE(LastSubStep, kShared, 0),
     KV_STATE(AllReady, kShared, 1),
     Saved(53, KV_STATE(NewServerTeam, kPerMachine, 0)),
     Saved(54, KV_STATE(NewServerTime, kPerMachine, 0)),

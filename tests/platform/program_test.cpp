@@ -132,8 +132,9 @@ class RealWindowTest : public ProgramTest {
               0);
   }
   void PressEscape() { Keys("Escape"); }
-  // A left click at a point of the game's screen, which the window shows at its centre.
-  void ClickAt(int32_t x, int32_t y) {
+  // A click (button 1 left, 3 right) at a point of the game's screen, which the window shows at
+  // its centre.
+  void ClickAt(int32_t x, int32_t y, int button = 1) {
     int width = 0;
     const std::vector<uint32_t> pixels = WindowPixels(display_.c_str(), std::stoul(window_), &width);
     ASSERT_GT(width, 0);
@@ -141,7 +142,7 @@ class RealWindowTest : public ProgramTest {
     const std::string at = std::to_string(x + (width - kGameWidth) / 2) + " " +
                            std::to_string(y + (height - kGameHeight) / 2);
     EXPECT_EQ(RunProgram({"/bin/sh", "-c", "xdotool mousemove --window " + window_ + " " + at +
-                                               " && xdotool click 1"},
+                                               " && xdotool click " + std::to_string(button)},
                          {{"DISPLAY", display_}}, "", kCeilingSeconds)
                   .exitCode,
               0);
@@ -265,6 +266,44 @@ TEST_F(RealWindowTest, ANewGameStartsFromTheMenuAndPlaysOnTheMap) {
   Keys("y");
   EXPECT_EQ(testsupport::WaitProgram(game_.pid, kCeilingSeconds), 0);
   EXPECT_EQ(testsupport::ReadAll(output_), "Exiting OK.\n");
+}
+
+// The estate agent and the all-men screens over the running map: each opens from its panel
+// button with its background drawn into the panel, and a right click on the map view or on the
+// list closes it again.
+TEST_F(RealWindowTest, TheEstateAgentAndAllMenScreensOpenAndCloseOverTheMap) {
+  if (StartDisplay().empty()) GTEST_SKIP() << "no X server can be started here (Xvfb, xdotool)";
+  ASSERT_FALSE(StartGame().empty()) << "no window titled Kestrav";
+  ASSERT_TRUE(SkipTheTitle()) << Trace();
+  ClickAt(34 + 168, 433 + 18);
+  ASSERT_TRUE(WaitForLine("wait MapIntro")) << Trace();
+  ClickAt(325 + 75, 552 + 11);
+  ASSERT_TRUE(WaitForLine("wait Briefing")) << Trace();
+  ClickAt(325 + 75, 552 + 11);
+  ASSERT_TRUE(WaitForLine("start ScrollMap")) << Trace();
+  std::vector<uint32_t> before;
+  ASSERT_TRUE(WaitUntil([&] {
+    before = Area(GameScreen(), 640, 32, 160, 416);
+    return !before.empty() && std::any_of(before.begin(), before.end(), [&](uint32_t p) { return p != before[0]; });
+  }, kCeilingSeconds));
+  ClickAt(417 + 17, 457 + 12);  // the estate agent's button
+  ASSERT_TRUE(WaitForLine("wait EstateAgent")) << Trace();
+  EXPECT_TRUE(WaitUntil([&] { return Area(GameScreen(), 640, 32, 160, 416) != before; }, kCeilingSeconds))
+      << "the estate agent's panel is not drawn";
+  ClickAt(200, 200, 3);  // on the map view at step 0: the screen closes
+  ASSERT_TRUE(WaitForLine("start ScrollMap", 2)) << Trace();
+  ClickAt(462 + 17, 457 + 12);  // the all-men button
+  ASSERT_TRUE(WaitForLine("wait AllMen")) << Trace();
+  ClickAt(544 + 100, 32 + 100, 3);  // on the list
+  ASSERT_TRUE(WaitForLine("start ScrollMap", 3)) << Trace();
+  PressEscape();
+  ASSERT_TRUE(WaitForLine("popup ScrollMap")) << Trace();
+  Keys("y");
+  ASSERT_TRUE(WaitForLine("wait MainMenu", 2)) << Trace();
+  PressEscape();
+  ASSERT_TRUE(WaitForLine("popup MainMenu")) << Trace();
+  Keys("y");
+  EXPECT_EQ(testsupport::WaitProgram(game_.pid, kCeilingSeconds), 0);
 }
 
 // Closing the window ends the game at once, with code 0 and the settings written back.
