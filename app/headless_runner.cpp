@@ -1,4 +1,5 @@
 #include "app/headless_runner.h"
+#include "screens/screen_state.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -7,7 +8,9 @@
 
 #include "app/state_reset.h"
 #include "city/game_state.h"
+#include "behaviour/start_triggers.h"
 #include "city/level_tables.h"
+#include "game/missions.h"
 #include "city/maps.h"
 #include "world/command_outbox.h"
 #include "world/houses.h"
@@ -23,6 +26,7 @@
 #include "game/step_clock.h"
 #include "game/team_order.h"
 #include "platform/balance.h"
+#include "platform/session.h"
 #include "platform/settings.h"
 #include "platform/timer.h"
 #include "screens/game_flow.h"
@@ -43,6 +47,7 @@ void SetUpHeadlessGame(const HeadlessSetup& setup) {
   for (const StateOwner& owner : StateOwners())
     if (owner.simulation)
       ResetStateFields(*owner.fields, {StateMark::kShared, StateMark::kPerMachine});
+  ResetSessionWords();
   ClearLocalEvents();
 
   // The teams take part before the reset makes their records.
@@ -63,7 +68,12 @@ void SetUpHeadlessGame(const HeadlessSetup& setup) {
   ResetGameState(1);
   EmptyHousePool();
   ResetOppnList();
-  if (setup.level >= 0) LoadMap(setup.level, 1);
+  if (setup.level >= 0) {
+    LoadLevelMap(setup.level, 1);
+    // The mission starts with the map, as the start of a mission on the screens does.
+    MissionStartTime = GameTime;
+    StartTriggers = FindLevelTriggers(setup.level);
+  }
 
   fStopClock.store(0);
   ResetNetInfo();
@@ -180,9 +190,9 @@ StateSnapshot TakeStateSnapshot() {
     }
   }
   AddRecords(s, "house", sizeof(HOUSE), kHouseSlots,
-             [](int32_t i) -> const void* { return HouseSlot(i); });
+             [](int32_t i) -> const void* { return HouseSlot(i); }, HouseFields);
   AddRecords(s, "team", sizeof(TeamRecord), kTeamRecords,
-             [](int32_t i) -> const void* { return &TeamData[i]; });
+             [](int32_t i) -> const void* { return &TeamData[i]; }, TeamFields);
   AddRecords(s, "hblk", sizeof(HBlk), HBlkList ? NumHBlks : 0,
              [](int32_t i) -> const void* { return &HBlkList[i]; }, HBlkFields);
   AddRecords(s, "police", sizeof(PoliceRecord), PoliceList ? kPoliceRecords : 0,

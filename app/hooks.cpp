@@ -6,53 +6,33 @@
 #include "behaviour/action_lists.h"
 #include "behaviour/character_life.h"
 #include "behaviour/fighting.h"
-#include "city/game_state.h"
-#include "city/people.h"
-#include "city/tenants.h"
-#include "game/command_streams.h"
-#include "game/command_table.h"
-#include "screens/person_panel.h"
 #include "behaviour/person_program.h"
 #include "behaviour/house_places.h"
 #include "behaviour/object_programs.h"
+#include "behaviour/start_triggers.h"
+#include "city/build_plots.h"
+#include "city/computer_opponents.h"
 #include "behaviour/people_commands.h"
 #include "city/complaints.h"
 #include "city/entering.h"
-#include "city/estates.h"
-#include "city/figures.h"
 #include "city/house_blocks.h"
 #include "city/house_build.h"
-#include "city/house_commands.h"
-#include "city/house_ownership.h"
 #include "city/level_setup.h"
-#include "city/level_tables.h"
 #include "city/maps.h"
 #include "city/markers.h"
-#include "city/teams.h"
-#include "game/command_streams.h"
+#include "city/people.h"
+#include "city/tenants.h"
 #include "game/control_commands.h"
-#include "game/missions.h"
 #include "game/network.h"
-#include "game/screen_requests.h"
 #include "game/saved_games.h"
 #include "platform/screen_buffers.h"
 #include "platform/text_sources.h"
 #include "platform/window.h"
-#include "screens/control_panel.h"
-#include "screens/frame_display.h"
 #include "screens/modes.h"
-#include "screens/popups.h"
-#include "screens/scrolling.h"
-#include "screens/view_panel.h"
-#include "screens/radar.h"
 #include "screens/introduction.h"
-#include "screens/screen_state.h"
-#include "world/action_area.h"
 #include "world/house_blocks.h"
-#include "world/houses.h"
 #include "world/map_view.h"
 #include "world/objects.h"
-#include "world/oppn.h"
 #include "world/programs.h"
 #include "world/scripts.h"
 #include "world/team_data.h"
@@ -77,9 +57,7 @@ Hooks GameHooks() {
   h.EofAct = BuiltInActionArea().data() + BuiltInActionArea().size();
   h.DeathLists = {ListDie, ListKnockOut};
   h.ProgramTable[PRG_Text_prg].program = Text_prg;
-  h.MapLoadCalls = {.loadSlot = LoadSlot,
-                  .resetScreens = ResetScreensForLevel,
-                  .setRadarScale = [](int32_t) { SetRadarScale(RadarZoom); }};
+  h.MapLoadCalls = {.loadSlot = LoadSlot};
   for (const auto& [row, fn] : {std::pair<ProgramRow, DestructorFn>{PRG_DESTR_Kill_Council, DESTR_Kill_Council},
                                  {PRG_DESTR_Kill_Character, DESTR_Kill_Character},
                                  {PRG_DESTR_Kill_Police, DESTR_Kill_Police},
@@ -107,6 +85,12 @@ Hooks GameHooks() {
                .updateHouseBlocks = UpdateHouseBlocks,
                .updatePoliceRecord = UpdatePoliceRecord};
   h.CityCalls = {.enterHouse = EnterHouse, .setMapMarker = SetMapMarker};
+  h.TeamStartCalls = {.claimEstate = ClaimEstate,
+                      .findBuildPlot = FindBuildPlot,
+                      .initTeamRecord = InitTeamRecord,
+                      .buildTeamLists = BuildTeamLists,
+                      .newHouse = NewHouse,
+                      .setAIMask = SetAIEnableMask};
   h.ProgramTable[PRG_DESTR_Earthquake].destructor = DESTR_Earthquake;
   h.LevelSetupCalls = {.clearGameWords = ClearGameWords, .clearLevelWords = ClearLevelWords};
   h.PeopleOrderCalls = {.sendOutUndesirables = SendOutUndesirables};

@@ -11,6 +11,7 @@
 #include "behaviour/house_places.h"
 #include "behaviour/people_commands.h"
 #include "behaviour/person.h"
+#include "behaviour/start_triggers.h"
 #include "city/estates.h"
 #include "city/figures.h"
 #include "city/house_commands.h"
@@ -49,6 +50,7 @@
   X(LifeCalls)             /* behaviour: a person's life and death */                         \
   X(CityCalls)             /* behaviour: entering houses, markers */                          \
   X(PeopleOrderCalls)      /* behaviour: the orders' undesirables */                          \
+  X(TeamStartCalls)        /* behaviour: a team's start-up, estates, houses and lists */      \
   X(MapLoadCalls)          /* city: the map loader's slot reader */                           \
   X(LevelSetupCalls)       /* city: the per-game words above city/ */
 

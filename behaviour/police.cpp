@@ -57,6 +57,7 @@ constexpr uint32_t kArrested = 0x400;
 constexpr uint32_t kOnAction = 0x800000;         // an undesirable on its action
 constexpr int32_t kRewardLevel = 20;
 constexpr int32_t kReward = 2000;
+constexpr int32_t kCemeteryLevel = 28;          // its mission counts the gangsters' trouble at cemeteries
 constexpr int32_t kMissionTeamSlot = 2;          // TeamOrder entry of the level's mission team
 
 // Helicopters.
@@ -224,6 +225,9 @@ void AddPoliceResponse(OPPN* p) {
         site->crimeLevel += kHouseCrime[unprotected];
         if (OfficerPostedAt(site)) site->crimeLevel += kPostedCrime[unprotected];
       }
+      if (LevelNo == kCemeteryLevel && site->type == kHouseCemetery && p->oppntype == kCharGangster &&
+          p->teamno == TeamOrder[kMissionTeamSlot])
+        ++MissCount[0];
       if (!(site->flags2 & kHouseUnwatched)) n = unprotected ? kCrimeUnprotected : kCrimeProtected;
     }
   }

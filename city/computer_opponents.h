@@ -11,3 +11,6 @@ void RunAI();
 
 // Resets a team's computer-opponent record.
 void InitAI(int32_t team);
+
+// Sets which of the team's behaviours may run (bit i: token i; -1 every one).
+void SetAIEnableMask(int32_t team, int32_t mask);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "behaviour/territory.h"
 #include "city/estates.h"
@@ -168,7 +169,9 @@ void ReadMapFile(const char* name) {
   ControlAreaMap = static_cast<uint8_t*>(MemAlloc(ControlBytes(), "Control area map"));
   if (!ControlAreaMap) FatalError("Not enough memory for Control map", 0);
 
+  // The sites of the map before are no part of this one.
   NumTubeSites = 0;
+  std::fill(std::begin(TubeList), std::end(TubeList), TubeSite{});
   for (int32_t& b : HQBlocks) b = -1;
   NumPreloadedHouses = 0;
   ChunkData spfx = FindChunkIn(MapFile, LoadedSize(MapFile), "SPFX", MapFileName);
@@ -187,10 +190,8 @@ void LoadMap(int32_t level, int32_t newGame) {
     BuildLevel();
 
   CurrOppn = nullptr;
-  if (MapLoadCalls.resetScreens) MapLoadCalls.resetScreens();
   if (RestorePending && !LoadSavedSlot(0, 0xC000)) FatalError("Saved data out of sync at end", 0);
 
-  if (MapLoadCalls.setRadarScale) MapLoadCalls.setRadarScale(0);
   StainPalettes();
   BuildTerritory();
 }

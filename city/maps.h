@@ -25,13 +25,12 @@ extern int32_t fBuildingLevel;
 // (and a slot that cannot be read fails the restore).
 struct MapLoadHooks {
   int32_t (*loadSlot)(int32_t slot, int32_t mask);  // saved games: nonzero when the steps were read
-  void (*resetScreens)();  // the screens' selection, cursor function, view window and status line
-  void (*setRadarScale)(int32_t zoom);
 };
 extern MapLoadHooks MapLoadCalls;
 
 // Loads the level's map and builds the level on it (newGame 1 when a game starts, 0 for the
-// next level of a running game), or restores a pending saved game on top of it.
+// next level of a running game), or restores a pending saved game on top of it. The screens
+// load it through LoadLevelMap, which sets them up for the level too.
 void LoadMap(int32_t level, int32_t newGame);
 // The part of LoadMap that reads map file `name` of the data directory: the layers, the house
 // blocks, the map objects and the preloaded houses. Every fault of the file is fatal.

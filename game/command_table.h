@@ -40,7 +40,9 @@ struct NetCommand {
 };
 
 constexpr int16_t kVariableLength = -1;
-constexpr int32_t kNetCommands = 55;
+#define KV_COMMAND_ROW(name, code) +1
+constexpr int32_t kNetCommands = 0 KV_COMMAND_CODES(KV_COMMAND_ROW);
+#undef KV_COMMAND_ROW
 extern const NetCommand NetCommands[kNetCommands];
 
 // The row of a code, or none.

@@ -10,6 +10,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/memory.h"
+#include "platform/printers.h"
 
 uint16_t* PaletteTables = nullptr;
 
@@ -153,4 +154,7 @@ void LoadPalettes() {
   for (int32_t k = 0; k < 5; ++k) DarkenPalette(kSpriteTable + 2 * k, kSpriteTable + 2 * k + 1);
 }
 
-void FreePalettes() { MemRelease(PaletteTables, kPaletteTablesSize); }
+void FreePalettes() {
+  MemRelease(PaletteTables, kPaletteTablesSize);
+  TilePalette = nullptr;  // it pointed into the tables
+}

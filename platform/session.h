@@ -32,3 +32,9 @@ extern int32_t MissCount[kMissCounters];
 // texts mark a sub-goal done by it.
 constexpr int32_t kSubGoals = 16;
 extern int32_t SubGoals[kSubGoals];
+
+// A mission starts: no success yet and the side missions' counters cleared.
+void ClearMissionCounters();
+// The level's and the mission's words as a new game in a fresh program has them (the nodes are
+// the network's and stay).
+void ResetSessionWords();

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "behaviour/kills.h"
+#include "screens/screen_state.h"
 #include "behaviour/start_triggers.h"
 #include "city/game_state.h"
 #include "city/maps.h"
@@ -51,7 +52,7 @@ void StartGame() {
   SetMode(kModeEndGame);
   SetMode(kModeExitGame);
   SetMode(kModeScrollMap);
-  LoadMap(LevelNo, 1);
+  LoadLevelMap(LevelNo, 1);
 
   SetupGamePanel();
   SetControlPanel(0, 0, 0);
@@ -81,8 +82,7 @@ void StartMission() {
     std::memcpy(&TeamData[kMissionStartCopy], &TeamData[MyTeam], sizeof(TeamRecord));
     for (int32_t t = 0; t < kTeamCount; ++t) TeamData[t].moneyFromRivalsMission = 0;
   }
-  TimeOfCompletion = 0;
-  std::memset(MissCount, 0, sizeof MissCount);
+  ClearMissionCounters();
   PopMode();
 }
 

@@ -1,6 +1,7 @@
 // The frame callback of the front end's scenes and the scene modes: the level introduction, the
 // briefings, the level's end and the end of the game.
 #include "screens/scenes.h"
+#include "screens/screen_state.h"
 
 #include <cstdio>
 #include <cstring>
@@ -242,7 +243,7 @@ void LevelComplete() {
   } else {
     if (LevelNo == kCdFlicsOffFrom) fCDFlics = 0;
     FreeMap();
-    LoadMap(LevelNo, 0);
+    LoadLevelMap(LevelNo, 0);
   }
   SetMode(kModeScrollMap);
   SetMode(kModeBriefing);

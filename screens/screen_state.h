@@ -32,3 +32,5 @@ extern int32_t GadgetOffset;
 // What a level load clears: the house the screens show, the cursor function, the view window's
 // display and the status line; the Police screen shows this machine's headquarters block.
 void ResetScreensForLevel();
+// LoadMap, then the screens as a new level has them: ResetScreensForLevel and the radar's scale.
+void LoadLevelMap(int32_t level, int32_t newGame);

@@ -318,7 +318,8 @@ const Line kCharacters[] = {
     {"Dog", {40, 1, 3, 0, 0, 2, 30, 10, 4, 2, 8, 8, 30, 0, 1, 6, 1}},
     {"Delivery", {30, 1, 1, 0, 0, 10, 30, 5, 3, 2, 6, 8, 20, 0, 1, 2, 1}},
     // Objects that are characters: they hardly move, but speeds and forces still divide.
-    {"Brazier", {20, 1, 1, 0, 0, 4, 30, 0, 1, 1, 1, 8, 0, 0, 0, 1, 1}},
+    // A new brazier has met no foreign ground: its starting experience is its contact distance.
+    {"Brazier", {20, 1, 1, 0, 0, 4, 30, 0, 1, 1, 1, 8, 10, 0, 0, 1, 1}},
     {"Bomb", {10, 1, 1, 0, 0, 4, 30, 0, 1, 1, 1, 8, 0, 0, 0, 1, 1}},
     {"Waster", {40, 1, 2, 0, 0, 10, 30, 10, 2, 1, 4, 8, 20, 0, 1, 4, 1}},
     {"Beacon", {10, 1, 1, 0, 0, 8, 30, 0, 1, 1, 1, 8, 0, 0, 0, 1, 1}},

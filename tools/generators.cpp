@@ -18,6 +18,7 @@
 #include "tools/map_pictures.h"
 #include "tools/popup_pictures.h"
 #include "tools/site_pictures.h"
+#include "tools/team_start_pictures.h"
 
 namespace tools {
 
@@ -37,6 +38,7 @@ const Generator kGenerators[] = {
     {"map pictures", BuildMapPictures, CheckMapPictures},
     {"site pictures", BuildNoFiles, CheckSitePictures},
     {"plot pictures", BuildNoFiles, CheckPlotPictures},
+    {"team starts", BuildNoFiles, CheckTeamStarts},
     {"pop-up pictures", BuildPopupPictures, CheckPopupPictures},
     {"sounds", BuildSounds, CheckSounds},
     {"contact sheets", BuildContactSheets, WriteContactSheets},

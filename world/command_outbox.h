@@ -6,64 +6,70 @@
 
 #include <cstdint>
 
-// The command codes. Codes below 833 are the numbers of the control-panel buttons of the same
-// actions.
+// Every command code, in the order of the command table's rows (game/tables/command_table.cpp,
+// which fails to compile when a code has no row there). Codes below 833 are the numbers of the
+// control-panel buttons of the same actions.
+#define KV_COMMAND_CODES(X) \
+  X(AdvanceSync, 833) \
+  X(PlaceHouse, 655) \
+  X(Repair, 557) \
+  X(RepairFence, 558) \
+  X(AutoRepair, 554) \
+  X(KillHouse, 555) \
+  X(RemoveObject, 845) \
+  X(SupplyLoan, 677) \
+  X(RepayLoan, 678) \
+  X(BuyTool, 603) \
+  X(Wrkr2Fixer, 699) \
+  X(Upgrade, 574) \
+  X(BuyTenant, 630) \
+  X(ChangeChildType, 576) \
+  X(Tenant2Worker, 702) \
+  X(Worker2Tenant, 701) \
+  X(CommandUndes, 581) \
+  X(AbortTask, 583) \
+  X(WakeTenant, 590) \
+  X(SetBribe, 591) \
+  X(PayBribe, 589) \
+  X(AdjustSpeed, 523) \
+  X(Flee, 553) \
+  X(Move, 552) \
+  X(ReturnHome, 559) \
+  X(Wait, 551) \
+  X(AttackHouse, 550) \
+  X(Attack, 549) \
+  X(TakeOver, 561) \
+  X(GoPickup, 562) \
+  X(TargetUndes, 841) \
+  X(MoveUndes, 842) \
+  X(GroupTeam, 697) \
+  X(ReqPullout, 834) \
+  X(ConfirmPullout, 835) \
+  X(KillNode, 836) \
+  X(MainPause, 526) \
+  X(ChangeServer, 837) \
+  X(SignalReady, 838) \
+  X(SetView, 839) \
+  X(ChangeTeam, 840) \
+  X(SellHouse, 580) \
+  X(PlaceObject, 663) \
+  X(BuyWorker, 703) \
+  X(AddCadets, 843) \
+  X(SendMessage, 652) \
+  X(SetCheat, 844) \
+  X(WorldRadarBuy, 705) \
+  X(PayTax, 689) \
+  X(Manufacture, 846) \
+  X(StopManufacture, 847) \
+  X(EndGameForPlayer, 848) \
+  X(IgnoreComplaints, 849) \
+  X(OutOfSync, 850) \
+  X(NewTeam, 851)
+
 enum class Cmd : uint16_t {
-  AdvanceSync = 833,
-  PlaceHouse = 655,
-  Repair = 557,
-  RepairFence = 558,
-  AutoRepair = 554,
-  KillHouse = 555,
-  RemoveObject = 845,
-  SupplyLoan = 677,
-  RepayLoan = 678,
-  BuyTool = 603,
-  Wrkr2Fixer = 699,
-  Upgrade = 574,
-  BuyTenant = 630,
-  ChangeChildType = 576,
-  Tenant2Worker = 702,
-  Worker2Tenant = 701,
-  CommandUndes = 581,
-  AbortTask = 583,
-  WakeTenant = 590,
-  SetBribe = 591,
-  PayBribe = 589,
-  AdjustSpeed = 523,
-  Flee = 553,
-  Move = 552,
-  ReturnHome = 559,
-  Wait = 551,
-  AttackHouse = 550,
-  Attack = 549,
-  TakeOver = 561,
-  GoPickup = 562,
-  TargetUndes = 841,
-  MoveUndes = 842,
-  GroupTeam = 697,
-  ReqPullout = 834,
-  ConfirmPullout = 835,
-  KillNode = 836,
-  MainPause = 526,
-  ChangeServer = 837,
-  SignalReady = 838,
-  SetView = 839,
-  ChangeTeam = 840,
-  SellHouse = 580,
-  PlaceObject = 663,
-  BuyWorker = 703,
-  AddCadets = 843,
-  SendMessage = 652,
-  SetCheat = 844,
-  WorldRadarBuy = 705,
-  PayTax = 689,
-  Manufacture = 846,
-  StopManufacture = 847,
-  EndGameForPlayer = 848,
-  IgnoreComplaints = 849,
-  OutOfSync = 850,
-  NewTeam = 851,
+#define KV_COMMAND_CODE(name, code) name = code,
+  KV_COMMAND_CODES(KV_COMMAND_CODE)
+#undef KV_COMMAND_CODE
 };
 
 // Room for the words of the commands written between two steps.

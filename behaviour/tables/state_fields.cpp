@@ -17,6 +17,7 @@
 #include "behaviour/person.h"
 #include "behaviour/police.h"
 #include "behaviour/start_triggers.h"
+#include "behaviour/territory.h"
 
 namespace behaviour_state {
 namespace {
@@ -27,12 +28,14 @@ constexpr StateField kRows[] = {
     KV_STATE(MissionCharKills, kShared, 0),
     KV_STATE(Level22Kills, kShared, 0),
     KV_STATE(Level27Attacks, kShared, 0),
+    KV_STATE(TerritoryChanged, kShared, 0),
     // Kept: no reset here touches them (loaded, allocated, installed, or left as they were).
     KV_STATE_KEEP(BehaviourWatch, kProcess),
     KV_STATE_KEEP(CityCalls, kProcess),
     KV_STATE_KEEP(LifeCalls, kProcess),
     KV_STATE_KEEP(PeopleOrderCalls, kProcess),
     KV_STATE_KEEP(RaidLists, kProcess),
+    KV_STATE_KEEP(TeamStartCalls, kProcess),
     KV_STATE_KEEP(UndesActionLists, kProcess),
 };
 

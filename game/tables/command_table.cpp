@@ -116,7 +116,25 @@ constexpr NetCommand NetCommands[kNetCommands] = {
 #undef KV_CMD
 #undef KV_VAR_CMD
 #undef KV_NO_CMD
-static_assert(NetCommands[kNetCommands - 1].code == Cmd::NewTeam, "one row per command");
+
+namespace {
+
+constexpr Cmd kCodes[] = {
+#define KV_COMMAND_CODE(name, code) Cmd::name,
+    KV_COMMAND_CODES(KV_COMMAND_CODE)
+#undef KV_COMMAND_CODE
+};
+
+constexpr bool RowsFollowTheCodes() {
+  for (int32_t i = 0; i < kNetCommands; ++i)
+    if (NetCommands[i].code != kCodes[i]) return false;
+  return true;
+}
+
+}  // namespace
+
+static_assert(std::size(kCodes) == kNetCommands && RowsFollowTheCodes(),
+              "one row per command code, in the codes' order");
 
 namespace {
 

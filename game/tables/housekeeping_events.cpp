@@ -23,7 +23,7 @@ constexpr HousekeepingEvent HousekeepingEvents[kHousekeepingEvents] = {
     {8, "Chk_HBlkWorkers2", Chk_HBlkWorkers2, nullptr},
     {9, "Chk_HseState", Chk_HseState, nullptr},
     {10, "Chk_HouseTenants", Chk_HouseTenants, nullptr},
-    {11, "Chk_ZombieRising", Chk_ZombieRising, RunStartTriggers},
+    {11, "Chk_ZombieRising", Chk_ZombieRising, [] { RunStartTriggers(MissionStartTime); }},
     {12, "HouseTimers", HouseTimers, nullptr},
     {13, "Chk_UndesAbodes", Chk_UndesAbodes, nullptr},
     {14, "Chk_EndGame", Chk_EndGame, nullptr},

@@ -179,7 +179,7 @@ constexpr StateField kRows[] = {
     KV_STATE(SpoolEnded, kPerMachine, 0),
     KV_STATE_KEEP(SpoolDir, kPerMachine),  // the open clip's: StopSpool
     KV_STATE_KEEP(SpoolFlags, kPerMachine),
-    KV_STATE_KEEP(SpoolName, kPerMachine),
+    KV_STATE(SpoolName, kPerMachine, kZero),
     KV_STATE_KEEP(SpoolX, kPerMachine),
     KV_STATE_KEEP(SpoolY, kPerMachine),
     KV_STATE(fSfxOn, kPerMachine, 1),

@@ -288,7 +288,7 @@ TEST_F(KvrunTest, SnapshotsOfTwoRunsShowWhereTheyDiffer) {
 
   const ProgramRun diff = Kvrun({"--diff", Native("plain.snap"), Native("ended.snap")});
   EXPECT_EQ(diff.exitCode, 0) << diff.errors;
-  EXPECT_EQ(diff.output, "team[2] +0x014: 0x00000000 -> 0x00000002\n");
+  EXPECT_EQ(diff.output, "team[2].flags: 0x0 -> 0x2\n");
   const ProgramRun same = Kvrun({"--diff", Native("plain.snap"), Native("plain.snap")});
   EXPECT_EQ(same.exitCode, 0);
   EXPECT_EQ(same.output, "");

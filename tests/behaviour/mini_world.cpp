@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "behaviour/kills.h"
 #include "behaviour/police.h"
@@ -84,6 +85,9 @@ void MiniWorld::SetUp() {
   savedLife_ = LifeCalls;
   savedFight_ = FightCalls;
   savedCity_ = CityCalls;
+  savedTeamStart_ = TeamStartCalls;
+  std::copy(std::begin(TeamOrder), std::end(TeamOrder), savedTeamOrder_.begin());
+  savedStartTriggers_ = StartTriggers;
   savedMyTeam_ = MyTeam;
   savedCurtain_ = CurtainProtectionPC;
   savedKnockout_ = KnockoutTime;
@@ -130,6 +134,9 @@ void MiniWorld::TearDown() {
   LifeCalls = savedLife_;
   FightCalls = savedFight_;
   CityCalls = savedCity_;
+  TeamStartCalls = savedTeamStart_;
+  std::copy(savedTeamOrder_.begin(), savedTeamOrder_.end(), std::begin(TeamOrder));
+  StartTriggers = savedStartTriggers_;
   MyTeam = savedMyTeam_;
   CurtainProtectionPC = savedCurtain_;
   KnockoutTime = savedKnockout_;
@@ -247,6 +254,7 @@ OPPN* MiniWorld::AddPerson(int32_t type, int32_t team, int32_t bx, int32_t by, A
   if (type == kCharGangster) LinkAtListHead(rec, &OPPN::nextgangster, &OPPN::prevgangster);
   if (type >= kCharBruto && type <= kCharZombie)
     LinkAtListHead(rec, &OPPN::nextundes, &OPPN::prevundes);
+  if (type == kCharBrazier) LinkAtListHead(rec, &OPPN::nextbrazier, &OPPN::prevbrazier);
   LinkToTeam(rec);
   SetNormalSpeed(rec);
   StartTask(rec, task, list);

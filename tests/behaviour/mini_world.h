@@ -18,6 +18,7 @@
 #include "behaviour/character_life.h"
 #include "behaviour/house_places.h"
 #include "behaviour/observer.h"
+#include "behaviour/start_triggers.h"
 #include "platform/balance.h"
 #include "world/fighting.h"
 #include "city/deliveries.h"
@@ -161,6 +162,9 @@ class MiniWorld : public worldtest::ObjectsTest {
   LifeHooks savedLife_;
   FightHooks savedFight_;
   CityHooks savedCity_;
+  TeamStartHooks savedTeamStart_;
+  std::array<int32_t, kTeamCount> savedTeamOrder_;
+  int32_t savedStartTriggers_ = 0;
   int32_t savedMyTeam_ = 0;
   int32_t savedCurtain_ = 0;
   int32_t savedKnockout_ = 0;

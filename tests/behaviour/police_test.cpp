@@ -10,15 +10,47 @@
 #include "behaviour/house_places.h"
 #include "behaviour/subaction_handlers.h"
 #include "tests/behaviour/police_fixture.h"
+#include "platform/session.h"
 #include "tests/support/game_folder.h"
 #include "world/house_blocks.h"
 #include "world/objects.h"
 #include "world/programs.h"
 #include "world/step_counters.h"
 #include "world/tasks.h"
+#include "world/team_data.h"
 
 namespace behaviourtest {
 namespace {
+
+TEST_F(PoliceTest, GangstersOfTheMissionTeamAtACemeteryCountForLevel28) {
+  struct Case {
+    const char* name;
+    int32_t level;
+    int32_t houseType;
+    int32_t personType;
+    int32_t team;
+    int32_t counted;
+  };
+  const Case cases[] = {
+      {"a mission gangster at the cemetery", 28, kHouseCemetery, kCharGangster, 2, 1},
+      {"another level", 27, kHouseCemetery, kCharGangster, 2, 0},
+      {"another house", 28, kHouseBrick, kCharGangster, 2, 0},
+      {"a worker", 28, kHouseCemetery, kCharWorker, 2, 0},
+      {"another team", 28, kHouseCemetery, kCharGangster, 3, 0},
+  };
+  for (const Case& c : cases) {
+    ResetWorld();
+    Town();
+    LevelNo = c.level;
+    TeamOrder[2] = 2;
+    MissCount[0] = 0;
+    home->type = c.houseType;
+    OPPN* p = CreatePerson(c.personType, c.team, 20, 3);
+    ASSERT_EQ(p->currSite.get(), home) << c.name;
+    AddPoliceResponse(p);
+    EXPECT_EQ(MissCount[0], c.counted) << c.name;
+  }
+}
 
 TEST_F(PoliceTest, ACrimeRaisesTheHouseAndTheCityCounters) {
   struct Case {

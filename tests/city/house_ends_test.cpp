@@ -7,6 +7,7 @@
 #include "city/level_tables.h"
 #include "platform/balance_file.h"
 #include "tests/city/estate_fixture.h"
+#include "world/local_events.h"
 #include "world/maps.h"
 #include "world/objects.h"
 #include "world/oppn.h"
@@ -182,6 +183,30 @@ TEST_F(HouseEndTest, APlayersHeadquartersEndsItsGame) {
     }
     EXPECT_EQ(recorder.Count("TeamEliminated"), 1);
   }
+}
+
+TEST_F(HouseEndTest, AHouseWhoseEndLosesTheMissionLeavesItsTextForAfterTheStep) {
+  struct Case {
+    const char* name;
+    int32_t nodes;
+    std::vector<int32_t> texts;
+  };
+  for (const Case& c : {Case{"one machine", 1, {997}}, Case{"a network game", 2, {}}}) {
+    SCOPED_TRACE(c.name);
+    NewEstateMap();
+    ClearOutbox();
+    ClearLocalEvents();
+    NumNodes = c.nodes;
+    LevelNo = 11;
+    HOUSE* h = Booked(TeamOrder[3], kHouseUnder3, 4, 4, 9, 9);
+    DestroyHouse(h, 1);
+    std::vector<int32_t> texts;
+    for (LocalEvent e; TakeLocalEvent(&e);)
+      if (e.kind == LocalEventKind::kShowTextNow) texts.push_back(e.value1);
+    EXPECT_EQ(texts, c.texts);
+    EXPECT_EQ(Endings().size(), c.nodes == 1 ? 1u : 0u);
+  }
+  NumNodes = 1;
 }
 
 TEST_F(HouseEndTest, ChangesOfOwnerKeepTheCountsAndTheSoldMark) {

@@ -105,6 +105,33 @@ TEST_F(LevelStartTest, TeamsStartAsTheSetUpLeavesThem) {
   }
 }
 
+// A game played for a while and then a new one: the new one starts as the first game of the
+// program (the fixture's fresh state) does.
+void ExpectSecondGameStartsAsTheFirst(const HeadlessSetup& played, const HeadlessSetup& next) {
+  StateSnapshot fresh, again;
+  {
+    HeadlessRunner runner(next);
+    fresh = TakeStateSnapshot();
+  }
+  {
+    HeadlessRunner runner(played);
+    ASSERT_TRUE(runner.RunSteps(300));
+  }
+  {
+    HeadlessRunner runner(next);
+    again = TakeStateSnapshot();
+  }
+  EXPECT_EQ(DiffSnapshots(fresh, again, 40), "");
+}
+
+TEST_F(LevelStartTest, Level22AfterLevel22StartsAsTheFirstGame) {
+  ExpectSecondGameStartsAsTheFirst({.level = 22}, {.level = 22});
+}
+
+TEST_F(LevelStartTest, Level0AfterTheDemoStartsAsTheFirstGame) {
+  ExpectSecondGameStartsAsTheFirst({.level = kDemoLevel, .demo = true}, {.level = 0});
+}
+
 TEST_F(LevelStartTest, TheSameSeedBuildsTheSameLevelAlsoInASecondGame) {
   for (const HeadlessSetup& setup : {HeadlessSetup{.level = 0}, HeadlessSetup{.level = kDemoLevel, .demo = true}}) {
     SCOPED_TRACE(setup.level);

@@ -335,7 +335,7 @@ TEST_F(MapTest, LoadMapBuildsTheLevelAndFreeMapReleasesIt) {
   CurrFunction = 2;
   TeamData[kTeamGreen].hqBlock = 5;
 
-  LoadMap(0, 1);
+  LoadLevelMap(0, 1);
   EXPECT_EQ(CurrentMap, &MapTable[0]);
   ASSERT_EQ(NumHBlks, 9);
   EXPECT_EQ(HBlkList[0].nameText, 901);
@@ -377,7 +377,7 @@ TEST_F(MapTest, LoadMapClearsTheTeamRecordsInUse) {
   block[kTeamGreen].hqBlock = 5;
   block[2].flags = kTeamFlagGameEnded;
 
-  LoadMap(0, 1);
+  LoadLevelMap(0, 1);
   EXPECT_EQ(CurrHBlk, block[kTeamGreen].hqBlock);
   EXPECT_EQ(block[2].flags, 0);
   FreeMap();

@@ -92,7 +92,7 @@ TEST_F(HeadlessRunnerTest, ADifferentScriptShowsWhereTheStatesPartCompany) {
   ASSERT_EQ(withHashes.size(), withoutHashes.size());
   EXPECT_EQ(withHashes[0], withoutHashes[0]);  // day 0 ends before step 30
   EXPECT_NE(withHashes.back(), withoutHashes.back());
-  EXPECT_EQ(DiffSnapshots(without, with), "team[2] +0x014: 0x00000000 -> 0x00000002\n");
+  EXPECT_EQ(DiffSnapshots(without, with), "team[2].flags: 0x0 -> 0x2\n");
 }
 
 TEST_F(HeadlessRunnerTest, AGameThatStandsStillIsReportedInsteadOfWaitedFor) {

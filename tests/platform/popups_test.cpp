@@ -34,6 +34,8 @@
 #include "platform/window.h"
 #include "screens/control_panel.h"
 #include "screens/frame_display.h"
+#include "screens/game_flow.h"
+#include "world/local_events.h"
 #include "screens/menus.h"
 #include "screens/modes.h"
 #include "tests/platform/input_fixture.h"
@@ -210,6 +212,23 @@ TEST_F(PopupTest, ADefaultPopUpClosesByItselfAfterItsTimeOut) {
   EXPECT_GE(InternalClock - opened, 1500);
   EXPECT_LT(InternalClock - opened, 1510);
   EXPECT_EQ(PopupDelay, -1);
+}
+
+// A text the game step asked to show at once waits for the step to end: the screens show each
+// such text after it, in the order they came.
+TEST_F(PopupTest, TextsTheStepLeftShowAfterItInTheirOrder) {
+  PostLocalEvent({LocalEventKind::kShowTextNow, 1});
+  PostLocalEvent({LocalEventKind::kShowTextNow, 2});
+  std::vector<int32_t> seen;
+  for (int32_t t = 100; t < 3200; t += 100)
+    After(t, [&] {
+      const int32_t text = MessageRing[kSpareMessage].textId;
+      if (seen.empty() || seen.back() != text) seen.push_back(text);
+    });
+  const int32_t before = InternalClock;
+  DrainLocalEvents();
+  EXPECT_GE(InternalClock - before, 3000);  // each closed at its own time-out
+  EXPECT_EQ(seen, (std::vector<int32_t>{1, 2}));
 }
 
 TEST_F(PopupTest, StylesWithoutATimeOutWaitForTheAnswer) {

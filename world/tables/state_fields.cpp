@@ -82,7 +82,7 @@ constexpr StateField kRows[] = {
     Saved(12, KV_STATE(Yorigin, kPerMachine, 0)),
     Saved(37, KV_STATE(NumSelected, kPerMachine, 0)),
     KV_STATE_KEEP(Flags, kShared),  // reset by ResetGameState (city/)
-    KV_STATE_KEEP(TubeList, kShared),  // loaded with the map
+    KV_STATE(TubeList, kShared, kZero),  // and cleared by the map loader
     Saved(1, KV_STATE_KEEP(LoopCounter, kShared)),  // reset by ResetStepClock (game/)
     Saved(2, KV_STATE_KEEP(SyncCount, kShared)),  // reset by ResetStepClock (game/)
     // Kept: no reset here touches them (loaded, allocated, installed, or left as they were).
