@@ -35,6 +35,7 @@
 #include "world/objects.h"
 #include "world/programs.h"
 #include "world/scripts.h"
+#include "world/team_data.h"
 
 Hooks GameHooks() {
   Hooks h{};
@@ -44,6 +45,7 @@ Hooks GameHooks() {
   h.DisplaySwitched = [] { ModeChangeRequest = 1; };
   h.EstateNameSource = HBlkNameText;
   h.HouseTextSource = HouseForText;
+  h.MissionTextSource = MissionForText;
   h.TalkBufferSource = TalkBufferText;
   h.MapShowsEstateMarkers = [] { return CurrentMode == kModeEstateAgent; };
   h.LogOppnHouse = NetLogOppnHouse;

@@ -37,6 +37,7 @@
   X(DisplaySwitched)       /* platform: the mode loop notices a new display */                \
   X(EstateNameSource)      /* platform: the texts' estate names */                            \
   X(HouseTextSource)       /* platform: the texts' house fields */                            \
+  X(MissionTextSource)     /* platform: the texts' mission fields */                          \
   X(TalkBufferSource)      /* platform: the texts' talk buffer */                             \
   X(TimerHook)             /* platform: the network tick; start-up sets it with the clock */  \
   X(MapShowsEstateMarkers) /* world: the map view */                                          \

@@ -42,6 +42,10 @@ bool (*HouseTextSource)(int32_t id, TextHouse* out) = nullptr;
 
 bool TextFindHouse(int32_t id, TextHouse* out) { return HouseTextSource && HouseTextSource(id, out); }
 
+bool (*MissionTextSource)(int32_t index, TextMission* out) = nullptr;
+
+bool TextFindMission(int32_t index, TextMission* out) { return MissionTextSource && MissionTextSource(index, out); }
+
 bool TextHouseTypeCosts(int32_t type, int32_t materials[3], int32_t* siteValue) {
   if (type < 0 || type >= kHouseTypeCount) return false;
   const HouseType& t = HOUSES[static_cast<size_t>(type)];

@@ -1,7 +1,5 @@
 // What ExpandText and LoadText read from records that other parts own: team rows, balance-table
 // rows, house blocks, houses, missions, sub-goals and the talk buffer (platform/text_sources.cpp).
-// Missions are not built yet: platform/pending_texts.cpp stands in for them (the Pending* globals
-// below).
 #pragma once
 
 #include <cstdint>
@@ -47,13 +45,10 @@ bool TextSubGoalMet(int32_t goal);
 // The NUL-ended text at `offset` of the talk buffer; nullptr when there is none.
 const char* TextTalkBuffer(int32_t offset);
 
-// Hooks that app/ installs for the sources above platform: the house blocks' name texts
-// (world/), the houses (city/) and the talk buffer (game/). Without them TextEstateName gives 0,
-// TextFindHouse false and TextTalkBuffer nullptr.
+// Hooks that app/ installs for the sources above platform: the house blocks' name texts and the
+// mission records (world/), the houses (city/) and the talk buffer (game/). Without them
+// TextEstateName gives 0, TextFindHouse and TextFindMission false and TextTalkBuffer nullptr.
 extern int32_t (*EstateNameSource)(int32_t block);
 extern bool (*HouseTextSource)(int32_t id, TextHouse* out);
+extern bool (*MissionTextSource)(int32_t index, TextMission* out);
 extern const char* (*TalkBufferSource)(int32_t offset);
-
-// --- Stand-in state (platform/pending_texts.cpp), for the records not built yet. ---------------
-extern bool PendingMissionUsed[4];
-extern TextMission PendingMissions[4];

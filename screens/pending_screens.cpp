@@ -71,9 +71,6 @@ void SaveStart() {
 void AutoLoad() { OneShot(); }
 void LoadGame() { OneShot(); }
 void SaveGame() { OneShot(); }
-void CityHall() { OneShot(); }
-void ViewMissions() { OneShot(); }
-void Messages() { OneShot(); }
 void ViewTenants() { OneShot(); }
 void Police() { OneShot(); }
 void Prison() { OneShot(); }

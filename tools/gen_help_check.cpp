@@ -36,7 +36,28 @@ bool Fits(const char* text, int32_t id, std::string& why) {
   return true;
 }
 
-bool CheckLoadedHelpTexts(std::string& why) {
+bool HelpTextsInOneLanguage(std::string& why) {
+  bool ok = true;
+  for (const ButtonHelp* row = ButtonHelpTable; ok && row->id; ++row) {
+    if (!row->special) {
+      ok = Fits(GetText(row->text), row->text, why);
+    } else if (row->text) {
+      ok = Fits(ExpandText(GetText(row->text), 0, kLargestTrainingCost, 0), row->text, why);
+    }
+  }
+  for (int32_t i = 0; ok && i < HintRowCount; ++i) ok = Fits(GetText(HintTable[i].text), HintTable[i].text, why);
+  for (int32_t id : kTenantZoneTexts)
+    if (ok) ok = Fits(GetText(id), id, why);
+  for (const HouseType& type : HOUSES)
+    if (ok) ok = Fits(GetText(type.nameText), type.nameText, why);
+  return ok;
+}
+
+bool CheckLoadedHelpTexts(std::string& why) { return CheckInEveryLanguage(HelpTextsInOneLanguage, why); }
+
+}  // namespace
+
+bool CheckInEveryLanguage(bool (*check)(std::string& why), std::string& why) {
   static char expanded[kMessageBufferSize];
   char* const message = MessageBuffer;
   if (!MessageBuffer) MessageBuffer = expanded;
@@ -46,26 +67,13 @@ bool CheckLoadedHelpTexts(std::string& why) {
   bool ok = true;
   for (Language = 0; ok && Language < kLanguageCount; ++Language) {
     LoadText();
-    for (const ButtonHelp* row = ButtonHelpTable; ok && row->id; ++row) {
-      if (!row->special) {
-        ok = Fits(GetText(row->text), row->text, why);
-      } else if (row->text) {
-        ok = Fits(ExpandText(GetText(row->text), 0, kLargestTrainingCost, 0), row->text, why);
-      }
-    }
-    for (int32_t i = 0; ok && i < HintRowCount; ++i) ok = Fits(GetText(HintTable[i].text), HintTable[i].text, why);
-    for (int32_t id : kTenantZoneTexts)
-      if (ok) ok = Fits(GetText(id), id, why);
-    for (const HouseType& type : HOUSES)
-      if (ok) ok = Fits(GetText(type.nameText), type.nameText, why);
+    ok = check(why);
     FreeText();
   }
   Language = language;
   MessageBuffer = message;
   return ok;
 }
-
-}  // namespace
 
 bool CheckHelpTexts(std::string& why) {
   GameDataSession session;

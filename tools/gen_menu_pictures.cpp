@@ -254,19 +254,21 @@ std::vector<MenuPictureStem> MenuPictureStems() {
   return stems;
 }
 
-void BuildMenuPictures(DataSet& set) {
+Bytes DrawnFlc(int32_t w, int32_t h, int32_t frames, const std::function<void(Canvas&, int32_t)>& draw) {
   const Palette palette = BasePalette();
-  for (const Picture& p : Drawn()) {
-    std::vector<FlcFrame> frames;
-    for (int32_t f = 0; f < p.frames; ++f) {
-      Canvas c(p.w, p.h);
-      p.draw(c, f);
-      FlcFrame frame{FlcPicture{c.w(), c.h(), c.Pixels()}, std::nullopt};
-      if (f == 0) frame.palette = palette;
-      frames.push_back(std::move(frame));
-    }
-    set.AddMember(p.folder, p.stem + "FLC", BuildFlc(frames));
+  std::vector<FlcFrame> drawn;
+  for (int32_t f = 0; f < frames; ++f) {
+    Canvas c(w, h);
+    draw(c, f);
+    FlcFrame frame{FlcPicture{c.w(), c.h(), c.Pixels()}, std::nullopt};
+    if (f == 0) frame.palette = palette;
+    drawn.push_back(std::move(frame));
   }
+  return BuildFlc(drawn);
+}
+
+void BuildMenuPictures(DataSet& set) {
+  for (const Picture& p : Drawn()) set.AddMember(p.folder, p.stem + "FLC", DrawnFlc(p.w, p.h, p.frames, p.draw));
 }
 
 bool CheckMenuPictures(std::string& why) {

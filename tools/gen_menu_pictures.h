@@ -4,6 +4,8 @@
 // table name and plays it with the game's FLC player.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,11 @@ struct MenuPictureStem {
   std::string stem;
 };
 std::vector<MenuPictureStem> MenuPictureStems();
+
+// An FLC of `frames` frames of w x h drawn by `draw` (the frame's number), the base palette with
+// the first.
+class Canvas;
+Bytes DrawnFlc(int32_t w, int32_t h, int32_t frames, const std::function<void(Canvas&, int32_t)>& draw);
 
 void BuildMenuPictures(DataSet& set);
 bool CheckMenuPictures(std::string& why);

@@ -6,6 +6,7 @@
 #include "tools/gen_maps.h"
 #include "tools/gen_menu_pictures.h"
 #include "tools/gen_palettes.h"
+#include "tools/gen_panel_pictures.h"
 #include "tools/gen_pictures.h"
 #include "tools/gen_settings.h"
 #include "tools/gen_sounds.h"
@@ -31,6 +32,7 @@ const Generator kGenerators[] = {
     {"maps", BuildMaps, CheckMaps},
     {"pictures", BuildPictures, CheckPictures},
     {"menu pictures", BuildMenuPictures, CheckMenuPictures},
+    {"panel pictures", BuildPanelPictures, CheckPanelPictures},
     {"sprite banks", BuildSprites, CheckSprites},
     {"view window clips", BuildViewClips, CheckViewClips},
     {"help texts", BuildNoFiles, CheckHelpTexts},

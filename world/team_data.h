@@ -143,6 +143,20 @@ static_assert(offsetof(TeamRecord, aiAbodeCheckDay) == 0xE44);
 static_assert(offsetof(TeamRecord, abodeQuota) == 0xE48);
 static_assert(offsetof(TeamRecord, abodeQuota2) == 0xE4E);
 
+// The words of a mission record (TeamRecord::missions[n]).
+namespace mission_word {
+inline constexpr int32_t kStart = 0;      // the day it began; -9999 while unused
+inline constexpr int32_t kDeadline = 1;   // the day it must be done by; 0 not running
+inline constexpr int32_t kBlock = 2;      // the house block it names, negative none
+inline constexpr int32_t kHouseType = 3;  // the house type it names
+inline constexpr int32_t kPerson = 4;     // the target person, 0x4000 + slot, 0 none
+inline constexpr int32_t kHouse = 5;      // the target house, 0x6000 + slot, 0 none
+inline constexpr int32_t kTeam = 6;       // the team it names, negative none
+inline constexpr int32_t kDone = 7;
+inline constexpr int32_t kProgress = 8;   // what has been done towards it
+}  // namespace mission_word
+inline constexpr int32_t kMissionRecords = 4;
+
 constexpr int32_t kTeamFlagOutOfPlay = 0x1;
 constexpr int32_t kTeamFlagGameEnded = 0x2;
 
@@ -152,6 +166,10 @@ extern const std::span<const FieldDesc> TeamFields;
 // Six records indexed by team (0 the Council, 1 to 4 the players, 5 a copy).
 constexpr int32_t kTeamRecords = 6;
 extern TeamRecord* TeamData;
+
+struct TextMission;
+// What the texts show of mission record `index` of MyTeam: false outside the records.
+bool MissionForText(int32_t index, TextMission* out);
 
 // The teams in game order: the Council first, then the teams people play, then the other teams
 // that take part (computer-run), then those that do not; each group in increasing team number.

@@ -10,6 +10,7 @@
 
 #include "platform/clips.h"
 #include "screens/buttons.h"
+#include "screens/city_hall.h"
 #include "screens/control_panel.h"
 #include "screens/estate_agent.h"
 #include "screens/frame_display.h"
@@ -151,6 +152,9 @@ constexpr StateField kRows[] = {
     KV_STATE_KEEP(ShownCash, kPerMachine),
     KV_STATE_KEEP(UndesVoiceDay, kPerMachine),
     KV_STATE_KEEP(ViewedMission, kPerMachine),
+    KV_STATE(Composer, kPerMachine, kZero),
+    KV_STATE(MissionsPassDay, kPerMachine, 0),
+    KV_STATE(PanelBackgroundStem, kPerMachine, nullptr),
     KV_STATE_KEEP(WorldRadarOffset, kPerMachine),
     KV_STATE_KEEP(WorldRadarScaleX, kPerMachine),
     KV_STATE_KEEP(WorldRadarScaleY, kPerMachine),

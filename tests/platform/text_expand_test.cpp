@@ -43,7 +43,7 @@ class ExpandTest : public textsupport::TextTest {
   }
   void TearDown() override {
     HouseTextSource = nullptr;
-    for (bool& used : PendingMissionUsed) used = false;
+    MissionTextSource = nullptr;
     for (int32_t& met : SubGoals) met = 0;
     TalkBuffer = nullptr;
     TextTest::TearDown();
@@ -95,8 +95,11 @@ TEST_F(ExpandTest, SubGoalsNotMetTurnRed) {
 }
 
 TEST_F(ExpandTest, MissionFieldsComeFromTheTeamsRecord) {
-  PendingMissionUsed[1] = true;
-  PendingMissions[1] = {30, -1, 60, 2};
+  MissionTextSource = [](int32_t index, TextMission* out) {
+    if (index != 1) return false;
+    *out = {30, -1, 60, 2};
+    return true;
+  };
   EXPECT_EQ(Expand("{MD}|{ME}|{MH}|{MT}{MZ}", 1),
             kWhite + "30 days" + kDefault + "||Cement Yard|" + kWhite + "Red" + kDefault +
                 kNewLine + kNewLine + "Good luck");
