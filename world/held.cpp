@@ -11,6 +11,7 @@
 #include "world/houses.h"
 #include "world/objects.h"
 #include "world/on_screen.h"
+#include "world/programs.h"
 #include "world/script_image.h"
 #include "world/scripts.h"
 #include "world/selection.h"
@@ -125,6 +126,24 @@ void GraphicCentre(int32_t id, int32_t* x, int32_t* y) {
   if (static_cast<uint32_t>(id) & kPrintMirror) cx = -cx;
   if (x) *x = -cx;
   if (y) *y = -cy;
+}
+
+void CreateObjectOppn(OPPN* carrier, int32_t kind, int32_t count) {
+  if (!carrier) return;
+  carrier->objcarried = kind;
+  carrier->numcarried = count;
+  // A kind off the table has no picture; the count alone is kept.
+  if (kind < 0 || kind >= kProductTypeCount) return;
+  OPPN* rec = AllocOppnIfSpare();
+  if (!rec) return;
+  AddOppn(&ProtoOppn, rec, carrier->xpos, carrier->ypos);
+  rec->main_prg.set(PRG_Object_prg);
+  InitSeq(rec, SeqEntryRef(SE_seqCarriedObject));
+  rec->gfx = static_cast<uint32_t>(PRODUCTS[static_cast<size_t>(kind)].picture);
+  rec->destOppn.set(carrier);
+  const int32_t type = carrier->oppntype;
+  const int32_t height = type >= 0 && type < kCharTypeCount ? CHARACTERS[static_cast<size_t>(type)].carryHeight : 0;
+  rec->zadjust = carrier->zadjust - height;
 }
 
 void PickUpCharacter(OPPN* holder, OPPN* held) {

@@ -134,6 +134,6 @@ int32_t RunProgram(OPPN* rec);
 // Runs the destructor of a destructor row.
 void RunDestructor(DestructorRef destructor, OPPN* rec, int32_t parts);
 
-// An object of carried kind `kind` (PRODUCTS row, materials, money, the bag) that the carrier
-// carries, `count` of them (a placeholder until carried objects land, world/pending_records.cpp).
+// A new object of carried kind `kind` (PRODUCTS row: products, materials, money, the bag) that
+// follows the carrier, `count` of them; its picture is the kind's row of PRODUCTS.
 void CreateObjectOppn(OPPN* carrier, int32_t kind, int32_t count);

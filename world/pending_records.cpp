@@ -1,4 +1,4 @@
-// Placeholders for the object records: carried objects and the stand-in team store.
+// The stand-in team store, until start-up allocates the team records.
 #include "world/objects.h"
 #include "world/oppn.h"
 #include "world/team_data.h"
@@ -9,9 +9,3 @@ TeamRecord teamStore[kTeamRecords];
 
 // Start-up points TeamData at its own block; the store here serves until then.
 TeamRecord* TeamData = teamStore;
-
-// No object is made yet: the carrier only counts what it carries.
-void CreateObjectOppn(OPPN* carrier, int32_t kind, int32_t count) {
-  carrier->objcarried = kind;
-  carrier->numcarried = count;
-}

@@ -107,6 +107,34 @@ class WorkTest : public MiniWorld {
   uint32_t savedCheats_ = 0;
 };
 
+// A carried object is a shared object of its own that shows the kind's picture above the carrier,
+// follows it, and goes once the carrier holds nothing.
+TEST_F(WorkTest, ACarriedObjectFollowsItsCarrierUntilItsLoadIsGone) {
+  constexpr int32_t kBag = 39;
+  OPPN* p = AddPerson(kCharWorker, 1, 10, 7);
+  CreateObjectOppn(p, kBag, 3);
+  EXPECT_EQ(p->objcarried, kBag);
+  EXPECT_EQ(p->numcarried, 3);
+  OPPN* carried = nullptr;
+  for (uint32_t slot = 0; slot < kSharedSlots; ++slot) {
+    OPPN* rec = OppnAtSlot(slot);
+    if (rec->id != 0 && rec->destOppn.get() == p && rec->main_prg.row() == PRG_Object_prg) carried = rec;
+  }
+  ASSERT_NE(carried, nullptr);
+  EXPECT_EQ(carried->gfx, static_cast<uint32_t>(PRODUCTS[kBag].picture));
+  EXPECT_EQ(carried->zadjust, p->zadjust - CHARACTERS[kCharWorker].carryHeight);
+  p->xpos += 16;
+  RunProgram(carried);
+  EXPECT_EQ(carried->xpos, p->xpos);
+  p->numcarried = 0;
+  RunProgram(carried);
+  EXPECT_EQ(carried->id, 0);
+  // A kind off the table only counts.
+  OPPN* q = AddPerson(kCharWorker, 1, 12, 7);
+  CreateObjectOppn(q, kProductTypeCount, 1);
+  EXPECT_EQ(q->numcarried, 1);
+}
+
 TEST_F(WorkTest, FixersRepairEveryEighthSubStepAndShareThreeFixersWorkBeyondThree) {
   struct Case {
     int32_t fixersInside;
