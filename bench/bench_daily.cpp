@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "bench/house_world.h"
 #include "city/complaints.h"
 #include "city/daily_checks.h"
 #include "city/house_build.h"
@@ -35,58 +36,19 @@ void (*const kEvents[])() = {Chk_HBlkWorkers,  Chk_WorkerFatigue, Chk_HBlkWorker
                              Chk_HouseTenants, Chk_ZombieRising,  Chk_UndesAbodes,  Chk_EndGame,
                              Chk_SoldHouses,   Chk_Complaints};
 
-struct World {
-  std::vector<uint8_t> flags;
-  std::vector<uint16_t> spfx, tiles, brushes;
-  std::vector<const uint16_t*> brushPointers;
-  std::vector<HBlk> blocks;
-
-  World() {
-    AllocOppnArea();
-    ResetOppnList();
-    MapWidth = MapHeight = kMapSide;
-    flags.assign(kMapSide * kMapSide, 0x14);
-    spfx.assign(flags.size(), 0);
-    tiles.assign(flags.size(), 0);
-    MapFlags = flags.data();
-    SpfxMap = spfx.data();
-    MapTiles = tiles.data();
-    for (uint16_t b = 0; b < kBrushSlots; ++b) brushes.insert(brushes.end(), {2, 2, b, b, b, b});
-    for (size_t b = 0; b < kBrushSlots; ++b) brushPointers.push_back(brushes.data() + 6 * b);
-    BrushPointers = brushPointers.data();
-    Xorigin = 100000;  // no tile in the view
-    blocks.assign(kMaxHBlks, HBlk{});
+struct World : benchcity::BenchCity {
+  World() : BenchCity(kMapSide) {
     for (int32_t b = 0; b < kMaxHBlks; ++b) {
       const int32_t x0 = (b % kBlocksAcross) * kBlockSide, y0 = (b / kBlocksAcross) * kBlockSide;
       blocks[static_cast<size_t>(b)].rect = {x0, y0, x0 + kBlockSide - 1, y0 + kBlockSide - 1};
       blocks[static_cast<size_t>(b)].owner = -1;
     }
-    HBlkList = blocks.data();
     NumHBlks = kMaxHBlks;
-    BuildNameGroups(ForenameTable, kForenameGroups, NameGroupStart[0], kNameGroupEntries);
-    BuildNameGroups(SurnameTable, kSurnameGroups, NameGroupStart[1], kNameGroupEntries);
-    for (CharType& c : CHARACTERS)
-      if (c.maxHtk == 0) c.maxHtk = 100;
-    for (int32_t team = kTeamGreen; team <= kTeamYellow; ++team) {
-      TEAMS[team].Active = 1;
-      TEAMS[team].Computer = team > kTeamRed;
-    }
-    MyTeam = kTeamGreen;
     fBuildingLevel = 1;
     EmptyHousePool();
     StartHouseList();
     Build();
     fBuildingLevel = 0;
-  }
-  ~World() {
-    MapFlags = nullptr;
-    SpfxMap = nullptr;
-    MapTiles = nullptr;
-    BrushPointers = nullptr;
-    HBlkList = nullptr;
-    NumHBlks = 0;
-    EmptyHousePool();
-    FreeOppnArea();
   }
 
   // Houses nine to an estate, let, some upgrading. No house floods:

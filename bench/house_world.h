@@ -26,18 +26,20 @@ constexpr int32_t kWorkers = 200;
 constexpr int32_t kMapSide = 160;  // 18 x 18 plots of 8 x 8 tiles and a margin
 constexpr int32_t kPlotSide = 8;
 
-struct HouseWorld {
+// The map layers of free ground, the brushes and the object area of a benchmark's city, `side`
+// tiles square, with the name groups and every character type given hits; `blocks` hold
+// kMaxHBlks empty house blocks for the caller to lay out.
+struct BenchCity {
   std::vector<uint8_t> flags;
   std::vector<uint16_t> spfx, tiles, brushes;
   std::vector<const uint16_t*> brushPointers;
   std::vector<HBlk> blocks;
-  std::vector<HOUSE*> relaid;
 
-  HouseWorld() {
+  explicit BenchCity(int32_t side) {
     AllocOppnArea();
     ResetOppnList();
-    MapWidth = MapHeight = kMapSide;
-    flags.assign(kMapSide * kMapSide, 0x14);
+    MapWidth = MapHeight = side;
+    flags.assign(static_cast<size_t>(side) * side, 0x14);
     spfx.assign(flags.size(), 0);
     tiles.assign(flags.size(), 0);
     MapFlags = flags.data();
@@ -48,39 +50,47 @@ struct HouseWorld {
     BrushPointers = brushPointers.data();
     Xorigin = 100000;  // no tile in the view
     blocks.assign(kMaxHBlks, HBlk{});
-    blocks[0].rect = {0, 0, kMapSide - 1, kMapSide - 1};
-    blocks[0].owner = -1;
     HBlkList = blocks.data();
-    NumHBlks = 1;
     BuildNameGroups(ForenameTable, kForenameGroups, NameGroupStart[0], kNameGroupEntries);
     BuildNameGroups(SurnameTable, kSurnameGroups, NameGroupStart[1], kNameGroupEntries);
     for (CharType& c : CHARACTERS)
       if (c.maxHtk == 0) c.maxHtk = 100;
-    for (HouseType& h : HOUSES) {
-      h.basePrice = 100000000;  // no site is finished during the run
-      h.workPerTile = 1;
-      h.materials[0] = 50;
-    }
     for (int32_t team = kTeamGreen; team <= kTeamYellow; ++team) {
       TEAMS[team].Active = 1;
       TEAMS[team].Computer = team > kTeamRed;
     }
-    TOOLS[kToolHands].workRate = 1;
     MyTeam = kTeamGreen;
-    fBuildingLevel = 1;
-    EmptyHousePool();
-    StartHouseList();
   }
-  ~HouseWorld() {
-    fBuildingLevel = 0;
+  ~BenchCity() {
     MapFlags = nullptr;
     SpfxMap = nullptr;
     MapTiles = nullptr;
     BrushPointers = nullptr;
     HBlkList = nullptr;
+    NumHBlks = 0;
     EmptyHousePool();
     FreeOppnArea();
   }
+};
+
+struct HouseWorld : BenchCity {
+  std::vector<HOUSE*> relaid;
+
+  HouseWorld() : BenchCity(kMapSide) {
+    blocks[0].rect = {0, 0, kMapSide - 1, kMapSide - 1};
+    blocks[0].owner = -1;
+    NumHBlks = 1;
+    for (HouseType& h : HOUSES) {
+      h.basePrice = 100000000;  // no site is finished during the run
+      h.workPerTile = 1;
+      h.materials[0] = 50;
+    }
+    TOOLS[kToolHands].workRate = 1;
+    fBuildingLevel = 1;
+    EmptyHousePool();
+    StartHouseList();
+  }
+  ~HouseWorld() { fBuildingLevel = 0; }
 
   static HousePlot PlotAt(int32_t i, int32_t type) {
     HousePlot p{};
