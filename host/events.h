@@ -70,5 +70,7 @@ void FeedFocus(bool gained);
 // character when it is a letter or digit, and released) or "click <x> <y>" (the pointer moved to
 // that point of the window, then a left click). Entries it cannot read are ignored.
 void FeedInputForTrace(const std::string& line);
+// Every bound entry may be fed again (the host is configured afresh).
+void ForgetFedTraceInput();
 
 }  // namespace host

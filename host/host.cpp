@@ -1,5 +1,7 @@
 #include "host/host.h"
 
+#include "host/events.h"
+
 #include <cstdlib>
 #include <cstring>
 
@@ -33,7 +35,10 @@ HostOptions HeadlessOptions() {
   return o;
 }
 
-void ConfigureHost(const HostOptions& o) { options = o; }
+void ConfigureHost(const HostOptions& o) {
+  options = o;
+  ForgetFedTraceInput();
+}
 
 const HostOptions& Options() { return options; }
 

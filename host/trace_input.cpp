@@ -33,6 +33,11 @@ void Feed(const std::string& input) {
 
 }  // namespace
 
+void ForgetFedTraceInput() {
+  fedList.clear();
+  fedAt.clear();
+}
+
 void FeedInputForTrace(const std::string& line) {
   const std::string& list = Options().traceInput;
   if (list != fedList) {
