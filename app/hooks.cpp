@@ -82,8 +82,7 @@ Hooks GameHooks() {
                .removeGadgetObject = RemoveGadgetObject,
                .installDeliveredProduct = InstallDeliveredProduct,
                .spawnTenant = SpawnTenant,
-               .updateHouseBlocks = UpdateHouseBlocks,
-               .updatePoliceRecord = UpdatePoliceRecord};
+               .updateHouseBlocks = UpdateHouseBlocks};
   h.CityCalls = {.enterHouse = EnterHouse, .setMapMarker = SetMapMarker};
   h.TeamStartCalls = {.claimEstate = ClaimEstate,
                       .findBuildPlot = FindBuildPlot,

@@ -58,7 +58,5 @@ struct LifeHooks {
   OPPN* (*spawnTenant)(HOUSE* house, int32_t escape);
   // Lays fence `fence` round the house's plot again.
   void (*updateHouseBlocks)(HOUSE* house, int32_t fence);
-  // Lays out the patrol route of police record `index`.
-  void (*updatePoliceRecord)(int32_t index);
 };
 extern LifeHooks LifeCalls;

@@ -104,7 +104,7 @@ void PlaceBeacon(const OPPN* p) {
   beacon->taskcount = kCrossRoute;
   entry.routeKind = kCrossRoute;
   beacon->policeindex = index;
-  if (LifeCalls.updatePoliceRecord) LifeCalls.updatePoliceRecord(index);
+  UpdatePoliceRecord(index);
   PlaySfx(kSampleBeacon, 0);
 }
 

@@ -32,22 +32,6 @@ LastKill LastKills[kLastRing];
 
 namespace {
 
-// Every link pair of the sentinels; the team list is headed in TeamData instead.
-struct LinkPair {
-  OppnRef OPPN::*next;
-  OppnRef OPPN::*prev;
-};
-constexpr LinkPair kSentinelLists[] = {
-    {&OPPN::next, &OPPN::prev},
-    {&OPPN::orignext, &OPPN::origprev},
-    {&OPPN::nextchar, &OPPN::prevchar},
-    {&OPPN::nextfixer, &OPPN::prevfixer},
-    {&OPPN::nextworker, &OPPN::prevworker},
-    {&OPPN::nextgangster, &OPPN::prevgangster},
-    {&OPPN::nextundes, &OPPN::prevundes},
-    {&OPPN::nextbrazier, &OPPN::prevbrazier},
-};
-static_assert(std::size(kSentinelLists) == 8);
 
 // The lowest free slot of bitmap words first..last (inclusive), taken and zeroed.
 OPPN* TakeSlot(uint32_t first, uint32_t last) {

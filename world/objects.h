@@ -24,6 +24,22 @@ extern int32_t BufferIDLocal;
 extern OPPN* OppnList;
 // The template record outside the area; AddOppn reads it as the head sentinel.
 extern OPPN ProtoOppn;
+
+// Every link pair of the sentinels' lists; the team list is headed in TeamData instead.
+struct LinkPair {
+  OppnRef OPPN::*next;
+  OppnRef OPPN::*prev;
+};
+inline constexpr LinkPair kSentinelLists[] = {
+    {&OPPN::next, &OPPN::prev},
+    {&OPPN::orignext, &OPPN::origprev},
+    {&OPPN::nextchar, &OPPN::prevchar},
+    {&OPPN::nextfixer, &OPPN::prevfixer},
+    {&OPPN::nextworker, &OPPN::prevworker},
+    {&OPPN::nextgangster, &OPPN::prevgangster},
+    {&OPPN::nextundes, &OPPN::prevundes},
+    {&OPPN::nextbrazier, &OPPN::prevbrazier},
+};
 // The selected person, or none.
 extern OPPN* CurrOppn;
 

@@ -197,16 +197,7 @@ void Check(bool ok, const char* what) {
 
 void CheckObjectLists(const char* what) {
   if (!OppnList) return;
-  static const std::pair<OppnRef OPPN::*, OppnRef OPPN::*> kLists[] = {
-      {&OPPN::next, &OPPN::prev},
-      {&OPPN::orignext, &OPPN::origprev},
-      {&OPPN::nextchar, &OPPN::prevchar},
-      {&OPPN::nextfixer, &OPPN::prevfixer},
-      {&OPPN::nextworker, &OPPN::prevworker},
-      {&OPPN::nextgangster, &OPPN::prevgangster},
-      {&OPPN::nextundes, &OPPN::prevundes},
-      {&OPPN::nextbrazier, &OPPN::prevbrazier}};
-  for (const auto& [next, prev] : kLists) {
+  for (const auto& [next, prev] : kSentinelLists) {
     const OPPN* before = OppnList;
     uint32_t steps = 0;
     for (const OPPN* c = (OppnList->*next).get(); c; c = (c->*next).get()) {
